@@ -1,0 +1,18 @@
+// Error ellipse of a 2 x 2 cofactor block (m^2): semi-axes in millimetres and
+// the major axis azimuth in whole degrees (999: a circle).
+#pragma once
+
+namespace kovlan {
+
+inline constexpr double ELLIPSE_EPSILON = 1.000000013351432e-10;  // m^2, 1e-10 in single precision
+inline constexpr int ELLIPSE_CIRCLE = 999;
+
+struct Ellipse {
+  double semiMajor = 0.0;  // mm
+  double semiMinor = 0.0;  // mm
+  int azimuth = 0;         // whole degrees, or ELLIPSE_CIRCLE
+};
+
+Ellipse ErrorEllipse(double qNN, double qEE, double qNE);
+
+}  // namespace kovlan

@@ -1,0 +1,24 @@
+// Reads whose failure ends the run, and the refusal of data that cannot be
+// adjusted: a clear message in Portuguese on the console and at the end of
+// the report, then the orderly stop.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "io/data_reader.h"
+#include "io/run_units.h"
+
+namespace kovlan {
+
+// Unchecked free-form read of one record of the data file. `what` names the
+// record for the user (for example "registro de azimute 3"). On failure it
+// writes the read-error report, naming the file, the line number in the file,
+// what was expected and the text found, and ends the run (throws OrderlyStop).
+void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, std::string_view what);
+
+// Writes `message` (one or more lines separated by '\n') on the console and
+// then in the report, and ends the run (throws OrderlyStop).
+[[noreturn]] void RefuseData(RunUnits& io, std::string_view message);
+
+}  // namespace kovlan

@@ -1,0 +1,116 @@
+// Record writer: every line the program writes to the report, the plot file
+// and the console goes through a layout (a parenthesised list of edit
+// descriptors in the style of a Fortran FORMAT statement) or through the free
+// form.
+//
+// Layout grammar: quoted text ('..', doubled apostrophe for one), nX, Tn,
+// Iw, Fw.d, Ew.d, Aw, A, '/', '\' (last element: keep the record open),
+// groups r(...) nested, repeated descriptors rIw / rFw.d / rEw.d. Data
+// descriptors take values in order; the record ends at the first data
+// descriptor without a value; when the layout ends and values remain, the
+// walk resumes at the last outermost group (or the start of the layout).
+//
+// Real editing: the value's decimal expansion rounded to 17 significant
+// digits, then cut to the K digits a field keeps with round-half-up on that
+// digit string; no zero before the point; no minus sign on a value that
+// rounds to zero; asterisks across the field on overflow or for a value that
+// is not finite.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <iosfwd>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kovlan {
+
+// One value for a data descriptor: integer (I), real (F, E) or text (A).
+struct Value {
+  enum class Kind : unsigned char { Integer, Real, Text };
+  Value(int v) : kind(Kind::Integer), integer(v) {}
+  Value(double v) : kind(Kind::Real), real(v) {}
+  Value(std::string_view v) : kind(Kind::Text), text(v) {}
+  Value(const char* v) : kind(Kind::Text), text(v) {}
+  Value(const std::string& v) : kind(Kind::Text), text(v) {}
+
+  Kind kind;
+  int integer = 0;
+  double real = 0.0;
+  std::string_view text;
+};
+
+// A layout compiled once from its text. Layouts are constants: declare them
+// `static const Layout` at the place of use so a line is never re-parsed.
+class Layout {
+ public:
+  explicit Layout(std::string_view text);
+  ~Layout();
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
+
+  struct Compiled;  // the parsed element tree, private to the writer
+  const Compiled& compiled() const { return *compiled_; }
+
+ private:
+  std::unique_ptr<Compiled> compiled_;
+};
+
+// A destination of records. Text files end every record with CR LF and show
+// its first character as ordinary text. The console takes the first
+// character of every record as carriage control (blank: new line, '0': one
+// empty line first, '+': overwrite the current line, '1': new page) and does
+// not show it.
+class OutputUnit {
+ public:
+  enum class Kind { TextFile, Console };
+  OutputUnit(Kind kind, std::ostream& out) : kind_(kind), out_(&out) {}
+
+  Kind kind() const { return kind_; }
+  std::ostream& stream() { return *out_; }
+
+  // Emits one complete record (its characters, without record end); a record
+  // left open by '\' is continued and ended by it.
+  void EmitRecord(std::string_view record);
+  // Emits a record and leaves it open (the layout ended with '\').
+  void EmitOpenRecord(std::string_view record);
+  // Console: a line shown as it is, not through carriage control (the stop
+  // line of the run). Text file: an ordinary record.
+  void EmitPlainLine(std::string_view line);
+  // Console: the typed answer to a prompt ended the line on screen (the
+  // keyboard echoed it), so the next record needs no line change.
+  void NoteLineEndedByKeyboard();
+  // Console: end the last line shown (called once at the end of the run).
+  void Finish();
+
+ private:
+  Kind kind_;
+  std::ostream* out_;
+  bool recordOpen_ = false;     // a '\' record waits to be continued
+  std::string openRecord_;      // its characters
+  bool anyLineShown_ = false;   // console: no line change before the first
+  bool atLineStart_ = false;    // console: cursor already on a fresh line
+};
+
+// Writes one or more records of `values` edited by `layout`.
+void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::span<const Value> values);
+void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::initializer_list<Value> values = {});
+
+// Writes `values` in the free form: a blank, integers in 11 columns, reals in
+// 24, texts as they are, a separating blank between two numbers, lines of at
+// most 79 columns after the first blank.
+void WriteFreeForm(OutputUnit& unit, std::span<const Value> values);
+void WriteFreeForm(OutputUnit& unit, std::initializer_list<Value> values);
+
+// Field editing, exposed for tests and for the column store of the inversion.
+std::string EditInteger(long long value, int width);            // Iw
+std::string EditFixed(double value, int width, int decimals);   // Fw.d
+std::string EditExponent(double value, int width, int digits);  // Ew.d
+std::string EditFreeFormReal(double value);                     // 24-column free-form field text (unpadded)
+// The value as the free form writes it (16 significant digits) and the
+// reader reads it back: the column store round trip of the inversion.
+double RoundToFreeFormDigits(double value);
+
+}  // namespace kovlan

@@ -1,0 +1,93 @@
+// The one shared store of an adjustment run: header counts and group row
+// ranges, the stations, the observation tables and the arrays of the
+// least-squares adjustment.
+//
+// Every array is numbered from 1 (element 0 is unused); the square matrix
+// storage is column-major with leading dimension MAX_UNKNOWNS, element (i, j)
+// at (j - 1) * MAX_UNKNOWNS + (i - 1). Unknown 2k-1 is the north correction
+// and unknown 2k the east correction of station k (metres).
+//
+// Units inside the store: coordinates, distances, positions and their
+// standard deviations, misclosures and residuals in metres; observed angles
+// and azimuths in radians; their standard deviations, misclosures and
+// residuals in seconds of arc, their design coefficients in arc seconds per
+// metre.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kovlan {
+
+// Capacities: the system's limits on network size. Station numbers stand in
+// I2 fields of the report and row numbers in I3 fields, so 99 stations and
+// 999 observation rows are the largest networks the report shows.
+inline constexpr int MAX_STATIONS = 99;
+inline constexpr int MAX_OBSERVATION_ROWS = 999;
+inline constexpr int MAX_UNKNOWNS = 2 * MAX_STATIONS;
+
+// Observation groups, in their fixed order.
+inline constexpr int GROUP_ANGLES = 1;
+inline constexpr int GROUP_DISTANCES = 2;
+inline constexpr int GROUP_AZIMUTHS = 3;
+inline constexpr int GROUP_POSITIONS = 4;
+
+struct Station {
+  std::string name = std::string(4, ' ');  // 4 characters, blank padded
+  double north = 0.0;                      // metres
+  double east = 0.0;                       // metres
+};
+
+struct NetworkStore {
+  NetworkStore();
+
+  // Header items (filled once by the network header).
+  std::string title = std::string(50, ' ');
+  int stationCount = 0;
+  int angleCount = 0;
+  int distanceCount = 0;
+  int azimuthCount = 0;
+  int positionCount = 0;
+  int observationCount = 0;
+  int unknownCount = 0;
+  std::array<int, 5> groupFirstRow{};  // index 1..4, GROUP_* order
+  std::array<int, 5> groupLastRow{};
+  bool freeNetwork = false;
+  int datumDefect = 0;  // free network: dimension of the datum null space
+  int degreesOfFreedom = 0;
+  double significanceLevel = 0.05000000074505806;  // 0.05 in single precision
+
+  // Iteration items.
+  int iteration = 0;
+  int maxIterations = 10;
+  double convergenceTolerance = 0.004999999888241291;  // 0.005 m, single
+
+  // Stations 1..MAX_STATIONS.
+  std::vector<Station> StationTable;
+
+  // Observation tables, rows 1..MAX_OBSERVATION_ROWS.
+  std::vector<double> ObservationVector;  // radians or metres
+  std::vector<double> StdDevVector;       // arc seconds or metres
+  // Columns 1..3: at (or from / station), from (or to), to; 0 when unused.
+  std::vector<std::array<int, 4>> StationIndexTable;
+
+  // Adjustment arrays.
+  std::vector<double> NormalMatrix;      // N, then Q in place; column-major
+  std::vector<double> NormalVector;      // U, 1..MAX_UNKNOWNS
+  std::vector<double> DesignRowBuffer;   // 1..MAX_UNKNOWNS
+  std::vector<double> MisclosureVector;  // L, 1..MAX_OBSERVATION_ROWS
+  std::vector<double> CorrectionVector;  // X (metres), 1..MAX_UNKNOWNS
+  std::vector<double> ResidualVector;    // v, 1..MAX_OBSERVATION_ROWS
+  double weightedSquareSum = 0.0;        // vTPv
+  double VarianceFactor = 0.0;
+  double chiSquareLower = 0.0;
+  double chiSquareUpper = 0.0;
+  double tauCriticalValue = 0.0;
+
+  // Element (i, j) of the square matrix storage, 1-based.
+  double& N(int i, int j) { return NormalMatrix[static_cast<std::size_t>(j - 1) * MAX_UNKNOWNS + (i - 1)]; }
+  double N(int i, int j) const { return NormalMatrix[static_cast<std::size_t>(j - 1) * MAX_UNKNOWNS + (i - 1)]; }
+};
+
+}  // namespace kovlan

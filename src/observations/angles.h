@@ -1,0 +1,18 @@
+// Angle observations: reading and first listing (ReadAngles), and the
+// observation equation of one row at the current coordinates (AngleEquation).
+#pragma once
+
+#include "io/run_units.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+// Reads the angles group of the data file into its rows of the store and
+// writes its section of the first listing. Ends the run on bad records.
+void ReadAngles(NetworkStore& store, RunUnits& io);
+
+// Fills MisclosureVector[row] and the non-zero DesignRowBuffer entries of
+// angles row `row` from the current StationTable coordinates.
+void AngleEquation(NetworkStore& store, int row);
+
+}  // namespace kovlan

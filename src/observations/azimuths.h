@@ -1,0 +1,18 @@
+// Azimuth observations: reading and first listing (ReadAzimuths), and the
+// observation equation of one row at the current coordinates (AzimuthEquation).
+#pragma once
+
+#include "io/run_units.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+// Reads the azimuths group of the data file into its rows of the store and
+// writes its section of the first listing. Ends the run on bad records.
+void ReadAzimuths(NetworkStore& store, RunUnits& io);
+
+// Fills MisclosureVector[row] and the non-zero DesignRowBuffer entries of
+// azimuths row `row` from the current StationTable coordinates.
+void AzimuthEquation(NetworkStore& store, int row);
+
+}  // namespace kovlan

@@ -1,0 +1,18 @@
+// Distance observations: reading and first listing (ReadDistances), and the
+// observation equation of one row at the current coordinates (DistanceEquation).
+#pragma once
+
+#include "io/run_units.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+// Reads the distances group of the data file into its rows of the store and
+// writes its section of the first listing. Ends the run on bad records.
+void ReadDistances(NetworkStore& store, RunUnits& io);
+
+// Fills MisclosureVector[row] and the non-zero DesignRowBuffer entries of
+// distances row `row` from the current StationTable coordinates.
+void DistanceEquation(NetworkStore& store, int row);
+
+}  // namespace kovlan

@@ -1,0 +1,21 @@
+// Position observations of control points: reading and first listing
+// (ReadPositions), and the observation equation of one coordinate component
+// (PositionEquation).
+#pragma once
+
+#include "io/run_units.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+// Reads positionCount / 2 position records (two rows each, north then east),
+// floors tiny standard deviations, moves a station whose north component is
+// fixed onto its observed position, and writes the position listing.
+void ReadPositions(NetworkStore& store, RunUnits& io);
+
+// Fills MisclosureVector[row] (metres) and the one coefficient of a position
+// row; `northRow` tells the component. An east row takes its station from the
+// row before it.
+void PositionEquation(NetworkStore& store, int row, bool northRow);
+
+}  // namespace kovlan

@@ -1,0 +1,35 @@
+// The program run: banner, data file name (argument or prompt), the four
+// files, the header and the adjustment, closing messages, elapsed time and
+// the end banner. Callable in-process with given console streams.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace kovlan {
+
+struct RunSettings {
+  bool dataFileGiven = false;    // name given on the command line
+  std::string dataFileArgument;  // that name, as given
+  std::istream* keyboard = nullptr;
+  std::ostream* console = nullptr;
+  bool keyboardIsTerminal = false;
+  bool consoleIsTerminal = false;
+};
+
+// Runs the whole program once; returns the exit status (0 after a normal end,
+// non-zero after a stop for an error).
+int RunProgram(const RunSettings& settings);
+
+// Highest 1-based position in text[0..length) holding a code 33..126, or 0.
+int TrimmedLength(const char* text, int length);
+
+// The names derived from a typed 16-character data-file name (blank padded
+// to 16): everything from the first "." replaced by the extension, or the
+// extension written after the last significant character (at most 12).
+struct FileNames {
+  std::string data, report, plot, scratch;  // 16 characters each, blank padded
+};
+FileNames DeriveFileNames(const std::string& typed16);
+
+}  // namespace kovlan

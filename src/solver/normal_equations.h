@@ -1,0 +1,24 @@
+// Normal equations of the parametric least-squares adjustment, N = A'PA and
+// U = A'PL with P = diag(1 / sigma^2), and the scratch store of the design
+// rows.
+#pragma once
+
+#include <vector>
+
+#include "io/scratch_file.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+// Forms N (unknownCount block of the matrix storage) and U from the current
+// coordinates, writes every design row to the scratch file from its start,
+// and sets VarianceFactor to 1.0 on iteration 1. Expects N, U, L and the
+// design row buffer cleared.
+void FormNormalEquations(NetworkStore& store, ScratchFile& scratch);
+
+// y(i) = sum over k = 1..columns of M(i, k) * b(k), i = 1..rows; M column-major
+// with leading dimension `leadingDimension`; all vectors 1-based.
+void MatrixTimesVector(const std::vector<double>& M, const std::vector<double>& b, std::vector<double>& y,
+                       int rows, int columns, int leadingDimension);
+
+}  // namespace kovlan

@@ -1,0 +1,101 @@
+// Adjustment driver: the parametric (observation-equation) least-squares
+// adjustment of the plane network, iterated from the approximate coordinates
+// until every correction is within the tolerance or ten iterations have run.
+// Method: Gauss-Markov model, N = A'PA, X = N^-1 A'PL (e.g. Ghilani,
+// "Adjustment Computations", ch. 11 and 16).
+#include "run/driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/angles_report.h"
+#include "analysis/coordinates_report.h"
+#include "analysis/lines_report.h"
+#include "analysis/reliability.h"
+#include "io/report_writer.h"
+#include "observations/angles.h"
+#include "observations/azimuths.h"
+#include "observations/distances.h"
+#include "observations/positions.h"
+#include "run/approximate_coordinates.h"
+#include "run/iteration_report.h"
+#include "solver/inversion.h"
+#include "solver/normal_equations.h"
+
+namespace kovlan {
+
+namespace {
+
+void ReadObservations(NetworkStore& store, RunUnits& io) {
+  if (store.angleCount > 0) ReadAngles(store, io);
+  if (store.distanceCount > 0) ReadDistances(store, io);
+  if (store.azimuthCount > 0) ReadAzimuths(store, io);
+  if (store.positionCount > 0) ReadPositions(store, io);
+}
+
+// Clears the unknownCount block of the matrix storage, U, the design row
+// buffer and L before the normal equations are formed.
+void ClearIterationArrays(NetworkStore& store) {
+  const int u = store.unknownCount;
+  for (int j = 1; j <= u; ++j) {
+    std::fill_n(&store.N(1, j), u, 0.0);
+  }
+  std::fill_n(&store.NormalVector[1], u, 0.0);
+  std::fill_n(&store.DesignRowBuffer[1], u, 0.0);
+  std::fill_n(&store.MisclosureVector[1], store.observationCount, 0.0);
+}
+
+void InvertForIteration(NetworkStore& store, RunUnits& io) {
+  if (!store.freeNetwork) {
+    InvertNormalMatrix(store, io);
+    return;
+  }
+  // A free network's degrees of freedom count its datum defect, found
+  // numerically with the pseudo-inverse.
+  InvertFreeNetworkMatrix(store, io);
+  store.degreesOfFreedom = store.observationCount - store.unknownCount + store.datumDefect;
+}
+
+bool Converged(const NetworkStore& store) {
+  for (int i = 1; i <= store.unknownCount; ++i) {
+    if (std::fabs(store.CorrectionVector[static_cast<std::size_t>(i)]) > store.convergenceTolerance) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void AdjustNetwork(NetworkStore& store, RunUnits& io) {
+  std::fill(store.ObservationVector.begin(), store.ObservationVector.end(), 0.0);
+  std::fill(store.StationIndexTable.begin(), store.StationIndexTable.end(), std::array<int, 4>{});
+  store.maxIterations = 10;
+  store.convergenceTolerance = 0.004999999888241291;  // 0.005 m in single precision
+
+  ReadApproximateCoordinates(store, io);
+  store.iteration = 1;
+  ReadObservations(store, io);
+
+  static const Layout banner("(/,/,/,10X,20('*'),/,10X,'iteracao ',I2,/,10X,20('*'))");
+  for (;;) {
+    if (store.iteration != 1) WriteWithLayout(*io.report, banner, {store.iteration});
+    ClearIterationArrays(store);
+    FormNormalEquations(store, *io.scratch);
+    InvertForIteration(store, io);
+    MatrixTimesVector(store.NormalMatrix, store.NormalVector, store.CorrectionVector, store.unknownCount,
+                      store.unknownCount, MAX_UNKNOWNS);
+    ApplyAndReportCorrections(store, io);
+    ComputeAndReportResiduals(store, io);
+    ReportVarianceFactorTest(store, io);
+
+    ReliabilityAnalysis(store, io);
+    ReportAdjustedCoordinates(store, io);
+    ReportAdjustedLines(store, io);
+    if (store.angleCount > 0) ReportAdjustedAngles(store, io);
+
+    if (Converged(store)) return;
+    ++store.iteration;
+    if (store.iteration > store.maxIterations) return;
+  }
+}
+
+}  // namespace kovlan

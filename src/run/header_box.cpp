@@ -1,0 +1,78 @@
+// The report's header box. Every inner line has '*' in columns 2 and 79.
+#include "run/header_box.h"
+
+#include "io/report_writer.h"
+
+namespace kovlan {
+
+void WriteHeaderBox(const NetworkStore& store, RunUnits& io, const CalendarDate& date, const TimeOfDay& time) {
+  static const Layout border("(' ',78('*'))");
+  static const Layout institution(
+      "(' ','*',5X,'INSTITUTO TECNICO DE MORVALENA',T79,'*',/,' ','*',25X,"
+      "'CURSO DE ENGENHARIA DE LOCALIZACAO',17X,'*',/,' ','*',14X,"
+      "'TALBIQ - Nucleo de Calculo e Medicao de Redes Topograficas',4X,'*',/,' ','*',9X,"
+      "' Programa Avancado em Mensuracoes - Area: GEOMETRIA DAS MEDICOES',3X,'*')");
+  static const Layout program(
+      "(' ','*',14X,'KOVLAN - PROGRAMA DE AJUSTAMENTO PARA REDES PLANAS',T79,'*',/,"
+      "' ','*',14X,'Prof. Tarvel',11X,A,' ',T79,'*')");
+  static const Layout network("(' ','*',5X,'Rede : ',A50,T79,'*')");
+  static const Layout stations("(' ','*',21X,'Numero de estacoes : ',I3,T79,'*')");
+  static const Layout unknowns("(' ','*',20X,'numero de parametros : ',I3,T79,'*')");
+  static const Layout observations("(' ','*',21X,'Numero de observacoes :',I3,T79,'*')");
+  static const Layout angles("(' ','*',34X,'Angulos    : ',I3,T79,'*')");
+  static const Layout distances("(' ','*',34X,'Distancias : ',I3,T79,'*')");
+  static const Layout azimuths("(' ','*',34X,' Azimutes  : ',I3,T79,'*')");
+  static const Layout positions("(' ','*',34X,'  Posicoes : ',I3,T79,'*')");
+  static const Layout heightDifferences("(' ','*',20X,'  Diferenca de altura    : ',I3,T79,'*')");
+  static const Layout heights("(' ','*',29X,'Alturas         : ',I3,T79,'*')");
+  static const Layout positionDifferences("(' ','*',20X,'   Diferenca de posicoes : ',I3,T79,'*')");
+  static const Layout empty("(' ','*',76X,'*')");
+  static const Layout freeOption("(' ','*',21X,'Opcao : AJUSTAMENTO LIVRE',T79,'*')");
+  static const Layout controlOption("(' ','*',21X,'Opcao  : AJUSTAMENTO COM CONTROLE',T79,'*')");
+  static const Layout dimensions("(' ','*',21X,' Rede de ',I3,' dimensoes',T79,'*')");
+  static const Layout mode("(' ','*',15X,'Modo 2 : dados reais,saida padrao',T79,'*')");
+  static const Layout distanceKind("(' ','*',15X,'Distancia Horizontal ',T79,'*')");
+  static const Layout executed(
+      "(' ','*',21X,'Programa executado em  ',2(I2,'-'),I4,'  as  ',2(I2,':'),I2,T79,'*')");
+  static const Layout version("(' ','*',4X,'Programa/KOVLAN/Versao 20jul07/prof. Tarvel',9X,A,T79,'*')");
+  static const Layout twoEmpty("(' ','*',76X,'*',/,' ','*',76X,'*')");
+  static const Layout notice(
+      "(' ','*',4X,'Este programa foi desenvolvido pelo grupo de pesquisa e pode ser',T79,'*',/,"
+      "' ','*',1X,'distribuido gratuitamente. Nao e um programa comercial e portanto nao ha',T79,'*',/,"
+      "' ','*',1X,'garantia de que esteja computacionalmente correto. Visite a pagina do',T79,'*',/,"
+      "' ','*',1X,'curso para obter possiveis novas versoes do programa:',T79,'*',/,"
+      "' ','*',1X,A,T79,'*')");
+
+  OutputUnit& report = *io.report;
+  WriteWithLayout(report, border);
+  WriteWithLayout(report, institution);
+  WriteWithLayout(report, program, {CONTACT_EMAIL});
+  WriteWithLayout(report, border);
+  WriteWithLayout(report, network, {store.title});
+  WriteWithLayout(report, stations, {store.stationCount});
+  WriteWithLayout(report, unknowns, {store.unknownCount});
+  WriteWithLayout(report, observations, {store.observationCount});
+  WriteWithLayout(report, angles, {store.angleCount});
+  WriteWithLayout(report, distances, {store.distanceCount});
+  WriteWithLayout(report, azimuths, {store.azimuthCount});
+  WriteWithLayout(report, positions, {store.positionCount});
+  // The system observes no height differences, heights or position
+  // differences: their counts are always 0.
+  WriteWithLayout(report, heightDifferences, {0});
+  WriteWithLayout(report, heights, {0});
+  WriteWithLayout(report, positionDifferences, {0});
+  WriteWithLayout(report, empty);
+  WriteWithLayout(report, store.freeNetwork ? freeOption : controlOption);
+  WriteWithLayout(report, dimensions, {2});  // plane network: north and east
+  WriteWithLayout(report, mode);
+  WriteWithLayout(report, distanceKind);
+  WriteWithLayout(report, empty);
+  WriteWithLayout(report, executed, {date.day, date.month, date.year, time.hour, time.minute, time.second});
+  WriteWithLayout(report, version, {CONTACT_EMAIL});
+  WriteWithLayout(report, twoEmpty);
+  WriteWithLayout(report, notice, {COURSE_WEB_PAGE});
+  WriteWithLayout(report, twoEmpty);
+  WriteWithLayout(report, border);
+}
+
+}  // namespace kovlan

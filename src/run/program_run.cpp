@@ -1,0 +1,127 @@
+// The program run from start to end: console set-up and banner, the data
+// file name, the files, the network header and the adjustment, the closing
+// messages with the elapsed time, and the end banner of the report.
+#include "run/program_run.h"
+
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "io/clock.h"
+#include "io/console.h"
+#include "io/data_reader.h"
+#include "io/read_errors.h"
+#include "io/report_writer.h"
+#include "io/run_units.h"
+#include "io/scratch_file.h"
+#include "model/network_store.h"
+#include "run/driver.h"
+#include "run/elapsed_time.h"
+#include "run/header.h"
+#include "run/run_files.h"
+
+namespace kovlan {
+
+namespace {
+
+void WriteStartBanner(OutputUnit& console) {
+  static const Layout b1("(2X,'*',77('*'))");
+  static const Layout b2("(2X,'*',76X,'*')");
+  static const Layout b3("(2X,'*',26X,'Instituto Tecnico de Morvalena',20X,'*')");
+  static const Layout b4("(2X,'*',5X,'TALBIQ - Nucleo de Calculo e Medicao de Redes Topograficas',13X,'*')");
+  static const Layout b5("(2X,'*',' Programa Avancado em Mensuracoes - Area: GEOMETRIA DAS MEDICOES',12X,'*')");
+  static const Layout b7("(2X,'* Versao 23jun 2008',15X,'- - KOVLAN  -',30X,'*')");
+  static const Layout b8("(2X,'*',35X,'   Prof. Tarvel',26X,'*')");
+  static const Layout b9("(2X,'*',76X,'*',/,2X,'*',76('*'),'*',/,/,/,1X)");
+  for (const Layout* layout : {&b1, &b2, &b3, &b4, &b5, &b2, &b7, &b8, &b9}) WriteWithLayout(console, *layout);
+}
+
+// Closing messages on the console, the elapsed time, and the end of the report.
+void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start) {
+  const TimeOfDay end = ReadTimeOfDay();
+  const CalendarDate date = ReadDate();
+  const ElapsedTime elapsed = ComputeElapsedTime(start, end);
+
+  io.scratch->Close(true);
+
+  static const Layout saida("(15X,' : SAIDA NO ARQUIVO  ',A16)");
+  static const Layout terminado("(/,15X,' : Ajustamento terminado',/,/)");
+  static const Layout tempo("(/,'        Tempo gasto:',I3,'h ',I3,'min',F6.2,'seg')");
+  WriteWithLayout(*io.console, saida, {files.reportShown});
+  WriteWithLayout(*io.console, terminado);
+  WriteWithLayout(*io.console, tempo, {elapsed.hourCount, elapsed.minuteCount, elapsed.secondCount});
+
+  static const Layout separator(
+      "(/,70('-'),/,5X,'ENGENHARIA DE LOCALIZACAO  ZEV',3X,'  Prof. TARVEL',/,70('-'))");
+  static const Layout endBanner(
+      "(/,/,/,/,' ',41X,37('*'),/,/,' ',31X,'Fim do Programa - ',2(I2,'-'),I4,'  as  ',I2,'h',I3,' min ',/,/,"
+      "' ',41X,37('*'),/,' ')");
+  WriteWithLayout(*io.report, separator);
+  WriteWithLayout(*io.report, endBanner, {date.day, date.month, date.year, end.hour, end.minute});
+}
+
+}  // namespace
+
+int RunProgram(const RunSettings& settings) {
+  // The store holds the 198 x 198 matrix storage: on the heap, cleared.
+  auto store = std::make_unique<NetworkStore>();
+  const TimeOfDay start = ReadTimeOfDay();
+
+  OutputUnit console(OutputUnit::Kind::Console, *settings.console);
+  std::ifstream dataStream;
+  std::ofstream reportStream;
+  std::ofstream plotStream;
+  OutputUnit report(OutputUnit::Kind::TextFile, reportStream);
+  OutputUnit plot(OutputUnit::Kind::TextFile, plotStream);
+  ScratchFile scratch;
+  std::unique_ptr<DataReader> data;
+
+  RunUnits io;
+  io.console = &console;
+  io.keyboard = settings.keyboard;
+  io.keyboardIsTerminal = settings.keyboardIsTerminal;
+  io.consoleIsTerminal = settings.consoleIsTerminal;
+  io.scratch = &scratch;
+
+  int status = 0;
+  try {
+    SetUpConsoleWindow(io);
+    WriteStartBanner(console);
+    const RunFiles files = settings.dataFileGiven ? FilesFromArgument(settings.dataFileArgument)
+                                                  : AskForDataFile(io, dataStream);
+    if (settings.dataFileGiven) OpenDataFile(io, files, dataStream);
+    data = std::make_unique<DataReader>(dataStream, files.dataPath);
+    io.data = data.get();
+    OpenOutputFile(io, files.plotPath, plotStream);
+    io.plot = &plot;
+    OpenOutputFile(io, files.reportPath, reportStream);
+    io.report = &report;
+    if (!scratch.Open(files.scratchPath)) RefuseData(io, "Nao foi possivel criar o arquivo " + files.scratchPath);
+
+    static const Layout lendo("(/,/,/,15X,' Lendo os dados de ',A16)");
+    static const Layout checados("(/,15X,' Dados estao sendo checados e processados')");
+    WriteWithLayout(console, lendo, {files.dataShown});
+    WriteWithLayout(console, checados);
+
+    ReadNetworkHeader(*store, io);
+    AdjustNetwork(*store, io);
+    WriteClosing(io, files, start);
+  } catch (const OrderlyStop& stop) {
+    status = stop.exitStatus;
+  } catch (const std::exception& fault) {
+    // A fault of the program itself: say so instead of crashing.
+    console.EmitPlainLine(std::string("Erro interno: ") + fault.what());
+    status = 2;
+  }
+  console.EmitPlainLine("Stop - Program terminated.");
+  report.Finish();
+  plot.Finish();
+  console.Finish();
+  if (settings.consoleIsTerminal) console.stream() << "\x1b[0m" << std::flush;
+  scratch.Close(false);
+  return status;
+}
+
+}  // namespace kovlan

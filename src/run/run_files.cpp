@@ -1,0 +1,96 @@
+#include "run/run_files.h"
+
+#include <string>
+
+#include "io/console.h"
+#include "io/data_reader.h"
+#include "io/read_errors.h"
+#include "io/report_writer.h"
+#include "run/program_run.h"
+
+namespace kovlan {
+
+namespace {
+
+// Trailing blanks are not part of a name handed to the file system.
+std::string WithoutTrailingBlanks(const std::string& name) {
+  const std::size_t last = name.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : name.substr(0, last + 1);
+}
+
+std::string PaddedTo16(const std::string& name) {
+  return name.size() >= 16 ? name : name + std::string(16 - name.size(), ' ');
+}
+
+void WriteNoSuchFile(RunUnits& io, const std::string& shown) {
+  Beep(io, 300, 500);
+  static const Layout naoHa(
+      "(/,10X,' Nao ha arquivo com o nome ',A16,/,10X,' tente outro.   Para parar digite [Ctrl] C ')");
+  WriteWithLayout(*io.console, naoHa, {shown});
+}
+
+}  // namespace
+
+RunFiles FilesFromArgument(const std::string& argument) {
+  const std::size_t slash = argument.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = argument.find('.', nameStart);
+  const std::string stem = dot == std::string::npos ? argument : argument.substr(0, dot);
+  RunFiles files;
+  files.dataPath = dot == std::string::npos ? argument + ".dat" : argument;
+  files.reportPath = stem + ".txt";
+  files.plotPath = stem + ".grf";
+  files.scratchPath = stem + ".tmp";
+  files.dataShown = PaddedTo16(files.dataPath);
+  files.reportShown = PaddedTo16(files.reportPath);
+  return files;
+}
+
+RunFiles FilesFromTypedName(const std::string& typed16) {
+  const FileNames names = DeriveFileNames(typed16);
+  RunFiles files;
+  files.dataPath = WithoutTrailingBlanks(names.data);
+  files.reportPath = WithoutTrailingBlanks(names.report);
+  files.plotPath = WithoutTrailingBlanks(names.plot);
+  files.scratchPath = WithoutTrailingBlanks(names.scratch);
+  files.dataShown = names.data;
+  files.reportShown = names.report;
+  return files;
+}
+
+RunFiles AskForDataFile(RunUnits& io, std::ifstream& data) {
+  static const Layout prompt("(a\\)");
+  std::string typed(16, ' ');
+  for (;;) {
+    WriteWithLayout(*io.console, prompt, {"    Entre com o nome do arquivo de dados  --> "});
+    std::string line;
+    const int status = ReadKeyboardLine(*io.keyboard, 16, line);
+    if (status == 0) {
+      typed = line;
+      if (io.keyboardIsTerminal) io.console->NoteLineEndedByKeyboard();
+    } else {
+      WriteFreeForm(*io.console, {"ler dados, ierr =", status});
+      // Nothing more can ever be typed: end the run instead of asking forever.
+      RefuseData(io, "Fim da entrada: nenhum arquivo de dados foi informado.");
+    }
+    RunFiles files = FilesFromTypedName(typed);
+    data.open(files.dataPath, std::ios::binary);
+    if (data.is_open()) return files;
+    data.clear();
+    WriteNoSuchFile(io, files.dataShown);
+  }
+}
+
+void OpenDataFile(RunUnits& io, const RunFiles& files, std::ifstream& data) {
+  data.open(files.dataPath, std::ios::binary);
+  if (data.is_open()) return;
+  WriteNoSuchFile(io, files.dataShown);
+  throw OrderlyStop{1};
+}
+
+void OpenOutputFile(RunUnits& io, const std::string& path, std::ofstream& out) {
+  out.open(path, std::ios::binary | std::ios::trunc);
+  if (!out.is_open()) RefuseData(io, "Nao foi possivel criar o arquivo " + path);
+}
+
+}  // namespace kovlan

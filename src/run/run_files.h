@@ -1,0 +1,37 @@
+// The files of a run: their names (from the command-line argument or the
+// name typed at the prompt) and their opening.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "io/run_units.h"
+
+namespace kovlan {
+
+struct RunFiles {
+  std::string dataPath, reportPath, plotPath, scratchPath;  // as handed to the file system
+  std::string dataShown, reportShown;                       // as shown in 16-column fields
+};
+
+// Names from a command-line argument: the data file as given (NAME.dat when
+// its file-name part has no "."), the others with everything from the first
+// "." of the file-name part replaced by .txt, .grf, .tmp. No length limit.
+RunFiles FilesFromArgument(const std::string& argument);
+
+// Names from a typed 16-character name (the file-name rule of the prompt).
+RunFiles FilesFromTypedName(const std::string& typed16);
+
+// The prompt loop: asks for the name until the data file opens on `data`.
+// At the end of input the run ends in order.
+RunFiles AskForDataFile(RunUnits& io, std::ifstream& data);
+
+// Opens the data file named on the command line; a missing file ends the run
+// with the "Nao ha arquivo" message.
+void OpenDataFile(RunUnits& io, const RunFiles& files, std::ifstream& data);
+
+// Creates or replaces a text output file; ends the run with a message naming
+// the file when it cannot be created.
+void OpenOutputFile(RunUnits& io, const std::string& path, std::ofstream& out);
+
+}  // namespace kovlan

@@ -1,0 +1,60 @@
+#include "e2e/e2e_support.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace kovlan::e2e {
+
+std::string MakeScratchFolder() {
+  static std::mt19937_64 random(std::random_device{}());
+  const auto path = std::filesystem::temp_directory_path() / ("kovlan-e2e-" + std::to_string(random()));
+  std::filesystem::create_directories(path);
+  return path.string();
+}
+
+void CopyInto(const std::string& source, const std::string& folder, const std::string& name) {
+  std::filesystem::copy_file(source, std::filesystem::path(folder) / name,
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::permissions(std::filesystem::path(folder) / name, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+RunResult RunKovlan(const std::string& folder, const std::string& arguments, const std::string& input) {
+  const std::string inputFile = folder + "/.stdin";
+  const std::string outputFile = folder + "/.stdout";
+  WriteFile(inputFile, input);
+  const std::string command = "cd '" + folder + "' && KOVLAN_FIXED_CLOCK='2026-12-15 21:50:12' '" +
+                              std::string(KOVLAN_EXECUTABLE) + "' " + arguments + " < .stdin > .stdout 2>&1";
+  const int raw = std::system(command.c_str());
+  RunResult result;
+  result.exitStatus = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.console = ReadFile(outputFile);
+  std::filesystem::remove(inputFile);
+  std::filesystem::remove(outputFile);
+  return result;
+}
+
+std::string SourcePath(const std::string& relative) { return std::string(KOVLAN_SOURCE_DIR) + "/" + relative; }
+
+}  // namespace kovlan::e2e

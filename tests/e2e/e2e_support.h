@@ -1,0 +1,28 @@
+// Runs the real kovlan executable on data files in a scratch folder.
+#pragma once
+
+#include <string>
+
+namespace kovlan::e2e {
+
+struct RunResult {
+  int exitStatus = -1;
+  std::string console;  // standard output
+};
+
+// A fresh empty folder under the system's temporary folder.
+std::string MakeScratchFolder();
+
+// Copies `source` into `folder` under `name`.
+void CopyInto(const std::string& source, const std::string& folder, const std::string& name);
+void WriteFile(const std::string& path, const std::string& content);
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+// Runs kovlan in `folder` with `arguments` (already quoted for the shell),
+// `input` on standard input and the clock pinned to 2026-12-15 21:50:12.
+RunResult RunKovlan(const std::string& folder, const std::string& arguments, const std::string& input = "");
+
+std::string SourcePath(const std::string& relative);
+
+}  // namespace kovlan::e2e

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run/elapsed_time.h"
+#include "run/program_run.h"
+#include "run/run_files.h"
+
+namespace kovlan {
+namespace {
+
+std::string Pad16(std::string s) {
+  s.resize(16, ' ');
+  return s;
+}
+
+struct NameCase {
+  const char* typed;
+  const char* data;
+  const char* report;
+};
+
+TEST(FileNameRule, DerivesTheFourNamesFromTheTypedName) {
+  const NameCase cases[] = {
+      {"rede", "rede.dat", "rede.txt"},
+      {"rede.xyz", "rede.dat", "rede.txt"},
+      {"rede.d", "rede.dat", "rede.txt"},
+      {"rede.v2.old", "rede.dat", "rede.txt"},
+      {"abcdefghijklmnop", "abcdefghijkl.dat", "abcdefghijkl.txt"},
+      {"abcdefghijklmn.d", "abcdefghijkl.dat", "abcdefghijkl.txt"},  // first 16 of abcdefghijklmn.dat
+      {"", ".dat", ".txt"},
+      {"dir.x/rede", "dir.dat", "dir.txt"},  // the first "." anywhere counts
+      {"rede\xe9", "rede.dat", "rede.txt"},  // accented letter is trailing filler
+  };
+  for (const NameCase& c : cases) {
+    const FileNames names = DeriveFileNames(Pad16(c.typed));
+    EXPECT_EQ(names.data, Pad16(c.data)) << c.typed;
+    EXPECT_EQ(names.report, Pad16(c.report)) << c.typed;
+    EXPECT_EQ(names.plot.substr(0, names.plot.find(' ')), std::string(c.data).substr(0, std::string(c.data).size() - 4) + ".grf");
+    EXPECT_EQ(names.scratch.substr(0, names.scratch.find(' ')), std::string(c.data).substr(0, std::string(c.data).size() - 4) + ".tmp");
+  }
+}
+
+TEST(FileNameRule, CommandLineNamesKeepTheWholePath) {
+  const RunFiles a = FilesFromArgument("/tmp/my nets.v1/rede sul");
+  EXPECT_EQ(a.dataPath, "/tmp/my nets.v1/rede sul.dat");
+  EXPECT_EQ(a.reportPath, "/tmp/my nets.v1/rede sul.txt");
+  const RunFiles b = FilesFromArgument("../dados/rede.v2.dat");
+  EXPECT_EQ(b.dataPath, "../dados/rede.v2.dat");
+  EXPECT_EQ(b.plotPath, "../dados/rede.grf");
+  EXPECT_EQ(b.scratchPath, "../dados/rede.tmp");
+  EXPECT_EQ(b.reportShown, "../dados/rede.txt");
+  EXPECT_EQ(FilesFromArgument("t.dat").dataShown, Pad16("t.dat"));
+}
+
+TEST(TrimmedLength, CountsUpToTheLastPrintableCharacter) {
+  EXPECT_EQ(TrimmedLength("abc   ", 6), 3);
+  EXPECT_EQ(TrimmedLength("      ", 6), 0);
+  EXPECT_EQ(TrimmedLength("a\t\x7f\xe9", 4), 1);
+  EXPECT_EQ(TrimmedLength("a b~", 4), 4);
+}
+
+TEST(ElapsedTime, FollowsTheHourFractionFormula) {
+  ElapsedTime e = ComputeElapsedTime({10, 0, 0, 0}, {10, 1, 5, 50});
+  EXPECT_EQ(e.hourCount, 0);
+  EXPECT_EQ(e.minuteCount, 1);
+  EXPECT_NEAR(e.secondCount, 5.5, 1e-9);
+  e = ComputeElapsedTime({10, 59, 59, 90}, {11, 0, 0, 10});
+  EXPECT_NEAR(e.seconds, 0.2, 1e-12);
+  e = ComputeElapsedTime({23, 59, 59, 0}, {0, 0, 1, 0});  // past midnight
+  EXPECT_NEAR(e.seconds, 2.0, 1e-12);
+  e = ComputeElapsedTime({1, 0, 0, 0}, {3, 30, 0, 0});
+  EXPECT_EQ(e.hourCount, 2);
+  EXPECT_EQ(e.minuteCount, 30);
+}
+
+}  // namespace
+}  // namespace kovlan

@@ -2,6 +2,8 @@
 // standard deviations, the short-line warning and the relative precision 1/n.
 #pragma once
 
+#include <string>
+
 #include "io/run_units.h"
 #include "model/network_store.h"
 
@@ -12,5 +14,16 @@ namespace kovlan {
 double PropagatedStdDev(const double* g, const double* B, int k);
 
 void ReportAdjustedLines(NetworkStore& store, RunUnits& io);
+
+// The short-line warning is due: sigmaAzimuth (arc seconds) >= 100 and
+// distance (m) < 10.
+bool IsShortLine(double distance, double sigmaAzimuth);
+
+// Writes the relative-precision row "1/n" of a line, n = trunc(1000 * distance
+// / sigmaDistance) (distance in m, sigmaDistance in mm), with the integer
+// width that n selects; an n that is not finite or beyond the integer range
+// (coincident stations, a zero sigma) shows as asterisks in the widest field.
+void WriteRelativePrecision(OutputUnit& report, const std::string& fromName, const std::string& toName,
+                            double distance, double sigmaDistance);
 
 }  // namespace kovlan

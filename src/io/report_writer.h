@@ -86,6 +86,9 @@ class OutputUnit {
   void Finish();
 
  private:
+  // Console: the line change that `control` asks for, then `line`.
+  void ShowOnConsole(std::string_view line, char control);
+
   Kind kind_;
   std::ostream* out_;
   bool recordOpen_ = false;     // a '\' record waits to be continued

@@ -33,4 +33,8 @@ Dms RadiansToDms(double angle);
 // Angle in radians of degrees + minutes + seconds, each with its own sign.
 double DmsToRadians(int degrees, int minutes, double seconds);
 
+// An angular difference (radians) brought into (-pi, +pi]: one subtraction
+// of a full turn when above pi, then one addition when below -pi.
+double ReduceToHalfTurn(double difference);
+
 }  // namespace kovlan

@@ -1,0 +1,41 @@
+#include "analysis/reliability_rows.h"
+
+#include <cstddef>
+
+namespace kovlan {
+
+double AdjustedObservationCofactor(const NetworkStore& store, const double* a, int u) {
+  // A design row has a handful of non-zero coefficients (at most 6: the two
+  // unknowns of each of up to three stations); collect their indices once.
+  int nonZero[MAX_UNKNOWNS + 1];
+  int count = 0;
+  for (int j = 1; j <= u && j <= MAX_UNKNOWNS; ++j) {
+    if (a[j] != 0.0) nonZero[count++] = j;
+  }
+  double q = 0.0;
+  for (int c = 0; c < count; ++c) {
+    const int j = nonZero[c];
+    double t = 0.0;  // (Q a')_j
+    for (int d = 0; d < count; ++d) {
+      const int l = nonZero[d];
+      t += store.N(l, j) * a[l];
+    }
+    q += t * a[j];
+  }
+  return q;
+}
+
+std::vector<double> AdjustedObservationCofactors(NetworkStore& store, ScratchFile& scratch) {
+  const int n = store.observationCount;
+  const int u = store.unknownCount;
+  std::vector<double> q(static_cast<std::size_t>(n > 0 ? n : 0) + 1, 0.0);
+  double* row = &store.DesignRowBuffer[1];
+  for (int i = 1; i <= n; ++i) {
+    scratch.ReadRow(row, u);
+    q[static_cast<std::size_t>(i)] = AdjustedObservationCofactor(store, store.DesignRowBuffer.data(), u);
+  }
+  scratch.Rewind();
+  return q;
+}
+
+}  // namespace kovlan

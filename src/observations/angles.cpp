@@ -1,0 +1,129 @@
+// Horizontal angles: an angle is measured at the at-station clockwise from
+// the direction to the from-station to the direction to the to-station.
+// Observed angles are held in radians; their standard deviations,
+// misclosures and residuals in seconds of arc.
+#include "observations/angles.h"
+
+#include <cmath>
+#include <string>
+
+#include "io/read_errors.h"
+#include "io/report_writer.h"
+#include "observations/directions.h"
+#include "observations/observation_records.h"
+
+namespace kovlan {
+
+namespace {
+
+// Smallest usable standard deviation of an angle: 0.005 arc seconds held in
+// single precision. Below it the weight 1/sigma^2 is not usable.
+constexpr double MIN_ANGLE_STD_DEV = 0.004999999888241291;  // arc seconds
+
+// Clockwise angle (radians, 0 up to 2*pi) from the from-sight to the to-sight.
+double ClockwiseAngle(const Sight& toFrom, const Sight& toTo) {
+  double angle = toTo.azimuth - toFrom.azimuth;
+  if (angle < 0.0) angle += TWO_PI;
+  return angle;
+}
+
+std::string TrimmedFixed(double value, int decimals) {
+  std::string text = EditFixed(value, 24, decimals);
+  return text.erase(0, text.find_first_not_of(' '));
+}
+
+// An angle needs existing, distinct stations, sights of non-zero length and
+// a usable weight.
+void CheckAngleRecord(const NetworkStore& store, RunUnits& io, int ordinal, int at, int from, int to,
+                      double sigma) {
+  const std::string record = RecordName("angulo", ordinal);
+  CheckStationNumber(store, io, record, at);
+  CheckStationNumber(store, io, record, from);
+  CheckStationNumber(store, io, record, to);
+  if (std::fabs(sigma) < MIN_ANGLE_STD_DEV) {
+    RefuseData(io, "Erro no " + record + ": desvio padrao de " + TrimmedFixed(sigma, 6) +
+                       " seg, angulo sem peso utilizavel (minimo .005 seg).");
+  }
+  CheckLineEnds(store, io, record, at, from);
+  CheckLineEnds(store, io, record, at, to);
+  CheckDistinctStations(io, record, from, to);
+}
+
+}  // namespace
+
+void ReadAngles(NetworkStore& store, RunUnits& io) {
+  static const Layout heading(
+      "(/,/,25X,'OBSERVACOES ANGULARES',/,/,' ','ANGULOS HORARIOS',7X,'OBSERVADO',14X,'CALCULADO',"
+      "7X,'Vetor L',4X,'D P ',/,/,' ','No.',4X,'em',2X,'de',3X,'para',2X,'grau',2X,'min',3X,'seg',"
+      "4X,'grau',3X,'min',3X,'seg',5X,'seg',7X,'seg',/)");
+  static const Layout readError("(/,'  Erro na leitura do angulo, linha ',I2,/)");
+  static const Layout warning(
+      "(/,20X,'OBSERVACAO ANGULAR',/,10X,'Observado-calculado em',I3,' de',I3,' para',I3,/,10X,"
+      "'igual a',F15.5,' graus. Pode haver erro em Xo ou obs',/,10X,"
+      "'O vetor L eh 500x > que o desvio padrao',/)");
+  static const Layout listing(
+      "(' ',I3,3X,2(I3,2X),I3,2(3X,I3,3X,I2,3X,F5.2),2X,F7.2,5X,F5.2)");
+
+  WriteWithLayout(*io.report, heading);
+
+  // Fields keep their value across records: a null value in a record
+  // leaves the value of the previous angle record.
+  int at = 0, from = 0, to = 0, degrees = 0, minutes = 0;
+  double seconds = 0.0, sigma = 0.0;  // arc seconds
+  const int first = store.groupFirstRow[GROUP_ANGLES];
+  for (int r = first; r <= store.groupLastRow[GROUP_ANGLES]; ++r) {
+    const int status = io.data->ReadFreeForm(
+        {ReadTarget::Integer(at), ReadTarget::Integer(from), ReadTarget::Integer(to),
+         ReadTarget::Integer(degrees), ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
+         ReadTarget::Real(sigma)});
+    if (status != READ_OK) {
+      WriteWithLayout(*io.console, readError, {r - first + 1});
+      throw OrderlyStop{1};
+    }
+    CheckAngleRecord(store, io, r - first + 1, at, from, to, sigma);
+    store.StdDevVector[r] = sigma;  // sign kept: the weight uses sigma^2
+    store.StationIndexTable[r] = {0, at, from, to};
+
+    const double computed = ClockwiseAngle(SightBetween(store, at, from), SightBetween(store, at, to));
+    const Dms computedDms = RadiansToDms(computed);
+    const double observed = DmsToRadians(degrees, minutes, seconds);
+    store.ObservationVector[r] = observed;
+    const double misclosure = ReduceToHalfTurn(observed - computed) * ARCSEC_PER_RADIAN;
+
+    // Gross-error screen against the approximate coordinates.
+    const double limit = store.StdDevVector[r] * GROSS_ERROR_FACTOR;
+    if (std::fabs(misclosure) > limit) {
+      const double degreesOff = misclosure / 3600.0;
+      WriteWithLayout(*io.console, warning, {at, from, to, degreesOff});
+      WriteWithLayout(*io.report, warning, {at, from, to, degreesOff});
+    }
+    WriteWithLayout(*io.report, listing,
+                    {r, at, from, to, degrees, minutes, seconds, computedDms.degrees,
+                     computedDms.minutes, computedDms.seconds, misclosure, store.StdDevVector[r]});
+  }
+}
+
+void AngleEquation(NetworkStore& store, int row) {
+  const auto& stations = store.StationIndexTable[static_cast<std::size_t>(row)];
+  const int i = stations[1], j = stations[2], k = stations[3];  // at, from, to
+  const Sight ij = SightBetween(store, i, j);
+  const Sight ik = SightBetween(store, i, k);
+  store.MisclosureVector[row] =
+      ReduceToHalfTurn(store.ObservationVector[row] - ClockwiseAngle(ij, ik)) * ARCSEC_PER_RADIAN;
+
+  // Derivatives of the difference of two azimuths atan(dE/dN), scaled from
+  // radians to arc seconds per metre of coordinate change (linearised angle
+  // observation equation, Ghilani & Wolf, "Adjustment Computations",
+  // chapter "Adjustment of horizontal surveys: triangulation").
+  const double fj = ARCSEC_PER_RADIAN / (ij.distance * ij.distance);
+  const double fk = ARCSEC_PER_RADIAN / (ik.distance * ik.distance);
+  std::vector<double>& a = store.DesignRowBuffer;
+  a[2 * i - 1] = ik.dE * fk - ij.dE * fj;
+  a[2 * i] = ij.dN * fj - ik.dN * fk;
+  a[2 * j - 1] = ij.dE * fj;
+  a[2 * j] = -ij.dN * fj;
+  a[2 * k - 1] = -ik.dE * fk;
+  a[2 * k] = ik.dN * fk;
+}
+
+}  // namespace kovlan

@@ -1,0 +1,82 @@
+// Grid azimuths, clockwise from grid north. Observed azimuths are held in
+// radians; their standard deviations, misclosures and residuals in seconds
+// of arc.
+#include "observations/azimuths.h"
+
+#include "io/read_errors.h"
+#include "io/report_writer.h"
+#include "observations/directions.h"
+#include "observations/observation_records.h"
+
+namespace kovlan {
+
+namespace {
+
+// Bound of a fixed azimuth: 0.0001 arc seconds held in single precision.
+constexpr double FIXED_AZIMUTH_BOUND = 9.999999747378752e-05;  // arc seconds
+// Floor standard deviation of a fixed azimuth (weight 1e12 per square second).
+constexpr double FIXED_AZIMUTH_STD_DEV = 1.0e-06;  // arc seconds
+
+}  // namespace
+
+void ReadAzimuths(NetworkStore& store, RunUnits& io) {
+  // The TAB byte before CALCULADO belongs to the heading text.
+  static const Layout heading(
+      "(/,/,/,/,31X,'AZIMUTES OBSERVADOS',/,' ',22X,'OBSERVADO',9X,'\t   CALCULADO',5X,'Vetor L',5X,"
+      "' DP ',/,/,' ','No.',3X,'de',3X,'para',6X,'grau',2X,'min',3X,'seg',7X,'grau',3X,'min',3X,"
+      "'seg',6X,'seg',7X,'seg',/)");
+  static const Layout listing("(' ',I3,2X,I3,3X,I3,2(7X,I3,3X,I2,3X,F5.2),F7.2,3X,F10.7)");
+
+  WriteWithLayout(*io.report, heading);
+
+  // Fields keep their value across records (a null value keeps the previous
+  // record's value); the standard deviation is read straight into its row,
+  // which starts at zero.
+  int from = 0, to = 0, degrees = 0, minutes = 0;
+  double seconds = 0.0;
+  const int first = store.groupFirstRow[GROUP_AZIMUTHS];
+  for (int r = first; r <= store.groupLastRow[GROUP_AZIMUTHS]; ++r) {
+    const std::string record = RecordName("azimute", r - first + 1);
+    ReadRecordOrStop(io,
+                     {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
+                      ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
+                      ReadTarget::Real(store.StdDevVector[r])},
+                     record);
+    CheckStationNumber(store, io, record, from);
+    CheckStationNumber(store, io, record, to);
+    CheckLineEnds(store, io, record, from, to);
+    store.StationIndexTable[r] = {0, from, to, 0};
+
+    double computed = SightBetween(store, from, to).azimuth;
+    const Dms computedDms = RadiansToDms(computed);
+    if (store.StdDevVector[r] < FIXED_AZIMUTH_BOUND) store.StdDevVector[r] = FIXED_AZIMUTH_STD_DEV;
+    const double observed = DmsToRadians(degrees, minutes, seconds);
+    store.ObservationVector[r] = observed;
+    // A fixed azimuth is listed with a zero misclosure; its computed
+    // degrees, minutes and seconds still come from the coordinates.
+    if (store.StdDevVector[r] < FIXED_AZIMUTH_BOUND) computed = observed;
+    const double misclosure = ReduceToHalfTurn(observed - computed) * ARCSEC_PER_RADIAN;
+    WriteWithLayout(*io.report, listing,
+                    {r, from, to, degrees, minutes, seconds, computedDms.degrees, computedDms.minutes,
+                     computedDms.seconds, misclosure, store.StdDevVector[r]});
+  }
+}
+
+void AzimuthEquation(NetworkStore& store, int row) {
+  const auto& stations = store.StationIndexTable[static_cast<std::size_t>(row)];
+  const int i = stations[1], j = stations[2];  // from, to
+  const Sight line = SightBetween(store, i, j);
+  store.MisclosureVector[row] = ReduceToHalfTurn(store.ObservationVector[row] - line.azimuth) * ARCSEC_PER_RADIAN;
+
+  // Derivatives of atan(dE/dN), scaled from radians to arc seconds per metre
+  // (linearised azimuth observation equation, Ghilani & Wolf, "Adjustment
+  // Computations", chapter "Adjustment of horizontal surveys: triangulation").
+  const double f = ARCSEC_PER_RADIAN / (line.distance * line.distance);
+  std::vector<double>& a = store.DesignRowBuffer;
+  a[2 * i - 1] = line.dE * f;
+  a[2 * i] = -line.dN * f;
+  a[2 * j - 1] = -line.dE * f;
+  a[2 * j] = line.dN * f;
+}
+
+}  // namespace kovlan

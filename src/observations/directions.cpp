@@ -1,0 +1,49 @@
+// Distance and grid azimuth between two points of the plane, and the
+// conversions between radians and degrees, minutes and seconds of arc.
+#include "observations/directions.h"
+
+#include <cmath>
+
+namespace kovlan {
+
+void DirectionAndDistance(double fromNorth, double fromEast, double toNorth, double toEast,
+                          double& distance, double& azimuth) {
+  const double dN = toNorth - fromNorth;  // metres
+  const double dE = toEast - fromEast;    // metres
+  distance = std::sqrt(dN * dN + dE * dE);
+  if (std::fabs(dN) <= NEAR_ZERO_NORTHING) {
+    // Line (nearly) along the east axis: the quadrant follows the sign of
+    // dE alone, whatever its size; coincident points give pi/2.
+    azimuth = PI / 2.0;
+    if (dE < 0.0) azimuth = PI + PI / 2.0;
+    return;
+  }
+  azimuth = std::atan2(dE, dN);  // clockwise from grid north, -pi..pi
+  if (azimuth < 0.0) azimuth += TWO_PI;
+}
+
+Dms RadiansToDms(double angle) {
+  Dms dms;
+  const double x = angle * DEG_PER_RADIAN;  // degrees
+  dms.degrees = static_cast<int>(x);        // truncated toward zero
+  const double y = (x - dms.degrees) * 60.0;  // minutes
+  dms.minutes = static_cast<int>(y);
+  dms.seconds = (y - dms.minutes) * 60.0;  // remainder, neither rounded nor carried
+  return dms;
+}
+
+double DmsToRadians(int degrees, int minutes, double seconds) {
+  // Whole degrees and minutes are exact in double precision; summing them
+  // as doubles avoids integer overflow for absurd record values.
+  const double totalSeconds =
+      (static_cast<double>(degrees) * 3600.0 + static_cast<double>(minutes) * 60.0) + seconds;
+  return totalSeconds / ARCSEC_PER_RADIAN;
+}
+
+double ReduceToHalfTurn(double difference) {
+  if (difference > PI) difference -= TWO_PI;
+  if (difference < -PI) difference += TWO_PI;
+  return difference;
+}
+
+}  // namespace kovlan

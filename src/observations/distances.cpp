@@ -1,0 +1,93 @@
+// Horizontal distances, compared directly with the distance between the
+// plane coordinates (no reduction). Observed distances and their standard
+// deviations are held in metres; the data file gives the standard deviation
+// in millimetres and the listing shows millimetres.
+#include "observations/distances.h"
+
+#include <cmath>
+
+#include "io/report_writer.h"
+#include "observations/directions.h"
+#include "observations/observation_records.h"
+
+namespace kovlan {
+
+namespace {
+
+// Bound of a fixed distance: 0.05 mm held in single precision.
+constexpr double FIXED_DISTANCE_BOUND_MM = 0.05000000074505806;
+// Floor standard deviation of a fixed distance: the product of the single
+// precision values 0.05 and 0.00002, about 0.001 mm (metres).
+constexpr double FIXED_DISTANCE_STD_DEV = 0.05000000074505806 * 1.9999999494757503e-05;
+
+[[noreturn]] void StopOnDistanceRecord(RunUnits& io, int ordinal) {
+  static const Layout message("(/,' Erro na leitura de distancias, linha ',I3,/)");
+  WriteWithLayout(*io.report, message, {ordinal});
+  throw OrderlyStop{1};
+}
+
+}  // namespace
+
+void ReadDistances(NetworkStore& store, RunUnits& io) {
+  static const Layout title("(/,/,/,/,' ','DISTANCIAS HORIZONTAIS OBSERVADAS (metros)')");
+  static const Layout heading(
+      "(/,/,' ','No.',3X,'de  para        OBSERVADO','     CALCULADO',5X,'Vetor L(mm)',5X,"
+      "'DP (mm)',/)");
+  static const Layout warning("(/,20X,'Pode haver erro nas coordenadas ou na observacao')");
+  static const Layout ordinary("(' ',I3,1X,A3,2X,A3,F18.4,F14.4,F12.1,8X,F7.1)");
+  static const Layout fixed("(' ',I3,1X,I3,2X,I3,F18.4,F14.4,F12.1,8X,'DISTANCIA FIXA')");
+
+  WriteWithLayout(*io.report, title);
+  WriteWithLayout(*io.report, heading);
+
+  // Fields keep their value across records (a null value keeps the value of
+  // the previous distance record).
+  int from = 0, to = 0;
+  double observed = 0.0;  // metres
+  double sigma = 0.0;     // millimetres
+  const int first = store.groupFirstRow[GROUP_DISTANCES];
+  for (int r = first; r <= store.groupLastRow[GROUP_DISTANCES]; ++r) {
+    const int ordinal = r - first + 1;
+    const int status = io.data->ReadFreeForm({ReadTarget::Integer(from), ReadTarget::Integer(to),
+                                              ReadTarget::Real(observed), ReadTarget::Real(sigma)});
+    if (status != READ_OK) StopOnDistanceRecord(io, ordinal);
+    if (!IsStationNumber(store, from) || !IsStationNumber(store, to)) StopOnDistanceRecord(io, ordinal);
+    CheckLineEnds(store, io, RecordName("distancia", ordinal), from, to);
+    store.StationIndexTable[r] = {0, from, to, 0};
+
+    const double computed = SightBetween(store, from, to).distance;
+    store.StdDevVector[r] = sigma / 1000.0;
+    if (FIXED_DISTANCE_BOUND_MM / 1000.0 > store.StdDevVector[r]) store.StdDevVector[r] = FIXED_DISTANCE_STD_DEV;
+    const double sigmaMm = store.StdDevVector[r] * 1000.0;
+    store.ObservationVector[r] = observed;
+    const double misclosureMm = (observed - computed) * 1000.0;
+
+    if (std::fabs(misclosureMm) > sigmaMm * GROSS_ERROR_FACTOR) WriteWithLayout(*io.report, warning);
+    if (sigmaMm >= FIXED_DISTANCE_BOUND_MM) {
+      const Station& a = store.StationTable[static_cast<std::size_t>(from)];
+      const Station& b = store.StationTable[static_cast<std::size_t>(to)];
+      WriteWithLayout(*io.report, ordinary, {r, a.name, b.name, observed, computed, misclosureMm, sigmaMm});
+    } else {
+      WriteWithLayout(*io.report, fixed, {r, from, to, observed, computed, misclosureMm});
+    }
+  }
+}
+
+void DistanceEquation(NetworkStore& store, int row) {
+  const auto& stations = store.StationIndexTable[static_cast<std::size_t>(row)];
+  const int i = stations[1], j = stations[2];  // from, to
+  const Sight line = SightBetween(store, i, j);
+  const double d = line.distance;
+  store.MisclosureVector[row] = store.ObservationVector[row] - d;
+
+  // Unit vector of the line: derivatives of sqrt(dN^2 + dE^2) (linearised
+  // distance observation equation, Ghilani & Wolf, "Adjustment
+  // Computations", chapter "Adjustment of horizontal surveys: trilateration").
+  std::vector<double>& a = store.DesignRowBuffer;
+  a[2 * i - 1] = -line.dN / d;
+  a[2 * i] = -line.dE / d;
+  a[2 * j - 1] = line.dN / d;
+  a[2 * j] = line.dE / d;
+}
+
+}  // namespace kovlan

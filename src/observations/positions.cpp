@@ -1,0 +1,83 @@
+// Observed positions of control points: each record gives the north and east
+// coordinates of one station (metres) with their standard deviations
+// (millimetres in the data file, metres in the store) and fills two rows,
+// north then east.
+#include "observations/positions.h"
+
+#include "io/read_errors.h"
+#include "io/report_writer.h"
+#include "observations/observation_records.h"
+
+namespace kovlan {
+
+namespace {
+
+// Floor standard deviation of a fixed component: 0.001 mm, weight 1e12 per
+// square metre. A north component at or below it holds the station fixed.
+constexpr double FIXED_POSITION_STD_DEV = 1.0e-06;  // metres
+
+// Floors a tiny, zero or negative standard deviation (metres) and returns the
+// stored value in millimetres, for the listing.
+double FloorPositionStdDev(double& sigma) {
+  if (sigma < 1.0e-06) sigma = FIXED_POSITION_STD_DEV;
+  return sigma * 1000.0;
+}
+
+}  // namespace
+
+void ReadPositions(NetworkStore& store, RunUnits& io) {
+  static const Layout heading(
+      "(/,/,23X,'POSICOES  OBSERVADAS (metros)',/,/,' ',14X,'OBSERVADO',5X,'CALCULADO',8X,"
+      "'Vetor L(mm)',10X,'DP (mm)',/,/,' ','No.',2X,'ESTAC',4X,'NORTE/ESTE',5X,'NORTE/ESTE',9X,"
+      "'NORTE/ESTE',7X,'NORTE/ESTE',/)");
+  static const Layout listing("(' ',I3,2X,I3,2X,F15.4,F14.4,3X,F10.1,10X,F10.3)");
+
+  WriteWithLayout(*io.report, heading);
+
+  // Fields keep their value across records (a null value keeps the previous
+  // record's value); the standard deviations are read straight into their
+  // rows, which start at zero.
+  int station = 0;
+  double north = 0.0, east = 0.0;  // metres
+  const int first = store.groupFirstRow[GROUP_POSITIONS];
+  for (int pair = 0; pair < store.positionCount / 2; ++pair) {
+    const int r = first + 2 * pair;  // north row; r + 1 is the east row
+    const std::string record = RecordName("posicao", pair + 1);
+    ReadRecordOrStop(io,
+                     {ReadTarget::Integer(station), ReadTarget::Real(north), ReadTarget::Real(east),
+                      ReadTarget::Real(store.StdDevVector[r]), ReadTarget::Real(store.StdDevVector[r + 1])},
+                     record);
+    CheckStationNumber(store, io, record, station);
+    store.StdDevVector[r] /= 1000.0;
+    store.StdDevVector[r + 1] /= 1000.0;
+    store.StationIndexTable[r] = {0, station, 0, 0};
+    Station& s = store.StationTable[static_cast<std::size_t>(station)];
+
+    const double northSigmaMm = FloorPositionStdDev(store.StdDevVector[r]);
+    store.ObservationVector[r] = north;
+    store.ObservationVector[r + 1] = east;
+    // A fixed north component holds the whole station: it is moved onto the
+    // observed position before the first iteration.
+    const bool holdsStation = store.StdDevVector[r] <= 1.0e-06;
+    if (holdsStation) s.north = north;
+    WriteWithLayout(*io.report, listing, {r, station, north, s.north, (north - s.north) * 1000.0, northSigmaMm});
+
+    const double eastSigmaMm = FloorPositionStdDev(store.StdDevVector[r + 1]);
+    if (holdsStation) s.east = east;
+    WriteWithLayout(*io.report, listing, {r, station, east, s.east, (east - s.east) * 1000.0, eastSigmaMm});
+  }
+}
+
+void PositionEquation(NetworkStore& store, int row, bool northRow) {
+  if (northRow) {
+    const int s = store.StationIndexTable[static_cast<std::size_t>(row)][1];
+    store.MisclosureVector[row] = store.ObservationVector[row] - store.StationTable[static_cast<std::size_t>(s)].north;
+    store.DesignRowBuffer[2 * s - 1] = 1.0;
+  } else {
+    const int s = store.StationIndexTable[static_cast<std::size_t>(row - 1)][1];
+    store.MisclosureVector[row] = store.ObservationVector[row] - store.StationTable[static_cast<std::size_t>(s)].east;
+    store.DesignRowBuffer[2 * s] = 1.0;
+  }
+}
+
+}  // namespace kovlan

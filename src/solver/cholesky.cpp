@@ -1,0 +1,126 @@
+// Cholesky factorisation (without pivoting) of the normal matrix scaled to
+// unit diagonal, N = S L L' S with S = diag(sqrt(N(i,i))), the forward and
+// back substitution of one right-hand side, and the messages of a matrix
+// that is singular or not positive definite (see e.g. Ghilani, "Adjustment
+// Computations", on the Cholesky decomposition of the normal equations).
+#include <cmath>
+#include <string>
+
+#include "io/console.h"
+#include "io/report_writer.h"
+#include "solver/inversion_steps.h"
+
+namespace kovlan {
+
+namespace {
+
+void WriteIfOpen(OutputUnit* unit, const Layout& layout, std::initializer_list<Value> values) {
+  if (unit != nullptr) WriteWithLayout(*unit, layout, values);
+}
+
+// Zero pivot L(k,k): the factorisation cannot go on.
+[[noreturn]] void StopOnZeroPivot(RunUnits& io, int k) {
+  static const Layout layout(
+      "(/,10X,'Divisao por zero na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
+  WriteIfOpen(io.console, layout, {k, k, k});
+  StopOnSingularNormalMatrix(io, k);
+}
+
+// Negative pivot radicand at row j: report, console, then wait for the
+// operator before the run ends.
+[[noreturn]] void StopOnNegativeRadicand(RunUnits& io, int j) {
+  static const Layout layout(
+      "(/,10X,'Diagonal negativa na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
+  WriteIfOpen(io.report, layout, {j, j, j});
+  WriteIfOpen(io.console, layout, {j, j, j});
+  ConsolePause(io);
+  StopOnSingularNormalMatrix(io, j);
+}
+
+}  // namespace
+
+void StopOnNonPositiveDiagonal(const NetworkStore& store, int u, RunUnits& io) {
+  static const Layout layout("(/,10X,'!!! PROBLEMAS diagonal',I3,'menor ou igual a zero')");
+  int firstNonPositive = 0;
+  for (int i = 1; i <= u; ++i) {
+    if (store.N(i, i) <= 0.0) {
+      WriteIfOpen(io.console, layout, {i});
+      if (firstNonPositive == 0) firstNonPositive = i;
+    }
+  }
+  if (firstNonPositive != 0) StopOnSingularNormalMatrix(io, firstNonPositive);
+}
+
+void StopOnSingularNormalMatrix(RunUnits& io, int unknown) {
+  static const Layout layout("(/,A)");
+  const int station = (unknown + 1) / 2;
+  const std::string text = " Sistema normal singular: a incognita " + std::to_string(unknown) + " (" +
+                           (unknown % 2 == 1 ? "norte" : "este") + " da estacao " + std::to_string(station) +
+                           ") nao e determinada.";
+  WriteIfOpen(io.console, layout, {text});
+  WriteIfOpen(io.report, layout, {text});
+  throw OrderlyStop{1};
+}
+
+void FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& diagonalScale, RunUnits& io,
+                              double singularPivot) {
+  // Every non-positive diagonal element is named before the run ends.
+  StopOnNonPositiveDiagonal(store, u, io);
+  for (int i = 1; i <= u; ++i) diagonalScale[i] = std::sqrt(store.N(i, i));
+
+  // Scale to unit diagonal: N(i,j) / (s_i s_j) off the diagonal and
+  // N(i,i) / s_i / s_i on it, in this loop order.
+  for (int i = 1; i <= u; ++i) {
+    for (int j = 1; j <= u; ++j) {
+      store.N(i, j) = store.N(i, j) / diagonalScale[i];
+      store.N(j, i) = store.N(j, i) / diagonalScale[i];
+    }
+  }
+  if (u < 1) return;
+
+  store.N(1, 1) = std::sqrt(store.N(1, 1));
+  for (int j = 2; j <= u; ++j) store.N(j, 1) = store.N(j, 1) / store.N(1, 1);
+
+  for (int j = 2; j <= u; ++j) {
+    for (int k = 2; k <= j - 1; ++k) {
+      double sum = 0.0;
+      for (int m = 1; m <= k - 1; ++m) sum += store.N(j, m) * store.N(k, m);
+      if (store.N(k, k) == 0.0) StopOnZeroPivot(io, k);
+      store.N(j, k) = (store.N(j, k) - sum) / store.N(k, k);
+    }
+    double sum = 0.0;
+    for (int m = 1; m <= j - 1; ++m) sum += store.N(j, m) * store.N(j, m);
+    const double d = store.N(j, j) - sum;
+    if (d < 0.0) StopOnNegativeRadicand(io, j);
+    // A zero pivot is named at the row where it arises (the next row would
+    // divide by it; the last row has no next row to notice it).
+    if (d <= singularPivot) StopOnZeroPivot(io, j);
+    store.N(j, j) = std::sqrt(d);
+  }
+}
+
+void SolveUnitColumn(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+                     std::vector<double>& b, std::vector<double>& x) {
+  if (u < 1) return;
+  for (int k = 1; k <= u; ++k) b[k] = b[k] / diagonalScale[k];
+
+  // Forward substitution L y = b; y takes the place of b.
+  b[1] = b[1] / store.N(1, 1);
+  for (int j = 2; j <= u; ++j) {
+    double sum = 0.0;
+    for (int m = 1; m <= j - 1; ++m) sum += store.N(j, m) * b[m];
+    b[j] = (b[j] - sum) / store.N(j, j);
+  }
+
+  // Back substitution L' x = y.
+  x[u] = b[u] / store.N(u, u);
+  for (int i = u - 1; i >= 1; --i) {
+    double sum = 0.0;
+    for (int m = i + 1; m <= u; ++m) sum += store.N(m, i) * x[m];
+    x[i] = (b[i] - sum) / store.N(i, i);
+  }
+
+  for (int k = 1; k <= u; ++k) x[k] = x[k] / diagonalScale[k];
+}
+
+}  // namespace kovlan

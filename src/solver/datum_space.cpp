@@ -1,0 +1,161 @@
+// Datum null space of a free network. The similarity transformations are
+// orthonormalised (Gram-Schmidt); N applied to that basis gives, row by row,
+// how far each transformation disturbs the normal equations relative to the
+// size of the terms of that row, which makes the test independent of the
+// weights (a control point held with sigma 1e-6 m weighs 1e12). The singular
+// value decomposition of that response (one-sided Jacobi, Hestenes) yields
+// the combinations that N does not see: the datum defect.
+#include "solver/datum_space.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kovlan {
+
+namespace {
+
+// A candidate whose norm drops below this fraction under projection is a
+// combination of the earlier ones (e.g. rotation and scale when all
+// stations coincide).
+constexpr double DEPENDENT_CANDIDATE = 1e-10;
+// Singular values of the relative response (every element at most 1 in
+// magnitude) below this belong to the null space: rounding leaves about
+// 1e-15, one observation that fixes a datum parameter gives 1e-5 or more.
+constexpr double NULL_SINGULAR_VALUE = 1e-9;
+
+// Dot product and plane rotation of two columns (element 0 of a 1-based
+// vector is unused and stays zero).
+double Dot(const std::vector<double>& a, const std::vector<double>& b) {
+  double sum = 0.0;
+  for (std::size_t k = 0; k < a.size(); ++k) sum += a[k] * b[k];
+  return sum;
+}
+
+void Rotate(std::vector<double>& p, std::vector<double>& q, double cs, double sn) {
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    const double first = p[k];
+    p[k] = cs * first - sn * q[k];
+    q[k] = sn * first + cs * q[k];
+  }
+}
+
+// Modified Gram-Schmidt, applied twice for orthogonality to working precision.
+std::vector<UnknownVector> Orthonormalise(const std::vector<UnknownVector>& candidates) {
+  std::vector<UnknownVector> basis;
+  for (UnknownVector v : candidates) {
+    const double initialNorm = std::sqrt(Dot(v, v));
+    if (initialNorm == 0.0) continue;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const UnknownVector& b : basis) {
+        const double projection = Dot(b, v);
+        for (std::size_t k = 1; k < v.size(); ++k) v[k] -= projection * b[k];
+      }
+    }
+    const double norm = std::sqrt(Dot(v, v));
+    if (norm <= DEPENDENT_CANDIDATE * initialNorm) continue;
+    for (std::size_t k = 1; k < v.size(); ++k) v[k] /= norm;
+    basis.push_back(std::move(v));
+  }
+  return basis;
+}
+
+// Column j: (N b_j)_k / sum_l |N(k,l)| max_j |b_j(l)| over the rows k of N
+// that are not empty (an empty row, a station no observation reaches, is
+// not a datum matter).
+std::vector<std::vector<double>> RelativeResponse(const NetworkStore& store, const std::vector<UnknownVector>& basis) {
+  const int u = store.unknownCount;
+  std::vector<double> largest(static_cast<std::size_t>(u) + 1, 0.0);
+  for (const UnknownVector& b : basis) {
+    for (int l = 1; l <= u; ++l) largest[l] = std::max(largest[l], std::fabs(b[l]));
+  }
+  std::vector<std::vector<double>> response(basis.size());
+  for (int k = 1; k <= u; ++k) {
+    double bound = 0.0;
+    for (int l = 1; l <= u; ++l) bound += std::fabs(store.N(k, l)) * largest[l];
+    if (bound == 0.0) continue;
+    for (std::size_t j = 0; j < basis.size(); ++j) {
+      double sum = 0.0;
+      for (int l = 1; l <= u; ++l) sum += store.N(k, l) * basis[j][l];
+      response[j].push_back(sum / bound);
+    }
+  }
+  return response;
+}
+
+// One-sided Jacobi: rotates pairs of columns of C until they are orthogonal,
+// accumulating the rotations in the columns v[j] of V (C_original V =
+// C_final). The singular values are the final column norms.
+std::vector<double> JacobiSingularValues(std::vector<std::vector<double>>& c, std::vector<std::vector<double>>& v) {
+  const std::size_t m = c.size();
+  v.assign(m, std::vector<double>(m, 0.0));
+  for (std::size_t j = 0; j < m; ++j) v[j][j] = 1.0;
+  for (int sweep = 0; sweep < 100; ++sweep) {
+    bool rotated = false;
+    for (std::size_t p = 0; p + 1 < m; ++p) {
+      for (std::size_t q = p + 1; q < m; ++q) {
+        const double alpha = Dot(c[p], c[p]);
+        const double beta = Dot(c[q], c[q]);
+        const double gamma = Dot(c[p], c[q]);
+        if (gamma == 0.0 || std::fabs(gamma) <= 1e-15 * std::sqrt(alpha * beta)) continue;
+        rotated = true;
+        const double zeta = (beta - alpha) / (2.0 * gamma);
+        const double t = std::copysign(1.0, zeta) / (std::fabs(zeta) + std::sqrt(1.0 + zeta * zeta));
+        const double cs = 1.0 / std::sqrt(1.0 + t * t);
+        const double sn = cs * t;
+        Rotate(c[p], c[q], cs, sn);
+        Rotate(v[p], v[q], cs, sn);
+      }
+    }
+    if (!rotated) break;
+  }
+  std::vector<double> sigma(m);
+  for (std::size_t j = 0; j < m; ++j) sigma[j] = std::sqrt(Dot(c[j], c[j]));
+  return sigma;
+}
+
+}  // namespace
+
+std::vector<UnknownVector> SimilarityTransformations(const NetworkStore& store) {
+  const int stations = store.stationCount;
+  const auto size = static_cast<std::size_t>(store.unknownCount) + 1;
+  std::vector<UnknownVector> t(4, UnknownVector(size, 0.0));
+  if (stations < 1) return t;
+  double northSum = 0.0;
+  double eastSum = 0.0;
+  for (int k = 1; k <= stations; ++k) {
+    northSum += store.StationTable[k].north;
+    eastSum += store.StationTable[k].east;
+  }
+  const double northCentroid = northSum / stations;
+  const double eastCentroid = eastSum / stations;
+  for (int k = 1; k <= stations; ++k) {
+    const double n = store.StationTable[k].north - northCentroid;
+    const double e = store.StationTable[k].east - eastCentroid;
+    t[0][2 * k - 1] = 1.0;
+    t[1][2 * k] = 1.0;
+    t[2][2 * k - 1] = -e;
+    t[2][2 * k] = n;
+    t[3][2 * k - 1] = n;
+    t[3][2 * k] = e;
+  }
+  return t;
+}
+
+std::vector<UnknownVector> DatumNullSpace(const NetworkStore& store) {
+  const std::vector<UnknownVector> basis = Orthonormalise(SimilarityTransformations(store));
+  std::vector<std::vector<double>> response = RelativeResponse(store, basis);
+  std::vector<std::vector<double>> v;
+  const std::vector<double> sigma = JacobiSingularValues(response, v);
+  std::vector<UnknownVector> nullSpace;
+  for (std::size_t j = 0; j < basis.size(); ++j) {
+    if (sigma[j] > NULL_SINGULAR_VALUE) continue;
+    UnknownVector h(basis[0].size(), 0.0);
+    for (std::size_t p = 0; p < basis.size(); ++p) {
+      for (std::size_t k = 1; k < h.size(); ++k) h[k] += v[j][p] * basis[p][k];
+    }
+    nullSpace.push_back(std::move(h));
+  }
+  return nullSpace;
+}
+
+}  // namespace kovlan

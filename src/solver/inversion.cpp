@@ -1,0 +1,68 @@
+// Inversion of the normal matrix, Q = N^-1 in place. A matrix without
+// off-diagonal elements is inverted element by element; any other is scaled
+// to unit diagonal, factored by Cholesky and solved against the unit vectors
+// column by column. Every value of Q is kept as the free form writes it and
+// reads it back (16 significant digits): the solved columns pass through
+// that column store before they replace N.
+#include "solver/inversion.h"
+
+#include <vector>
+
+#include "io/report_writer.h"
+#include "solver/inversion_steps.h"
+
+namespace kovlan {
+
+namespace {
+
+bool OffDiagonalAllZero(const NetworkStore& store, int u) {
+  for (int j = 1; j <= u; ++j) {
+    for (int i = 1; i <= u; ++i) {
+      if (i != j && store.N(i, j) != 0.0) return false;
+    }
+  }
+  return true;
+}
+
+// Diagonal matrix: Q(i,i) = 1 / N(i,i). A zero or negative element leaves the
+// unknown undetermined (or the matrix not positive definite): every such
+// element is named, then the run ends.
+void InvertDiagonal(NetworkStore& store, int u, RunUnits& io) {
+  StopOnNonPositiveDiagonal(store, u, io);
+  for (int i = 1; i <= u; ++i) store.N(i, i) = 1.0 / store.N(i, i);
+}
+
+}  // namespace
+
+void InvertInPlace(NetworkStore& store, RunUnits& io, double singularPivot) {
+  const int u = store.unknownCount;
+  if (OffDiagonalAllZero(store, u)) {
+    InvertDiagonal(store, u, io);
+    return;
+  }
+  std::vector<double> diagonalScale(MAX_UNKNOWNS + 1, 0.0);
+  FactorScaledNormalMatrix(store, u, diagonalScale, io, singularPivot);
+
+  // Column store: record i holds the solution for unit column i, each value
+  // rounded to 16 significant digits.
+  const auto uu = static_cast<std::size_t>(u);
+  std::vector<double> columnStore(uu * uu, 0.0);
+  std::vector<double> unitColumn(MAX_UNKNOWNS + 1, 0.0);
+  std::vector<double> solution(MAX_UNKNOWNS + 1, 0.0);
+  for (int i = 1; i <= u; ++i) {
+    for (int k = 1; k <= u; ++k) unitColumn[k] = 0.0;
+    unitColumn[i] = 1.0;
+    SolveUnitColumn(store, diagonalScale, u, unitColumn, solution);
+    for (int k = 1; k <= u; ++k) {
+      columnStore[static_cast<std::size_t>(i - 1) * uu + (k - 1)] = RoundToFreeFormDigits(solution[k]);
+    }
+  }
+  // Record i goes into row i (Q is symmetric, so row i is column i).
+  for (int i = 1; i <= u; ++i) {
+    for (int k = 1; k <= u; ++k) store.N(i, k) = columnStore[static_cast<std::size_t>(i - 1) * uu + (k - 1)];
+  }
+}
+
+void InvertNormalMatrix(NetworkStore& store, RunUnits& io) { InvertInPlace(store, io, 0.0); }
+
+}  // namespace kovlan

@@ -1,0 +1,97 @@
+// Normal equations of the parametric (observation-equation) adjustment:
+// N = A'PA and U = A'PL with P = diag(1 / sigma^2), accumulated row by row
+// from the observation equations at the current coordinates, and the scratch
+// store of the design rows (one row of u doubles per observation row).
+#include "solver/normal_equations.h"
+
+#include <array>
+
+#include "observations/angles.h"
+#include "observations/azimuths.h"
+#include "observations/distances.h"
+#include "observations/positions.h"
+
+namespace kovlan {
+
+namespace {
+
+bool InGroup(const NetworkStore& store, int group, int count, int row) {
+  return count != 0 && store.groupFirstRow[group] <= row && row <= store.groupLastRow[group];
+}
+
+// Fills the design row buffer and the misclosure of `row` with the equation
+// of its group. Position rows come in pairs (north, then east of the same
+// station): a row is the east row when it lies `pairCounter` rows after the
+// first position row; the counter then moves on to the next pair.
+void FillDesignRow(NetworkStore& store, int row, int& pairCounter) {
+  if (store.angleCount != 0 && row <= store.groupLastRow[GROUP_ANGLES]) {
+    AngleEquation(store, row);
+  } else if (InGroup(store, GROUP_DISTANCES, store.distanceCount, row)) {
+    DistanceEquation(store, row);
+  } else if (InGroup(store, GROUP_AZIMUTHS, store.azimuthCount, row)) {
+    AzimuthEquation(store, row);
+  } else if (InGroup(store, GROUP_POSITIONS, store.positionCount, row)) {
+    const bool eastRow = row == store.groupFirstRow[GROUP_POSITIONS] + pairCounter;
+    if (eastRow) pairCounter += 2;
+    PositionEquation(store, row, !eastRow);
+  }
+}
+
+// Adds row `row` (in the design row buffer), weighted by 1 / sigma^2, to U
+// and to the lower triangle of N. A design row has at most six non-zero
+// coefficients; only those are accumulated, in ascending order of k and j,
+// since adding an exact zero changes no sum.
+void AccumulateRow(NetworkStore& store, int row) {
+  const int u = store.unknownCount;
+  const std::vector<double>& a = store.DesignRowBuffer;
+  std::array<int, MAX_UNKNOWNS> nonZero{};
+  int count = 0;
+  for (int k = 1; k <= u; ++k) {
+    if (a[k] != 0.0) nonZero[count++] = k;
+  }
+  const double sigma = store.StdDevVector[row];
+  const double variance = sigma * sigma;
+  const double misclosure = store.MisclosureVector[row];
+  for (int p = 0; p < count; ++p) {
+    const int k = nonZero[p];
+    store.NormalVector[k] += (a[k] * misclosure) / variance;
+  }
+  for (int p = 0; p < count; ++p) {
+    const int k = nonZero[p];
+    for (int q = 0; q <= p; ++q) {
+      const int j = nonZero[q];
+      store.N(k, j) += (a[j] * a[k]) / variance;
+    }
+  }
+}
+
+}  // namespace
+
+void FormNormalEquations(NetworkStore& store, ScratchFile& scratch) {
+  const int u = store.unknownCount;
+  int pairCounter = 1;
+  scratch.Rewind();
+  for (int row = 1; row <= store.observationCount; ++row) {
+    FillDesignRow(store, row, pairCounter);
+    scratch.WriteRow(&store.DesignRowBuffer[1], u);
+    AccumulateRow(store, row);
+    for (int k = 1; k <= u; ++k) store.DesignRowBuffer[k] = 0.0;
+  }
+  // The upper triangle is a copy of the lower one: N is exactly symmetric.
+  for (int j = 1; j <= u - 1; ++j) {
+    for (int k = j + 1; k <= u; ++k) store.N(j, k) = store.N(k, j);
+  }
+  if (store.iteration == 1) store.VarianceFactor = 1.0;
+}
+
+void MatrixTimesVector(const std::vector<double>& M, const std::vector<double>& b, std::vector<double>& y,
+                       int rows, int columns, int leadingDimension) {
+  for (int i = 1; i <= rows; ++i) {
+    y[i] = 0.0;
+    for (int k = 1; k <= columns; ++k) {
+      y[i] += M[static_cast<std::size_t>(k - 1) * leadingDimension + (i - 1)] * b[k];
+    }
+  }
+}
+
+}  // namespace kovlan

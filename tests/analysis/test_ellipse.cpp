@@ -1,0 +1,85 @@
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "analysis/error_ellipse.h"
+
+namespace kovlan {
+namespace {
+
+struct EllipseCase {
+  const char* what;
+  double qNN, qEE, qNE;      // m^2
+  double major, minor;       // mm
+  int azimuth;               // degrees or 999
+};
+
+class ErrorEllipseCases : public ::testing::TestWithParam<EllipseCase> {};
+
+TEST_P(ErrorEllipseCases, AxesAndAzimuth) {
+  const EllipseCase& c = GetParam();
+  const Ellipse e = ErrorEllipse(c.qNN, c.qEE, c.qNE);
+  EXPECT_NEAR(e.semiMajor, c.major, 5e-4) << c.what;
+  EXPECT_NEAR(e.semiMinor, c.minor, 5e-4) << c.what;
+  EXPECT_EQ(e.azimuth, c.azimuth) << c.what;
+}
+
+const double kSqrt3 = std::sqrt(3.0);
+// tan(2 theta) = 2 qNE / (qNN - qEE) with qNN - qEE = 2e-6: the qNE that puts
+// the major axis at theta degrees (theta near 180).
+double CovarianceFor(double thetaDegrees) { return 1e-6 * std::tan(2.0 * thetaDegrees * std::numbers::pi / 180.0); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ErrorEllipseCases,
+    ::testing::Values(
+        EllipseCase{"north major", 4e-6, 1e-6, 0.0, 2.0, 1.0, 0},
+        EllipseCase{"east major", 1e-6, 4e-6, 0.0, 2.0, 1.0, 90},
+        EllipseCase{"equal, positive covariance", 2e-6, 2e-6, 1e-6, kSqrt3, 1.0, 45},
+        EllipseCase{"equal, negative covariance", 2e-6, 2e-6, -1e-6, kSqrt3, 1.0, 135},
+        EllipseCase{"circle", 1e-6, 1e-6, 0.0, 1.0, 1.0, ELLIPSE_CIRCLE},
+        EllipseCase{"general 13", 3e-6, 1e-6, 0.5e-6, 1.766, 0.939, 13},
+        EllipseCase{"general 167", 3e-6, 1e-6, -0.5e-6, 1.766, 0.939, 167},
+        EllipseCase{"general 77", 1e-6, 3e-6, 0.5e-6, 1.766, 0.939, 77},
+        EllipseCase{"general 103", 1e-6, 3e-6, -0.5e-6, 1.766, 0.939, 103},
+        EllipseCase{"179.6 rounds to 180", 3e-6, 1e-6, CovarianceFor(179.6), 1.732, 1.0, 180},
+        EllipseCase{"179.4 rounds to 179", 3e-6, 1e-6, CovarianceFor(179.4), 1.732, 1.0, 179},
+        // A difference or covariance equal to epsilon counts as significant.
+        EllipseCase{"difference equal to epsilon", ELLIPSE_EPSILON, 0.0, 0.0, 1000.0 * std::sqrt(ELLIPSE_EPSILON),
+                    0.0, 0},
+        EllipseCase{"difference below epsilon", std::nextafter(ELLIPSE_EPSILON, 0.0), 0.0, 0.0,
+                    1000.0 * std::sqrt(ELLIPSE_EPSILON), 1000.0 * std::sqrt(ELLIPSE_EPSILON), ELLIPSE_CIRCLE},
+        EllipseCase{"covariance equal to epsilon", 1e-6, 1e-6, ELLIPSE_EPSILON, 1.0, 1.0, 45},
+        EllipseCase{"covariance below epsilon", 1e-6, 1e-6, std::nextafter(ELLIPSE_EPSILON, 0.0), 1.0, 1.0,
+                    ELLIPSE_CIRCLE}));
+
+// Cofactors left by a failed inversion: the axis without a square root is
+// NaN (asterisks in the report), the other ones stay, nothing hangs.
+struct BrokenCase {
+  const char* what;
+  double qNN, qEE, qNE;
+  bool majorFinite, minorFinite;
+};
+
+class ErrorEllipseBroken : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(ErrorEllipseBroken, NonFiniteAxesAndTheCallReturns) {
+  const BrokenCase& c = GetParam();
+  const Ellipse e = ErrorEllipse(c.qNN, c.qEE, c.qNE);
+  EXPECT_EQ(std::isfinite(e.semiMajor), c.majorFinite) << c.what;
+  EXPECT_EQ(std::isfinite(e.semiMinor), c.minorFinite) << c.what;
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ErrorEllipseBroken,
+    ::testing::Values(BrokenCase{"negative circle", -1e-6, -1e-6, 0.0, false, false},
+                      BrokenCase{"negative north variance", -4e-6, 1e-6, 0.0, true, false},
+                      BrokenCase{"negative diagonal pair", 2e-6, 2e-6, 3e-6, true, false},
+                      BrokenCase{"general, negative variance", -3e-6, 1e-6, 0.5e-6, true, false},
+                      BrokenCase{"infinite variance never ends the axis search", 1e-6, kInf, 1e-6, false, false}));
+
+}  // namespace
+}  // namespace kovlan

@@ -1,0 +1,196 @@
+// A small plane network built by hand for the reliability analysis: stations,
+// observation rows with their design coefficients (from the geometry, in the
+// units of the adjustment), Q = (A'PA)^-1 computed here, the design rows in a
+// scratch file, and in-memory report and console units.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "io/report_writer.h"
+#include "io/run_units.h"
+#include "io/scratch_file.h"
+#include "model/network_store.h"
+
+namespace kovlan::testing {
+
+inline constexpr double kRho = 206264.8062470964;  // arc seconds per radian
+
+struct HandRow {
+  int group = 0;                            // GROUP_*
+  std::array<int, 4> stations{};            // columns 1..3 of StationIndexTable
+  double sigma = 0.0;                       // arc seconds or metres
+  double residual = 0.0;                    // arc seconds or metres
+  std::vector<std::pair<int, double>> a;    // (unknown, coefficient)
+};
+
+class ReliabilityHarness {
+ public:
+  NetworkStore store;
+  std::ostringstream reportText;
+  std::ostringstream consoleText;
+  std::istringstream keyboard{""};
+  OutputUnit reportUnit{OutputUnit::Kind::TextFile, reportText};
+  OutputUnit consoleUnit{OutputUnit::Kind::Console, consoleText};
+  ScratchFile scratch;
+  RunUnits io;
+  std::string scratchPath;
+
+  explicit ReliabilityHarness(const std::string& name) {
+    io.report = &reportUnit;
+    io.console = &consoleUnit;
+    io.keyboard = &keyboard;
+    io.scratch = &scratch;
+    scratchPath = (std::filesystem::path(::testing::TempDir()) / ("kovlan_reliability_" + name + ".tmp")).string();
+    EXPECT_TRUE(scratch.Open(scratchPath));
+  }
+  ~ReliabilityHarness() { scratch.Close(true); }
+
+  void AddStation(int k, double north, double east) {
+    store.StationTable[static_cast<std::size_t>(k)].north = north;
+    store.StationTable[static_cast<std::size_t>(k)].east = east;
+    if (k > store.stationCount) store.stationCount = k;
+  }
+
+  // Rows must be added in group order (angles, distances, azimuths, positions).
+  void AddAngle(int at, int from, int to, double sigmaSec, double vSec = 0.0) {
+    HandRow row{GROUP_ANGLES, {0, at, from, to}, sigmaSec, vSec, {}};
+    AddDirection(row, at, to, 1.0);
+    AddDirection(row, at, from, -1.0);
+    rows_.push_back(row);
+  }
+  void AddDistance(int from, int to, double sigmaM, double vM = 0.0) {
+    const auto [dN, dE, d2] = Delta(from, to);
+    const double d = std::sqrt(d2);
+    rows_.push_back({GROUP_DISTANCES, {0, from, to, 0}, sigmaM, vM,
+                     {{2 * from - 1, -dN / d}, {2 * from, -dE / d}, {2 * to - 1, dN / d}, {2 * to, dE / d}}});
+  }
+  void AddAzimuth(int from, int to, double sigmaSec, double vSec = 0.0) {
+    HandRow row{GROUP_AZIMUTHS, {0, from, to, 0}, sigmaSec, vSec, {}};
+    AddDirection(row, from, to, 1.0);
+    rows_.push_back(row);
+  }
+  void AddPosition(int k, double sigmaNorthM, double sigmaEastM, double vNorthM = 0.0, double vEastM = 0.0) {
+    rows_.push_back({GROUP_POSITIONS, {0, k, 0, 0}, sigmaNorthM, vNorthM, {{2 * k - 1, 1.0}}});
+    rows_.push_back({GROUP_POSITIONS, {0, k, 0, 0}, sigmaEastM, vEastM, {{2 * k, 1.0}}});
+  }
+
+  // A row with coefficients given directly (for a cofactor matrix set by
+  // hand after Finish(false)).
+  void AddRow(int group, std::array<int, 4> stations, double sigma, double residual,
+              std::vector<std::pair<int, double>> a) {
+    rows_.push_back({group, stations, sigma, residual, std::move(a)});
+  }
+
+  // Counts and groups into the store, the design rows into the scratch file
+  // (then rewound) and, with `invert`, Q = (A'PA)^-1 into the matrix storage.
+  void Finish(bool invert = true) {
+    const int u = 2 * store.stationCount;
+    const int n = static_cast<int>(rows_.size());
+    store.unknownCount = u;
+    store.observationCount = n;
+    store.degreesOfFreedom = n - u;
+    int* counts[5] = {nullptr, &store.angleCount, &store.distanceCount, &store.azimuthCount, &store.positionCount};
+    int next = 1;
+    for (int g = 1; g <= 4; ++g) {
+      store.groupFirstRow[g] = next;
+      for (const HandRow& row : rows_) {
+        if (row.group == g) ++*counts[g];
+      }
+      next += *counts[g];
+      store.groupLastRow[g] = next - 1;
+    }
+    std::vector<double> normal(static_cast<std::size_t>(u * u), 0.0);
+    for (int i = 1; i <= n; ++i) {
+      const HandRow& row = rows_[static_cast<std::size_t>(i - 1)];
+      store.StdDevVector[i] = row.sigma;
+      store.ResidualVector[i] = row.residual;
+      store.StationIndexTable[i] = row.stations;
+      std::vector<double> a(static_cast<std::size_t>(u) + 1, 0.0);
+      for (const auto& [j, c] : row.a) a[static_cast<std::size_t>(j)] += c;
+      scratch.WriteRow(&a[1], u);
+      for (int k = 1; k <= u; ++k) {
+        for (int j = 1; j <= u; ++j) normal[Index(u, k, j)] += a[k] * a[j] / (row.sigma * row.sigma);
+      }
+    }
+    scratch.Rewind();
+    if (!invert) return;
+    Invert(normal, u);
+    for (int k = 1; k <= u; ++k) {
+      for (int j = 1; j <= u; ++j) store.N(k, j) = normal[Index(u, k, j)];
+    }
+  }
+
+  std::vector<std::string> ReportRecords() const { return Records(reportText.str()); }
+
+  static std::vector<std::string> Records(const std::string& all) {
+    std::vector<std::string> records;
+    std::size_t start = 0;
+    for (std::size_t end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      records.push_back(all.substr(start, end - start));
+    }
+    return records;
+  }
+
+ private:
+  std::vector<HandRow> rows_;
+
+  static std::size_t Index(int u, int k, int j) { return static_cast<std::size_t>((j - 1) * u + (k - 1)); }
+
+  std::array<double, 3> Delta(int from, int to) const {
+    const Station& a = store.StationTable[static_cast<std::size_t>(from)];
+    const Station& b = store.StationTable[static_cast<std::size_t>(to)];
+    const double dN = b.north - a.north;
+    const double dE = b.east - a.east;
+    return {dN, dE, dN * dN + dE * dE};
+  }
+
+  // Coefficients of the grid azimuth from -> to (arc seconds per metre),
+  // times `sign`, added to the row.
+  void AddDirection(HandRow& row, int from, int to, double sign) const {
+    const auto [dN, dE, d2] = Delta(from, to);
+    row.a.push_back({2 * from - 1, sign * kRho * dE / d2});
+    row.a.push_back({2 * from, -sign * kRho * dN / d2});
+    row.a.push_back({2 * to - 1, -sign * kRho * dE / d2});
+    row.a.push_back({2 * to, sign * kRho * dN / d2});
+  }
+
+  // Gauss-Jordan inversion with partial pivoting, in place.
+  static void Invert(std::vector<double>& m, int u) {
+    std::vector<double> inv(m.size(), 0.0);
+    for (int k = 1; k <= u; ++k) inv[Index(u, k, k)] = 1.0;
+    for (int c = 1; c <= u; ++c) {
+      int pivot = c;
+      for (int r = c + 1; r <= u; ++r) {
+        if (std::fabs(m[Index(u, r, c)]) > std::fabs(m[Index(u, pivot, c)])) pivot = r;
+      }
+      for (int j = 1; j <= u; ++j) {
+        std::swap(m[Index(u, c, j)], m[Index(u, pivot, j)]);
+        std::swap(inv[Index(u, c, j)], inv[Index(u, pivot, j)]);
+      }
+      const double p = m[Index(u, c, c)];
+      for (int j = 1; j <= u; ++j) {
+        m[Index(u, c, j)] /= p;
+        inv[Index(u, c, j)] /= p;
+      }
+      for (int r = 1; r <= u; ++r) {
+        if (r == c) continue;
+        const double f = m[Index(u, r, c)];
+        for (int j = 1; j <= u; ++j) {
+          m[Index(u, r, j)] -= f * m[Index(u, c, j)];
+          inv[Index(u, r, j)] -= f * inv[Index(u, c, j)];
+        }
+      }
+    }
+    m = inv;
+  }
+};
+
+}  // namespace kovlan::testing

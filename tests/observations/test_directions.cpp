@@ -1,0 +1,95 @@
+// Distance and grid azimuth between two points, and the conversions between
+// radians and degrees, minutes and seconds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "observations/directions.h"
+
+namespace kovlan {
+namespace {
+
+struct DirectionCase {
+  double toNorth, toEast;  // metres, from (0, 0)
+  double distance;         // metres
+  double azimuth;          // radians
+};
+
+TEST(DirectionAndDistance, QuadrantsAndAxes) {
+  const DirectionCase cases[] = {
+      {0.0, 100.0, 100.0, PI / 2.0},
+      {0.0, -100.0, 100.0, 4.71238898038469},
+      {-100.0, 0.0, 100.0, PI},
+      {100.0, 0.0, 100.0, 0.0},
+      {100.0, -100.0, std::sqrt(20000.0), 7.0 * PI / 4.0},
+      {100.0, 100.0, std::sqrt(20000.0), PI / 4.0},
+      {-100.0, -100.0, std::sqrt(20000.0), 5.0 * PI / 4.0},
+  };
+  for (const auto& c : cases) {
+    double d = 0.0, az = 0.0;
+    DirectionAndDistance(0.0, 0.0, c.toNorth, c.toEast, d, az);
+    EXPECT_DOUBLE_EQ(d, c.distance) << c.toNorth << " " << c.toEast;
+    EXPECT_NEAR(az, c.azimuth, 1e-15) << c.toNorth << " " << c.toEast;
+  }
+}
+
+TEST(DirectionAndDistance, NearZeroNorthDifferenceSkipsTheArcTangent) {
+  double d = 0.0, az = 0.0;
+  // 0.00005 north and 0.00001 east: the sign of the east difference decides.
+  DirectionAndDistance(0.0, 0.0, 0.00005, 0.00001, d, az);
+  EXPECT_EQ(az, PI / 2.0);
+  DirectionAndDistance(0.0, 0.0, 0.00009, -50.0, d, az);
+  EXPECT_EQ(az, PI + PI / 2.0);
+  DirectionAndDistance(0.0, 0.0, -0.00009, 50.0, d, az);
+  EXPECT_EQ(az, PI / 2.0);
+  // Coincident points: distance 0, azimuth pi/2.
+  DirectionAndDistance(5.0, 7.0, 5.0, 7.0, d, az);
+  EXPECT_EQ(d, 0.0);
+  EXPECT_EQ(az, PI / 2.0);
+  // 0.0001 as a double lies above the single-precision bound: arc tangent.
+  DirectionAndDistance(0.0, 0.0, 0.0001, 0.0001, d, az);
+  EXPECT_DOUBLE_EQ(az, PI / 4.0);
+}
+
+TEST(RadiansToDms, TruncatesWithoutCarry) {
+  Dms dms = RadiansToDms(PI / 4.0);
+  EXPECT_EQ(dms.degrees, 45);
+  EXPECT_EQ(dms.minutes, 0);
+  EXPECT_NEAR(dms.seconds, 5.0e-08, 2.0e-08);
+
+  dms = RadiansToDms(1.0);
+  EXPECT_EQ(dms.degrees, 57);
+  EXPECT_EQ(dms.minutes, 17);
+  EXPECT_NEAR(dms.seconds, 44.806247160, 1e-8);
+
+  // Negative angles: every part zero or negative.
+  dms = RadiansToDms(-0.5 / DEG_PER_RADIAN);
+  EXPECT_EQ(dms.degrees, 0);
+  EXPECT_EQ(dms.minutes, -30);
+  EXPECT_NEAR(dms.seconds, 0.0, 1e-9);
+
+  // Just under a full turn: the seconds stay just under 60.
+  dms = RadiansToDms(TWO_PI - 1e-9);
+  EXPECT_EQ(dms.degrees, 359);
+  EXPECT_EQ(dms.minutes, 59);
+  EXPECT_GT(dms.seconds, 59.99);
+  EXPECT_LT(dms.seconds, 60.0);
+}
+
+TEST(DmsToRadians, PartsKeepTheirOwnSigns) {
+  EXPECT_EQ(DmsToRadians(45, 0, 0.0), 0.7853981633974482);
+  EXPECT_EQ(DmsToRadians(-10, 30, 0.0), -34200.0 / ARCSEC_PER_RADIAN);
+  EXPECT_EQ(DmsToRadians(0, 0, 1.0), 1.0 / ARCSEC_PER_RADIAN);
+  EXPECT_EQ(DmsToRadians(400, 0, 0.0), 1440000.0 / ARCSEC_PER_RADIAN);  // not reduced
+}
+
+TEST(ReduceToHalfTurn, HalfOpenInterval) {
+  EXPECT_EQ(ReduceToHalfTurn(PI), PI);
+  EXPECT_EQ(ReduceToHalfTurn(-PI), -PI);  // each test once, -pi stays
+  EXPECT_DOUBLE_EQ(ReduceToHalfTurn(PI + 0.5), PI + 0.5 - TWO_PI);
+  EXPECT_DOUBLE_EQ(ReduceToHalfTurn(-PI - 0.5), -PI - 0.5 + TWO_PI);
+  EXPECT_EQ(ReduceToHalfTurn(0.25), 0.25);
+}
+
+}  // namespace
+}  // namespace kovlan

@@ -1,0 +1,157 @@
+// Reading, first listing and observation equation of horizontal distances.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "observations/distances.h"
+#include "observations/equation_check.h"
+#include "observations/observation_harness.h"
+
+namespace kovlan {
+namespace {
+
+using testing::ObservationRun;
+using testing::StopStatus;
+
+// Two angle rows before the distances, so the distance rows start at 3.
+void ThreeStations(ObservationRun& run, int distances) {
+  run.SetCounts(3, 2, distances, 0, 0);
+  run.SetStation(1, 0.0, 0.0, "P101");
+  run.SetStation(2, 0.0, 100.0, "P2");
+  run.SetStation(3, 60.0, 80.0, "P3");
+}
+
+TEST(ReadDistances, FillsRowsAndListsWithNamesCutToThree) {
+  ObservationRun run("1 2 100.0 3.0\r\n3 1 100.0 2.0\r\n");
+  ThreeStations(run, 2);
+  ReadDistances(run.store, run.io);
+  const auto lines = run.ReportRecords();
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[4], " DISTANCIAS HORIZONTAIS OBSERVADAS (metros)");
+  EXPECT_EQ(lines[7], " No.   de  para        OBSERVADO     CALCULADO     Vetor L(mm)     DP (mm)");
+  EXPECT_EQ(lines[9], "   3 P10  P2           100.0000      100.0000          .0            3.0");
+  EXPECT_EQ(lines[10], "   4 P3   P10          100.0000      100.0000          .0            2.0");
+  EXPECT_EQ(run.store.StationIndexTable[4], (std::array<int, 4>{0, 3, 1, 0}));
+  EXPECT_EQ(run.store.ObservationVector[3], 100.0);
+  EXPECT_EQ(run.store.StdDevVector[3], 0.003);
+  EXPECT_EQ(run.store.StdDevVector[4], 0.002);
+}
+
+TEST(ReadDistances, WarningAboveFiveHundredSigmaOnlyInTheReport) {
+  struct Case {
+    const char* observed;
+    bool warns;
+  };
+  // sigma 3 mm: limit 1500 mm; 101.5 m gives exactly 1500 mm.
+  const Case cases[] = {{"101.5", false}, {"101.6", true}, {"98.4", true}};
+  for (const auto& c : cases) {
+    ObservationRun run(std::string("1 2 ") + c.observed + " 3.0\n");
+    ThreeStations(run, 1);
+    ReadDistances(run.store, run.io);
+    const std::string warning = "\r\n\r\n                    Pode haver erro nas coordenadas ou na observacao\r\n   3 P10";
+    EXPECT_EQ(run.Report().find(warning) != std::string::npos, c.warns) << c.observed;
+    EXPECT_EQ(run.Console(), "");
+  }
+}
+
+TEST(ReadDistances, TinyStandardDeviationMakesAFixedDistance) {
+  for (const char* sigma : {"0", "0.04", "0.05", "-1"}) {
+    ObservationRun run(std::string("1 2 100.0 ") + sigma + "\n");
+    ThreeStations(run, 1);
+    ReadDistances(run.store, run.io);
+    EXPECT_EQ(run.store.StdDevVector[3], 9.99999989639036e-07) << sigma;
+    EXPECT_EQ(run.ReportRecords().back(),
+              "   3   1    2          100.0000      100.0000          .0        DISTANCIA FIXA");
+    EXPECT_EQ(run.Report().find("Pode haver erro"), std::string::npos);
+  }
+  ObservationRun ordinary("1 2 100.0 0.06\n");
+  ThreeStations(ordinary, 1);
+  ReadDistances(ordinary.store, ordinary.io);
+  EXPECT_EQ(ordinary.store.StdDevVector[3], 0.06 / 1000.0);  // about 6.0e-05 m
+  EXPECT_EQ(ordinary.ReportRecords().back(), "   3 P10  P2           100.0000      100.0000          .0             .1");
+  // A fixed distance is screened against 500 x 0.001 mm: 1 mm warns.
+  ObservationRun fixed("1 2 100.001 0\n");
+  ThreeStations(fixed, 1);
+  ReadDistances(fixed.store, fixed.io);
+  EXPECT_NE(fixed.Report().find("Pode haver erro"), std::string::npos);
+}
+
+TEST(ReadDistances, NullStandardDeviationKeepsThePreviousOne) {
+  ObservationRun run("1 2 100.0 3.0\n2 3 100.0 /\n");
+  ThreeStations(run, 2);
+  ReadDistances(run.store, run.io);
+  EXPECT_EQ(run.store.StdDevVector[4], 0.003);
+  ObservationRun first("1 2 100.0 /\n");
+  ThreeStations(first, 1);
+  ReadDistances(first.store, first.io);
+  EXPECT_EQ(first.store.StdDevVector[3], 9.99999989639036e-07);  // zero: fixed
+}
+
+TEST(ReadDistances, BadRecordStopsWithTheDistanceMessageInTheReport) {
+  struct Case {
+    const char* file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"1 2 100.0 3.0\n0 2\n100.0 3.0\nNEXT\n", " Erro na leitura de distancias, linha   2"},
+      {"1 2 100.0 3.0\n1 4\n100.0 3.0\nNEXT\n", " Erro na leitura de distancias, linha   2"},
+      {"1 2 1OO.0 3.0\n", " Erro na leitura de distancias, linha   1"},
+      {"1 2 100.0 3.0\n", " Erro na leitura de distancias, linha   2"},
+  };
+  for (const auto& c : cases) {
+    ObservationRun run(c.file);
+    ThreeStations(run, 2);
+    EXPECT_EQ(StopStatus([&] { ReadDistances(run.store, run.io); }), 1) << c.file;
+    const auto lines = run.ReportRecords();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 2], c.message) << c.file;
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(run.Console(), "");
+  }
+  // A bad station number stops after the whole record has been read.
+  ObservationRun run(cases[0].file);
+  ThreeStations(run, 2);
+  StopStatus([&] { ReadDistances(run.store, run.io); });
+  std::string next;
+  ASSERT_EQ(run.data.ReadFreeForm({ReadTarget::Text(next, 4)}), READ_OK);
+  EXPECT_EQ(next, "NEXT");
+}
+
+TEST(ReadDistances, RefusesLinesWithoutLength) {
+  const struct {
+    const char* record;
+    const char* message;
+  } cases[] = {
+      {"2 2 100.0 3.0", "Erro no registro de distancia 2: a estacao 2 aparece duas vezes"},
+      {"3 1 100.0 3.0", "Erro no registro de distancia 2: as estacoes 3 e 1 tem coordenadas aproximadas identicas."},
+  };
+  for (const auto& c : cases) {
+    ObservationRun run(std::string("1 2 100.0 3.0\n") + c.record + "\n");
+    ThreeStations(run, 2);
+    run.SetStation(3, 0.0, 0.0);
+    EXPECT_EQ(StopStatus([&] { ReadDistances(run.store, run.io); }), 1);
+    EXPECT_NE(run.Console().find(c.message), std::string::npos) << run.Console();
+    EXPECT_NE(run.Report().find(c.message), std::string::npos);
+    EXPECT_NE(run.Report().find("   3 P10  P2 "), std::string::npos);
+  }
+}
+
+TEST(DistanceEquation, CoefficientsAreTheDerivativesOfTheComputedDistance) {
+  ObservationRun run("1 2 93.1 3.0\n3 2 80.0 3.0\n");
+  ThreeStations(run, 2);
+  run.SetStation(2, 12.5, 93.0);
+  ReadDistances(run.store, run.io);
+  for (int row = 3; row <= 4; ++row) {
+    testing::ExpectCoefficientsMatchDifferences(run.store, row, DistanceEquation);
+  }
+  std::fill(run.store.DesignRowBuffer.begin(), run.store.DesignRowBuffer.end(), 0.0);
+  DistanceEquation(run.store, 3);
+  EXPECT_EQ(run.store.MisclosureVector[3], 93.1 - std::sqrt(12.5 * 12.5 + 93.0 * 93.0));
+  EXPECT_EQ(run.store.DesignRowBuffer[5], 0.0);
+  EXPECT_EQ(run.store.DesignRowBuffer[6], 0.0);
+}
+
+}  // namespace
+}  // namespace kovlan

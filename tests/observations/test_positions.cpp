@@ -1,0 +1,129 @@
+// Reading, first listing and observation equation of observed positions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "observations/equation_check.h"
+#include "observations/observation_harness.h"
+#include "observations/positions.h"
+
+namespace kovlan {
+namespace {
+
+using testing::ObservationRun;
+using testing::StopStatus;
+
+// One angle, one distance and one azimuth row first: position rows from 4.
+void ThreeStations(ObservationRun& run, int positionRows) {
+  run.SetCounts(3, 1, 1, 1, positionRows);
+  run.SetStation(1, 1000.0, 1000.0, "P1");
+  run.SetStation(2, 1000.02, 1100.03, "P2");
+  run.SetStation(3, 1086.6, 1050.0, "P3");
+}
+
+TEST(ReadPositions, FixedControlPointMovesTheStation) {
+  ObservationRun run("2 1000.000 1100.000 0.0 0.0\n");
+  ThreeStations(run, 2);
+  ReadPositions(run.store, run.io);
+  const auto lines = run.ReportRecords();
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[2], "                       POSICOES  OBSERVADAS (metros)");
+  EXPECT_EQ(lines[8], "   4    2        1000.0000     1000.0000           .0                .001");
+  EXPECT_EQ(lines[9], "   4    2        1100.0000     1100.0000           .0                .001");
+  EXPECT_EQ(run.store.StationTable[2].north, 1000.0);
+  EXPECT_EQ(run.store.StationTable[2].east, 1100.0);
+  EXPECT_EQ(run.store.StdDevVector[4], 1.0e-06);
+  EXPECT_EQ(run.store.StdDevVector[5], 1.0e-06);
+  EXPECT_EQ(run.store.StationIndexTable[4], (std::array<int, 4>{0, 2, 0, 0}));
+  EXPECT_EQ(run.store.StationIndexTable[5], (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(run.store.ObservationVector[5], 1100.0);
+}
+
+TEST(ReadPositions, TheNorthDeviationDecidesWhetherTheStationMoves) {
+  struct Case {
+    const char* sigmas;  // north, east (mm)
+    double northSigma, eastSigma;  // stored (m)
+    bool moves;
+    const char* eastLine;
+  };
+  const Case cases[] = {
+      {"0 5", 1.0e-06, 0.005, true, "   4    2        1100.0000     1100.0000           .0               5.000"},
+      {"0.001 5", 1.0e-06, 0.005, true, "   4    2        1100.0000     1100.0000           .0               5.000"},
+      {"5 0", 0.005, 1.0e-06, false, "   4    2        1100.0000     1100.0300        -30.0                .001"},
+      {"-3 -4", 1.0e-06, 1.0e-06, true, "   4    2        1100.0000     1100.0000           .0                .001"},
+      {"0.0011 2.5", 1.1e-06, 0.0025, false, "   4    2        1100.0000     1100.0300        -30.0               2.500"},
+  };
+  for (const auto& c : cases) {
+    ObservationRun run(std::string("2 1000.000 1100.000 ") + c.sigmas + "\n");
+    ThreeStations(run, 2);
+    ReadPositions(run.store, run.io);
+    EXPECT_DOUBLE_EQ(run.store.StdDevVector[4], c.northSigma) << c.sigmas;
+    EXPECT_DOUBLE_EQ(run.store.StdDevVector[5], c.eastSigma) << c.sigmas;
+    EXPECT_EQ(run.store.StationTable[2].east, c.moves ? 1100.0 : 1100.03) << c.sigmas;
+    EXPECT_EQ(run.store.StationTable[2].north, c.moves ? 1000.0 : 1000.02) << c.sigmas;
+    EXPECT_EQ(run.ReportRecords().back(), c.eastLine) << c.sigmas;
+  }
+}
+
+TEST(ReadPositions, TwoRecordsFillTwoPairsOfRows) {
+  ObservationRun run("1 1000.0 1000.0 3 3\n3 1086.61 1050.01 4 6\n");
+  ThreeStations(run, 4);
+  ReadPositions(run.store, run.io);
+  const auto lines = run.ReportRecords();
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[10], "   6    3        1086.6100     1086.6000         10.0               4.000");
+  EXPECT_EQ(lines[11], "   6    3        1050.0100     1050.0000         10.0               6.000");
+  EXPECT_EQ(run.store.StationIndexTable[6][1], 3);
+  EXPECT_EQ(run.store.ObservationVector[7], 1050.01);
+  EXPECT_EQ(run.store.StdDevVector[7], 0.006);
+}
+
+TEST(ReadPositions, NullValuesKeepFieldsAndLeaveTheRowsZeroDeviation) {
+  ObservationRun run("3 1086.6 1050.0 4 6\n,,1050.5 /\n");
+  ThreeStations(run, 4);
+  ReadPositions(run.store, run.io);
+  EXPECT_EQ(run.store.StationIndexTable[6][1], 3);
+  EXPECT_EQ(run.store.ObservationVector[6], 1086.6);
+  EXPECT_EQ(run.store.ObservationVector[7], 1050.5);
+  EXPECT_EQ(run.store.StdDevVector[6], 1.0e-06);
+  EXPECT_EQ(run.store.StdDevVector[7], 1.0e-06);
+}
+
+TEST(ReadPositions, BadRecordsStop) {
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"1 1000.0 1000.0 3 3\n4 1.0 2.0 3 3\n", "Erro no registro de posicao 2: estacao 4 fora do intervalo de 1 a 3."},
+      {"1 1000.0 1000.0 3 3\n0 1.0 2.0 3 3\n", "Erro no registro de posicao 2: estacao 0 fora do intervalo de 1 a 3."},
+      {"1 1000.0 1000.0 3 3\n2 1.0 2.0 3\n", "registro de posicao 2"},
+      {"1 1000.0 1000.0 3 3\n2 1.0 2.0x 3 3\n", "registro de posicao 2"},
+  };
+  for (const auto& c : cases) {
+    ObservationRun run(c.file);
+    ThreeStations(run, 4);
+    EXPECT_EQ(StopStatus([&] { ReadPositions(run.store, run.io); }), 1) << c.file;
+    EXPECT_NE(run.Console().find(c.message), std::string::npos) << run.Console();
+    EXPECT_NE(run.Report().find(c.message), std::string::npos);
+    EXPECT_NE(run.Report().find("   4    1        1000.0000"), std::string::npos);
+  }
+}
+
+TEST(PositionEquation, UnitCoefficientOnTheObservedCoordinate) {
+  ObservationRun run("1 1000.0 1000.0 3 3\n3 1086.61 1050.01 4 6\n");
+  ThreeStations(run, 4);
+  ReadPositions(run.store, run.io);
+  auto equation = [](NetworkStore& store, int row) { PositionEquation(store, row, (row - 4) % 2 == 0); };
+  for (int row = 4; row <= 7; ++row) testing::ExpectCoefficientsMatchDifferences(run.store, row, equation);
+
+  std::fill(run.store.DesignRowBuffer.begin(), run.store.DesignRowBuffer.end(), 0.0);
+  PositionEquation(run.store, 7, false);  // east row: station from row 6
+  EXPECT_EQ(run.store.DesignRowBuffer[6], 1.0);
+  EXPECT_EQ(std::count(run.store.DesignRowBuffer.begin(), run.store.DesignRowBuffer.end(), 0.0),
+            static_cast<long>(run.store.DesignRowBuffer.size()) - 1);
+  EXPECT_EQ(run.store.MisclosureVector[7], 1050.01 - 1050.0);
+}
+
+}  // namespace
+}  // namespace kovlan

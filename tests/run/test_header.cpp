@@ -1,0 +1,132 @@
+// The network header: counts, run sizes, free-network decision, refusals of
+// impossible counts, the stop on insufficient data, the plot file's first
+// record and the report's header box.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "observations/observation_harness.h"
+#include "run/header.h"
+
+namespace kovlan {
+namespace {
+
+using testing::ObservationRun;
+using testing::StopStatus;
+
+std::string HeaderFile(const std::string& counts) { return "'Rede'\r\n" + counts + "\r\n"; }
+
+TEST(ReadNetworkHeader, SizesRowRangesAndDegreesOfFreedom) {
+  ObservationRun run(HeaderFile("4 3 2 1 4"));
+  ReadNetworkHeader(run.store, run.io);
+  const NetworkStore& s = run.store;
+  EXPECT_EQ(s.observationCount, 10);
+  EXPECT_EQ(s.unknownCount, 8);
+  EXPECT_FALSE(s.freeNetwork);
+  EXPECT_EQ(s.degreesOfFreedom, 2);
+  EXPECT_EQ(s.significanceLevel, 0.05000000074505806);
+  const int first[] = {0, 1, 4, 6, 7}, last[] = {0, 3, 5, 6, 10};
+  for (int g = 1; g <= 4; ++g) {
+    EXPECT_EQ(s.groupFirstRow[g], first[g]) << g;
+    EXPECT_EQ(s.groupLastRow[g], last[g]) << g;
+  }
+  EXPECT_EQ(run.Console(), "");
+}
+
+TEST(ReadNetworkHeader, EmptyAngleGroupLetsDistancesStartAtRowOne) {
+  ObservationRun run(HeaderFile("2 0 5 0 0"));
+  ReadNetworkHeader(run.store, run.io);
+  EXPECT_EQ(run.store.groupFirstRow[1], 1);
+  EXPECT_EQ(run.store.groupLastRow[1], 0);
+  EXPECT_EQ(run.store.groupFirstRow[2], 1);
+  EXPECT_EQ(run.store.groupLastRow[2], 5);
+  EXPECT_EQ(run.store.groupFirstRow[3], 6);
+  EXPECT_EQ(run.store.groupLastRow[3], 5);
+}
+
+TEST(ReadNetworkHeader, FreeNetworkDecision) {
+  struct Case {
+    const char* counts;  // 4 stations: 8 unknowns
+    bool free;
+    int degreesOfFreedom;
+  };
+  const Case cases[] = {
+      {"4 6 0 1 2", false, 1}, {"4 7 0 0 2", true, 4}, {"4 5 0 0 4", false, 1},
+      {"4 3 3 3 0", true, 4},  {"4 9 0 0 0", true, 4},  {"4 1 0 0 8", false, 1},
+  };
+  for (const auto& c : cases) {
+    ObservationRun run(HeaderFile(c.counts));
+    ReadNetworkHeader(run.store, run.io);
+    EXPECT_EQ(run.store.freeNetwork, c.free) << c.counts;
+    EXPECT_EQ(run.store.degreesOfFreedom, c.degreesOfFreedom) << c.counts;
+    EXPECT_EQ(run.Console() == " option free", c.free) << c.counts << ": " << run.Console();
+    const bool freeLine = run.Report().find("Opcao : AJUSTAMENTO LIVRE") != std::string::npos;
+    const bool controlLine = run.Report().find("Opcao  : AJUSTAMENTO COM CONTROLE") != std::string::npos;
+    EXPECT_EQ(freeLine, c.free) << c.counts;
+    EXPECT_EQ(controlLine, !c.free) << c.counts;
+  }
+}
+
+TEST(ReadNetworkHeader, InsufficientDataStopsBeforeTheBox) {
+  ObservationRun run(HeaderFile("4 4 4 0 0"));
+  EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.store, run.io); }), 1);
+  const std::string message =
+      " DADOS INSUFICIENTES :   8 observacoes e    8 icognitas\r\n"
+      " Programa Requer mais observacoes que icognitas\r\n";
+  EXPECT_EQ(run.Report(), "\r\n\r\n" + message + "\r\n\r\n");
+  EXPECT_NE(run.Console().find("DADOS INSUFICIENTES :   8 observacoes e    8 icognitas"), std::string::npos);
+  EXPECT_EQ(run.PlotRecords().size(), 1u);  // the title was already written
+}
+
+TEST(ReadNetworkHeader, RefusesImpossibleCounts) {
+  const struct {
+    const char* counts;
+    const char* message;
+  } cases[] = {
+      {"4 -1 9 0 0", "Erro no registro das quantidades: numero de angulos negativo (-1)."},
+      {"-2 9 0 0 0", "Erro no registro das quantidades: numero de estacoes negativo (-2)."},
+      {"0 3 0 0 0", "Erro no registro das quantidades: numero de estacoes 0 fora do intervalo de 1 a 99."},
+      {"100 300 0 0 0", "Erro no registro das quantidades: numero de estacoes 100 fora do intervalo de 1 a 99."},
+      {"10 900 90 10 0", "Erro no registro das quantidades: 1000 linhas de observacao excedem o limite de 999."},
+      {"4 2147483647 2147483647 0 0", "4294967294 linhas de observacao excedem o limite de 999."},
+      {"4 9 0 0 3", "Erro no registro das quantidades: numero de posicoes impar (3); cada posicao"},
+  };
+  for (const auto& c : cases) {
+    ObservationRun run(HeaderFile(c.counts));
+    EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.store, run.io); }), 1) << c.counts;
+    EXPECT_NE(run.Console().find(c.message), std::string::npos) << run.Console();
+    EXPECT_NE(run.Report().find(c.message), std::string::npos) << run.Report();
+    EXPECT_EQ(run.Report().find("DADOS INSUFICIENTES"), std::string::npos);
+  }
+}
+
+TEST(ReadNetworkHeader, UnreadableTitleOrCountsNameTheRecord) {
+  const struct {
+    const char* file;
+    const char* what;
+  } cases[] = {
+      {"", "registro do titulo"},
+      {"'Rede'\n3 3 x 1 2\n", "registro das quantidades"},
+      {"'Rede'\n3 3 3\n", "registro das quantidades"},
+  };
+  for (const auto& c : cases) {
+    ObservationRun run(c.file);
+    EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.store, run.io); }), 1);
+    EXPECT_NE(run.Report().find(c.what), std::string::npos) << run.Report();
+  }
+}
+
+TEST(ReadNetworkHeader, TitleGoesToThePlotFileAndTheBoxPadded) {
+  ObservationRun run("'Rede curta' resto ignorado\n3 3 3 1 2\n");
+  ReadNetworkHeader(run.store, run.io);
+  ASSERT_EQ(run.PlotRecords().size(), 1u);
+  EXPECT_EQ(run.PlotRecords()[0], " Rede curta" + std::string(40, ' '));
+  const auto lines = run.ReportRecords();
+  ASSERT_EQ(lines.size(), 37u);
+  EXPECT_EQ(lines[8], " *     Rede : Rede curta" + std::string(54, ' ') + "*");
+  for (const auto& line : lines) EXPECT_EQ(line.size(), 79u) << line;
+}
+
+}  // namespace
+}  // namespace kovlan

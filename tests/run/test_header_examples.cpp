@@ -1,0 +1,49 @@
+// The example networks read cleanly: header, approximate coordinates and
+// every observation group, without refusal and without gross-error warnings
+// against the approximate coordinates.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "observations/angles.h"
+#include "observations/azimuths.h"
+#include "observations/distances.h"
+#include "observations/example_files.h"
+#include "observations/observation_harness.h"
+#include "observations/positions.h"
+#include "run/header.h"
+
+namespace kovlan {
+namespace {
+
+TEST(ExampleNetworks, ReadWithoutRefusalOrWarning) {
+  const struct {
+    const char* file;
+    bool free;
+  } examples[] = {
+      {"triangulo.dat", false}, {"poligonal.dat", false}, {"quadrilatero.dat", false},
+      {"controle.dat", false},  {"livre.dat", true},
+  };
+  for (const auto& e : examples) {
+    const std::string text = testing::ExampleFile(e.file);
+    ASSERT_NE(text.find("\r\n"), std::string::npos) << e.file << ": CR LF line ends";
+    testing::ObservationRun run(text);
+    ReadNetworkHeader(run.store, run.io);
+    EXPECT_EQ(run.store.freeNetwork, e.free) << e.file;
+    EXPECT_GT(run.store.degreesOfFreedom, 0) << e.file;
+    ASSERT_TRUE(run.ReadApproximateCoordinates()) << e.file;
+    const NetworkStore& s = run.store;
+    if (s.angleCount > 0) ReadAngles(run.store, run.io);
+    if (s.distanceCount > 0) ReadDistances(run.store, run.io);
+    if (s.azimuthCount > 0) ReadAzimuths(run.store, run.io);
+    if (s.positionCount > 0) ReadPositions(run.store, run.io);
+    EXPECT_EQ(run.Report().find("Pode haver erro"), std::string::npos) << e.file;
+    EXPECT_EQ(run.Report().find("OBSERVACAO ANGULAR"), std::string::npos) << e.file;
+    // Nothing after the last record is needed: the file is read completely.
+    std::string rest;
+    EXPECT_EQ(run.data.ReadFreeForm({ReadTarget::Text(rest, 4)}), READ_END_OF_FILE) << e.file;
+  }
+}
+
+}  // namespace
+}  // namespace kovlan

@@ -1,0 +1,214 @@
+// Free network: the minimum-norm pseudo-inverse with the datum fixed by
+// inner constraints, and the datum defect found from the observations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "solver/datum_space.h"
+#include "solver/inversion.h"
+#include "solver/solver_fixture.h"
+
+namespace kovlan {
+namespace {
+
+using test::CapturedUnits;
+using test::Dense;
+
+constexpr double RHO = 206264.8062470964;  // arc seconds per radian
+
+struct Network {
+  std::vector<std::pair<double, double>> stations;  // north, east (metres)
+  std::vector<std::pair<std::vector<double>, double>> rows;  // design row (1-based), sigma
+
+  int u() const { return 2 * static_cast<int>(stations.size()); }
+  std::vector<double> Empty() const { return std::vector<double>(static_cast<std::size_t>(u()) + 1, 0.0); }
+
+  // Coefficients (arc seconds per metre) of the grid azimuth from i to j.
+  std::vector<double> AzimuthRow(int i, int j) const {
+    const double dn = stations[static_cast<std::size_t>(j - 1)].first - stations[static_cast<std::size_t>(i - 1)].first;
+    const double de = stations[static_cast<std::size_t>(j - 1)].second - stations[static_cast<std::size_t>(i - 1)].second;
+    const double d2 = dn * dn + de * de;
+    std::vector<double> a = Empty();
+    a[static_cast<std::size_t>(2 * j - 1)] = -de / d2 * RHO;
+    a[static_cast<std::size_t>(2 * j)] = dn / d2 * RHO;
+    a[static_cast<std::size_t>(2 * i - 1)] = de / d2 * RHO;
+    a[static_cast<std::size_t>(2 * i)] = -dn / d2 * RHO;
+    return a;
+  }
+  void Distance(int i, int j, double sigma) {
+    const double dn = stations[static_cast<std::size_t>(j - 1)].first - stations[static_cast<std::size_t>(i - 1)].first;
+    const double de = stations[static_cast<std::size_t>(j - 1)].second - stations[static_cast<std::size_t>(i - 1)].second;
+    const double d = std::hypot(dn, de);
+    std::vector<double> a = Empty();
+    a[static_cast<std::size_t>(2 * i - 1)] = -dn / d;
+    a[static_cast<std::size_t>(2 * i)] = -de / d;
+    a[static_cast<std::size_t>(2 * j - 1)] = dn / d;
+    a[static_cast<std::size_t>(2 * j)] = de / d;
+    rows.emplace_back(a, sigma);
+  }
+  void Azimuth(int i, int j, double sigma) { rows.emplace_back(AzimuthRow(i, j), sigma); }
+  void Angle(int at, int from, int to, double sigma) {
+    std::vector<double> a = AzimuthRow(at, to);
+    const std::vector<double> back = AzimuthRow(at, from);
+    for (std::size_t k = 0; k < a.size(); ++k) a[k] -= back[k];
+    rows.emplace_back(a, sigma);
+  }
+  void Position(int k, double sigma) {
+    std::vector<double> north = Empty();
+    std::vector<double> east = Empty();
+    north[static_cast<std::size_t>(2 * k - 1)] = 1.0;
+    east[static_cast<std::size_t>(2 * k)] = 1.0;
+    rows.emplace_back(north, sigma);
+    rows.emplace_back(east, sigma);
+  }
+
+  Dense Normal() const {
+    const int n = u();
+    Dense m(static_cast<std::size_t>(n * n), 0.0);
+    for (const auto& [row, sigma] : rows) {
+      std::vector<double> a = row;  // rows made before a station was added are shorter
+      a.resize(static_cast<std::size_t>(n) + 1, 0.0);
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) m[static_cast<std::size_t>((i - 1) * n + (j - 1))] += a[i] * a[j] / (sigma * sigma);
+    }
+    return m;
+  }
+
+  void Load(NetworkStore& store) const {
+    store.stationCount = static_cast<int>(stations.size());
+    for (std::size_t k = 0; k < stations.size(); ++k) {
+      store.StationTable[k + 1].north = stations[k].first;
+      store.StationTable[k + 1].east = stations[k].second;
+    }
+    test::PutMatrix(store, u(), Normal());
+  }
+};
+
+// A quadrilateral with its angles; distances, azimuths and control optional.
+Network Quadrilateral(bool distances, double distanceSigma = 0.005) {
+  Network net;
+  net.stations = {{5000.0, 3000.0}, {5100.0, 4020.0}, {6050.0, 3900.0}, {5900.0, 2950.0}};
+  net.Angle(1, 4, 2, 2.0);
+  net.Angle(2, 1, 3, 2.0);
+  net.Angle(3, 2, 4, 2.0);
+  net.Angle(4, 3, 1, 2.0);
+  net.Angle(1, 2, 3, 3.0);
+  net.Angle(3, 4, 1, 3.0);
+  if (distances) {
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) net.Distance(i, j, distanceSigma);
+  }
+  return net;
+}
+
+struct DatumCase {
+  const char* name;
+  Network network;
+  int defect;
+  std::vector<int> nullTransformations;  // similarity vectors Q must annihilate
+};
+
+std::vector<DatumCase> DatumCases() {
+  std::vector<DatumCase> cases;
+  cases.push_back({"angles and distances", Quadrilateral(true), 3, {0, 1, 2}});
+  Network azimuth = Quadrilateral(true);
+  azimuth.Azimuth(1, 3, 1.0);
+  cases.push_back({"one azimuth", azimuth, 2, {0, 1}});
+  cases.push_back({"angles only", Quadrilateral(false), 4, {0, 1, 2, 3}});
+  Network held = Quadrilateral(true, 0.05);
+  held.Position(1, 1e-6);  // weight 1e12 against 400 for the distances
+  cases.push_back({"one station held", held, 1, {}});
+  Network heldAngles = Quadrilateral(false);
+  heldAngles.Position(2, 1e-6);
+  cases.push_back({"one station held, angles only", heldAngles, 2, {}});
+  Network fixed = Quadrilateral(true);
+  fixed.Position(1, 0.01);
+  fixed.Azimuth(1, 3, 1.0);
+  cases.push_back({"control and azimuth", fixed, 0, {}});
+  return cases;
+}
+
+double RelativeDifference(const Dense& a, const Dense& b) {
+  Dense d(a.size());
+  for (std::size_t k = 0; k < a.size(); ++k) d[k] = a[k] - b[k];
+  return test::MaxAbs(d) / test::MaxAbs(b);
+}
+
+TEST(InvertFreeNetworkMatrix, PseudoInverseWithInnerConstraints) {
+  for (const DatumCase& c : DatumCases()) {
+    SCOPED_TRACE(c.name);
+    NetworkStore store;
+    CapturedUnits units;
+    c.network.Load(store);
+    const int u = store.unknownCount;
+    const Dense n = c.network.Normal();
+    try {
+      InvertFreeNetworkMatrix(store, units.io);
+    } catch (const OrderlyStop&) {
+      ADD_FAILURE() << "stopped:\n" << units.consoleText.str();
+      continue;
+    }
+    EXPECT_EQ(store.datumDefect, c.defect);
+    const Dense q = test::TakeMatrix(store, u);
+    EXPECT_LT(RelativeDifference(test::Multiply(test::Multiply(q, n, u), q, u), q), 1e-8);
+    EXPECT_LT(RelativeDifference(test::Multiply(test::Multiply(n, q, u), n, u), n), 1e-8);
+    const std::vector<UnknownVector> similarity = SimilarityTransformations(store);
+    for (int t : c.nullTransformations) {
+      const UnknownVector& h = similarity[static_cast<std::size_t>(t)];
+      double hNorm = 0.0;
+      for (int k = 1; k <= u; ++k) hNorm = std::max(hNorm, std::fabs(h[k]));
+      for (int i = 1; i <= u; ++i) {
+        double qh = 0.0;
+        for (int k = 1; k <= u; ++k) qh += store.N(i, k) * h[k];
+        EXPECT_LT(std::fabs(qh), 1e-9 * test::MaxAbs(q) * hNorm) << "transformation " << t << " row " << i;
+      }
+    }
+    EXPECT_TRUE(units.consoleText.str().empty());
+  }
+}
+
+TEST(InvertFreeNetworkMatrix, WithoutDefectEqualsOrdinaryInverse) {
+  Network net = Quadrilateral(true);
+  net.Position(1, 0.01);
+  net.Azimuth(1, 3, 1.0);
+  NetworkStore free;
+  NetworkStore ordinary;
+  CapturedUnits units;
+  net.Load(free);
+  net.Load(ordinary);
+  InvertFreeNetworkMatrix(free, units.io);
+  InvertNormalMatrix(ordinary, units.io);
+  EXPECT_EQ(free.datumDefect, 0);
+  EXPECT_EQ(test::TakeMatrix(free, 8), test::TakeMatrix(ordinary, 8));
+}
+
+TEST(InvertFreeNetworkMatrix, UnreachedStationEndsTheRun) {
+  Network net = Quadrilateral(true);
+  net.stations.emplace_back(5500.0, 3500.0);  // station 5, never observed
+  NetworkStore store;
+  CapturedUnits units;
+  net.Load(store);
+  EXPECT_THROW(InvertFreeNetworkMatrix(store, units.io), OrderlyStop);
+  const std::string console = units.consoleText.str();
+  EXPECT_NE(console.find("!!! PROBLEMAS diagonal  9menor ou igual a zero"), std::string::npos) << console;
+  EXPECT_NE(console.find("!!! PROBLEMAS diagonal 10menor ou igual a zero"), std::string::npos) << console;
+  EXPECT_NE(units.reportText.str().find("a incognita 9 (norte da estacao 5) nao e determinada."), std::string::npos);
+}
+
+TEST(InvertFreeNetworkMatrix, DefectOutsideTheDatumEndsTheRun) {
+  Network net = Quadrilateral(true);
+  net.stations.emplace_back(5500.0, 3500.0);  // station 5 hangs on one distance
+  net.Distance(1, 5, 0.005);
+  NetworkStore store;
+  CapturedUnits units;
+  net.Load(store);
+  EXPECT_THROW(InvertFreeNetworkMatrix(store, units.io), OrderlyStop);
+  // The rotation of station 5 about station 1 is left free: its last unknown.
+  EXPECT_NE(units.consoleText.str().find("Divisao por zero na linha 10 coluna 10"), std::string::npos);
+  EXPECT_NE(units.reportText.str().find("a incognita 10 (este da estacao 5) nao e determinada."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kovlan

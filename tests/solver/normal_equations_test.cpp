@@ -1,0 +1,193 @@
+// Normal equations and the scratch store of the design rows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "io/scratch_file.h"
+#include "solver/normal_equations.h"
+
+namespace kovlan {
+namespace {
+
+struct Row {
+  int at, from, to;   // station columns of StationIndexTable
+  double observed;    // radians or metres
+  double sigma;       // arc seconds or metres
+};
+
+// Counts, group ranges and rows of a network given as its groups of rows.
+void SetUpNetwork(NetworkStore& store, const std::vector<std::pair<double, double>>& stations,
+                  const std::vector<std::vector<Row>>& groups) {
+  store.stationCount = static_cast<int>(stations.size());
+  store.unknownCount = 2 * store.stationCount;
+  for (std::size_t k = 0; k < stations.size(); ++k) {
+    store.StationTable[k + 1].north = stations[k].first;
+    store.StationTable[k + 1].east = stations[k].second;
+  }
+  int* counts[] = {&store.angleCount, &store.distanceCount, &store.azimuthCount, &store.positionCount};
+  int row = 0;
+  for (int g = 1; g <= 4; ++g) {
+    const std::vector<Row>& rows = groups[static_cast<std::size_t>(g - 1)];
+    *counts[g - 1] = static_cast<int>(rows.size());
+    store.groupFirstRow[g] = row + 1;
+    for (const Row& r : rows) {
+      ++row;
+      store.StationIndexTable[row] = {0, r.at, r.from, r.to};
+      store.ObservationVector[row] = r.observed;
+      store.StdDevVector[row] = r.sigma;
+    }
+    store.groupLastRow[g] = row;
+  }
+  store.observationCount = row;
+  store.iteration = 1;
+}
+
+// What the driver clears at the start of every iteration.
+void ClearForIteration(NetworkStore& store) {
+  for (int j = 1; j <= store.unknownCount; ++j) {
+    for (int i = 1; i <= store.unknownCount; ++i) store.N(i, j) = 0.0;
+    store.NormalVector[j] = 0.0;
+    store.DesignRowBuffer[j] = 0.0;
+  }
+  for (int i = 1; i <= store.observationCount; ++i) store.MisclosureVector[i] = 0.0;
+}
+
+std::vector<std::vector<double>> ReadBack(ScratchFile& scratch, const NetworkStore& store) {
+  scratch.Rewind();
+  std::vector<std::vector<double>> rows(static_cast<std::size_t>(store.observationCount) + 1,
+                                        std::vector<double>(static_cast<std::size_t>(store.unknownCount) + 1, 0.0));
+  for (int i = 1; i <= store.observationCount; ++i) scratch.ReadRow(&rows[i][1], store.unknownCount);
+  scratch.Rewind();
+  return rows;
+}
+
+class NormalEquationsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = ::testing::TempDir() + "kovlan_solver_scratch.tmp";
+    ASSERT_TRUE(scratch_.Open(path_));
+  }
+  void TearDown() override { scratch_.Close(true); }
+
+  // Three stations, four angles and five distances.
+  void SetUpTriangle() {
+    const double angle = 1.0;  // radians; the misclosures do not matter here
+    SetUpNetwork(store_, {{1000.0, 1000.0}, {1000.0, 2000.0}, {2000.0, 1500.0}},
+                 {{{1, 2, 3, angle, 2.0}, {2, 3, 1, angle, 2.0}, {3, 1, 2, angle, 3.0}, {1, 3, 2, angle, 2.0}},
+                  {{1, 2, 0, 1000.01, 0.005},
+                   {2, 3, 0, 1118.03, 0.005},
+                   {3, 1, 0, 1118.04, 0.006},
+                   {1, 2, 0, 999.99, 0.005},
+                   {2, 3, 0, 1118.02, 0.005}},
+                  {},
+                  {}});
+  }
+
+  std::string path_;
+  ScratchFile scratch_;
+  NetworkStore store_;
+};
+
+TEST_F(NormalEquationsTest, ScratchStoreHoldsOneRowPerObservationEveryIteration) {
+  SetUpTriangle();
+  for (int iteration = 1; iteration <= 10; ++iteration) {
+    store_.iteration = iteration;
+    ClearForIteration(store_);
+    FormNormalEquations(store_, scratch_);
+    scratch_.Rewind();  // flushes
+    EXPECT_EQ(std::filesystem::file_size(path_), 9u * 6u * 8u) << "iteration " << iteration;
+  }
+}
+
+TEST_F(NormalEquationsTest, SumsFollowTheRowsInOrderAndMirrorExactly) {
+  SetUpTriangle();
+  ClearForIteration(store_);
+  FormNormalEquations(store_, scratch_);
+  const auto rows = ReadBack(scratch_, store_);
+  const int u = store_.unknownCount;
+  // The full sums of the textbook loops, zeros included, must agree exactly.
+  for (int k = 1; k <= u; ++k) {
+    double uk = 0.0;
+    for (int i = 1; i <= store_.observationCount; ++i) {
+      const double s = store_.StdDevVector[i];
+      uk = uk + (rows[i][k] * store_.MisclosureVector[i]) / (s * s);
+    }
+    EXPECT_EQ(store_.NormalVector[k], uk) << k;
+    for (int j = 1; j <= k; ++j) {
+      double nkj = 0.0;
+      for (int i = 1; i <= store_.observationCount; ++i) {
+        const double s = store_.StdDevVector[i];
+        nkj = nkj + (rows[i][j] * rows[i][k]) / (s * s);
+      }
+      EXPECT_EQ(store_.N(k, j), nkj) << k << "," << j;
+      EXPECT_EQ(store_.N(j, k), store_.N(k, j)) << k << "," << j;
+    }
+  }
+  // Distance row 5 (stations 1 and 2) touches unknowns 1 to 4 only.
+  EXPECT_EQ(rows[5][1], 0.0);  // the line runs due east: no north coefficient
+  EXPECT_NE(rows[5][2], 0.0);
+  EXPECT_EQ(rows[5][5], 0.0);
+  EXPECT_EQ(rows[5][6], 0.0);
+  for (int k = 1; k <= u; ++k) EXPECT_EQ(store_.DesignRowBuffer[k], 0.0);
+}
+
+TEST_F(NormalEquationsTest, VarianceFactorIsOneOnTheFirstIterationOnly) {
+  SetUpTriangle();
+  store_.VarianceFactor = 7.5;
+  ClearForIteration(store_);
+  FormNormalEquations(store_, scratch_);
+  EXPECT_EQ(store_.VarianceFactor, 1.0);
+  store_.VarianceFactor = 7.5;
+  store_.iteration = 2;
+  ClearForIteration(store_);
+  FormNormalEquations(store_, scratch_);
+  EXPECT_EQ(store_.VarianceFactor, 7.5);
+}
+
+TEST_F(NormalEquationsTest, PositionRowsPairNorthThenEastFromTheGroupStart) {
+  // One distance, then two position records naming stations 2 and 1.
+  SetUpNetwork(store_, {{1000.0, 1000.0}, {1000.0, 2000.0}},
+               {{},
+                {{1, 2, 0, 1000.0, 0.005}},
+                {},
+                {{2, 0, 0, 1000.1, 0.01}, {0, 0, 0, 2000.2, 0.01}, {1, 0, 0, 999.7, 0.02}, {0, 0, 0, 1000.4, 0.02}}});
+  // The unknown each position row must touch, for rows 2 to 5.
+  const int expected[] = {3, 4, 1, 2};
+  for (int iteration = 1; iteration <= 2; ++iteration) {
+    store_.iteration = iteration;
+    ClearForIteration(store_);
+    FormNormalEquations(store_, scratch_);
+    const auto rows = ReadBack(scratch_, store_);
+    for (int r = 2; r <= 5; ++r) {
+      for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(rows[r][k], k == expected[r - 2] ? 1.0 : 0.0) << "row " << r << " unknown " << k;
+      }
+    }
+    EXPECT_NEAR(store_.MisclosureVector[2], 0.1, 1e-9);
+    EXPECT_NEAR(store_.MisclosureVector[3], 0.2, 1e-9);
+    EXPECT_NEAR(store_.MisclosureVector[4], -0.3, 1e-9);
+    EXPECT_NEAR(store_.MisclosureVector[5], 0.4, 1e-9);
+  }
+}
+
+TEST(MatrixTimesVector, ReadsOnlyTheUsedBlock) {
+  NetworkStore store;
+  for (double& v : store.NormalMatrix) v = 1e300;  // anything outside the block
+  store.N(1, 1) = 1.0;
+  store.N(1, 2) = 2.0;
+  store.N(1, 3) = 3.0;
+  store.N(2, 1) = -1.0;
+  store.N(2, 2) = 0.5;
+  store.N(2, 3) = 4.0;
+  const std::vector<double> b = {0.0, 1.0, 2.0, 3.0, 1e300};
+  std::vector<double> y(4, 99.0);
+  MatrixTimesVector(store.NormalMatrix, b, y, 2, 3, MAX_UNKNOWNS);
+  EXPECT_EQ(y[1], 14.0);
+  EXPECT_EQ(y[2], 12.0);
+  EXPECT_EQ(y[3], 99.0);
+}
+
+}  // namespace
+}  // namespace kovlan

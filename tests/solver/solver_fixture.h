@@ -1,0 +1,68 @@
+// Helpers of the least-squares engine tests: captured report and console,
+// and matrices put into (and taken from) the 1-based column-major storage.
+#pragma once
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "io/run_units.h"
+#include "model/network_store.h"
+
+namespace kovlan::test {
+
+struct CapturedUnits {
+  std::ostringstream reportText;
+  std::ostringstream consoleText;
+  std::istringstream keyboard;  // empty: a pause resumes at end of input
+  OutputUnit report{OutputUnit::Kind::TextFile, reportText};
+  OutputUnit console{OutputUnit::Kind::Console, consoleText};
+  RunUnits io;
+  CapturedUnits() {
+    io.report = &report;
+    io.console = &console;
+    io.keyboard = &keyboard;
+  }
+};
+
+// Dense u x u matrix, row-major, 0-based (the tests' own representation).
+using Dense = std::vector<double>;
+
+inline void PutMatrix(NetworkStore& store, int u, const Dense& m) {
+  store.unknownCount = u;
+  for (int i = 1; i <= u; ++i)
+    for (int j = 1; j <= u; ++j) store.N(i, j) = m[static_cast<std::size_t>((i - 1) * u + (j - 1))];
+}
+
+inline Dense TakeMatrix(const NetworkStore& store, int u) {
+  Dense m(static_cast<std::size_t>(u * u));
+  for (int i = 1; i <= u; ++i)
+    for (int j = 1; j <= u; ++j) m[static_cast<std::size_t>((i - 1) * u + (j - 1))] = store.N(i, j);
+  return m;
+}
+
+inline Dense Multiply(const Dense& a, const Dense& b, int u) {
+  Dense c(static_cast<std::size_t>(u * u), 0.0);
+  for (int i = 0; i < u; ++i)
+    for (int k = 0; k < u; ++k) {
+      const double aik = a[static_cast<std::size_t>(i * u + k)];
+      if (aik == 0.0) continue;
+      for (int j = 0; j < u; ++j) c[static_cast<std::size_t>(i * u + j)] += aik * b[static_cast<std::size_t>(k * u + j)];
+    }
+  return c;
+}
+
+inline double MaxAbs(const Dense& m) {
+  double r = 0.0;
+  for (double v : m) r = std::max(r, v < 0 ? -v : v);
+  return r;
+}
+
+inline int CountOccurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+}  // namespace kovlan::test

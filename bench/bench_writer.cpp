@@ -1,5 +1,5 @@
-// Record writer benchmarks (Part 5.1): a typical report line, field editing,
-// the free-form column store record and its round trip (Part 3.2).
+// Record writer benchmarks: a typical report line, field editing,
+// the free-form column store record and its round trip.
 //   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKOVLAN_BENCH=ON -DKOVLAN_TESTS=OFF
 //   cmake --build build-bench --target bench_writer && build-bench/bench_writer
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-// Field editing of the record writer (Part 5.1, editing rules): Iw, Aw,
+// Field editing of the record writer (editing rules): Iw, Aw,
 // Fw.d, Ew.d and the free-form fields, plus the free-form round trip of the
-// column store (Part 3.2).
+// column store.
 #include "io/field_editing.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Compiles a layout text (Part 5.1, LayoutText grammar) once into the flat
+// Compiles a layout text (LayoutText grammar) once into the flat
 // instruction list of Layout::Compiled. A malformed layout is a programming
 // fault of the caller: std::logic_error.
 #include <cctype>
@@ -138,8 +138,8 @@ class Parser {
     }
   }
 
-  // Parses one element and appends its instructions; returns the kind of its
-  // last instruction (Slash for '/', KeepOpen for '\', Text otherwise is fine).
+  // Parses one element and appends its instructions. Returns Slash for '/',
+  // KeepOpen for '\', and another kind for every other element.
   Op ParseElement(int depth, std::vector<Instr>& code, bool outermost, std::size_t& barrier) {
     if (AtEnd()) Fail("missing ')'");
     const char c = Peek();
@@ -239,7 +239,6 @@ class Parser {
         if (AtEnd()) Fail("missing ')'");
         Fail(std::string("unknown element starting with '") + Peek() + "'");
     }
-    if (counted && in.op == Op::Tab) Fail("a repeat count before T");
     for (int r = 0; r < repeat; ++r) Append(code, barrier, in);
     return in.op;
   }

@@ -1,4 +1,4 @@
-// Record writer (Part 5.1): the walk of a compiled layout over the values,
+// Record writer: the walk of a compiled layout over the values,
 // the free form, and the output units (text files with CR LF, the console
 // with carriage control).
 #include "io/report_writer.h"

@@ -1,4 +1,4 @@
-// Free-form record reader (Part 5.2): the edge cases of the spec, value
+// Free-form record reader: the documented edge cases, value
 // conversion, line handling, failures and robustness.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Record writer (Part 5.1): the layout grammar and its walk, text-file and
+// Record writer: the layout grammar and its walk, text-file and
 // console records, the free form, and lines of the triangle fixture.
 #include <gtest/gtest.h>
 
@@ -478,7 +478,7 @@ TEST(Console, KeyboardLineEndBeforeTheFinish) {
 }
 
 // The console stream of the triangle run (fixture triangulo.console.txt),
-// produced record by record with the layouts of Part 1.1.
+// produced record by record with the program run's layouts.
 TEST(Console, TriangleFixtureStream) {
   const std::string expected =
       " ******************************************************************************\n"
@@ -597,8 +597,11 @@ TEST(FreeForm, IntegersSixToALine) {
   std::vector<Value> values;
   for (int i = 1; i <= 10; ++i) values.emplace_back(i);
   std::string l1 = " ", l2 = " ";
-  for (int i = 1; i <= 6; ++i) l1 += (i > 1 ? " " : "") + EditInteger(i, 11);
-  for (int i = 7; i <= 10; ++i) l2 += (i > 7 ? " " : "") + EditInteger(i, 11);
+  for (int i = 1; i <= 10; ++i) {
+    std::string& line = i <= 6 ? l1 : l2;
+    if (i != 1 && i != 7) line += ' ';  // the separating blank
+    line += EditInteger(i, 11);
+  }
   EXPECT_EQ(FreeForm(values), l1 + "\r\n" + l2 + "\r\n");
   EXPECT_EQ(l1.size(), 72u);
 }

@@ -1,6 +1,6 @@
-// Field editing of the record writer (Part 5.1, editing rules): every
-// example of the spec, the rounding rules, non-finite values, and the
-// free-form round trip of the column store (Part 3.2).
+// Field editing of the record writer (editing rules): every
+// documented example, the rounding rules, non-finite values, and the
+// free-form round trip of the column store.
 #include <gtest/gtest.h>
 
 #include <bit>

@@ -18,9 +18,11 @@ namespace {
 
 constexpr double HALF_PI = PI / 2.0;
 
-// The quarter-turn steps tried before giving up: with exact arithmetic the
-// first step already finds the major axis; four steps cover a full turn.
-constexpr int MAX_AXIS_STEPS = 4;
+// The quarter-turn steps tried before giving up. With exact arithmetic the
+// first step already finds the major axis; with nearly equal variances the
+// rounding of the tangents decides, and the turns go on (each reduced below
+// a full turn) until it does. Only non-finite cofactors need the limit.
+constexpr int MAX_AXIS_STEPS = 64;
 
 // Whole degrees of an angle in radians, rounded half away from zero.
 int RoundedDegrees(double theta) {

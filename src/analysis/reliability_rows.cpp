@@ -7,6 +7,8 @@ namespace kovlan {
 double AdjustedObservationCofactor(const NetworkStore& store, const double* a, int u) {
   // A design row has a handful of non-zero coefficients (at most 6: the two
   // unknowns of each of up to three stations); collect their indices once.
+  // Q is finite (a failed inversion ends the run), so the products with a
+  // zero coefficient are exact zeros and leave the ascending sums unchanged.
   int nonZero[MAX_UNKNOWNS + 1];
   int count = 0;
   for (int j = 1; j <= u && j <= MAX_UNKNOWNS; ++j) {

@@ -19,8 +19,7 @@ inline constexpr double RELIABILITY_BOUND_POSITION = static_cast<double>(0.05f);
 
 // q = a Q a' for one design row a (a[1..u], 1-based) with Q the cofactor
 // matrix held in store.N: t_j = sum_l Q(l, j) a_l, q = sum_j t_j a_j, both
-// sums in ascending index order over the non-zero coefficients only (an
-// exact zero product would change none of the sums).
+// sums over all u unknowns in ascending index order.
 double AdjustedObservationCofactor(const NetworkStore& store, const double* a, int u);
 
 // q_i for the rows i = 1..observationCount (q[0] unused): reads the design

@@ -105,7 +105,8 @@ double NormalQuantile(float p) {
     return RationalQuotient(numerator, Polynomial(kCentralDenominator, r));
   }
   float r = (q >= 0.0f) ? 1.0f - p : p;
-  r = static_cast<float>(std::sqrt(-std::log(static_cast<double>(r))));
+  const float logR = std::log(r);  // single-precision logarithm
+  r = std::sqrt(-logR);            // single-precision square root
   double z;
   if (r <= kSplit2) {
     r = r - kConst2;

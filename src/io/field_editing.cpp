@@ -27,28 +27,6 @@ inline void Asterisks(char* dst, int width) { Fill(dst, width, '*'); }
 
 }  // namespace
 
-void Decompose(double value, Decimal17& out) {
-  out.negative = std::signbit(value);
-  if (value == 0.0) {
-    std::memset(out.digit, '0', sizeof out.digit);
-    out.x = 0;
-    out.zero = true;
-    return;
-  }
-  out.zero = false;
-  // "d.dddddddddddddddde+XX": 17 significant digits, correctly rounded.
-  char buf[40];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 16);
-  out.digit[0] = buf[0];
-  std::memcpy(out.digit + 1, buf + 2, 16);
-  const char* p = buf + 19;  // after 'e'
-  const bool negExp = *p == '-';
-  ++p;
-  int e = 0;
-  for (; p < res.ptr; ++p) e = e * 10 + (*p - '0');
-  out.x = (negExp ? -e : e) + 1;
-}
-
 int CutDigits(const Decimal17& dec, int keep, char* out, int& x) {
   if (dec.zero) {
     x = 0;

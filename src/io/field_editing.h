@@ -16,6 +16,8 @@ struct Decimal17 {
 
 // `value` must be finite.
 void Decompose(double value, Decimal17& out);
+// The same through std::to_chars alone: the reference for tests.
+void DecomposeWithCharconv(double value, Decimal17& out);
 
 // Cuts the expansion to `keep` digits (0 <= keep <= 16) with round-half-up on
 // the digit string, carry included. Writes the kept digits to `out` and

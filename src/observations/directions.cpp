@@ -3,6 +3,7 @@
 #include "observations/directions.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kovlan {
 
@@ -22,12 +23,24 @@ void DirectionAndDistance(double fromNorth, double fromEast, double toNorth, dou
   if (azimuth < 0.0) azimuth += TWO_PI;
 }
 
+namespace {
+
+// Truncation toward zero to a 32-bit integer, defined for every double:
+// values beyond the int range saturate at its ends and NaN gives INT_MIN, so
+// that an integer field of the report shows asterisks for them.
+int TruncatedToInt(double value) {
+  if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int>(value);
+  return value > 0.0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+}  // namespace
+
 Dms RadiansToDms(double angle) {
   Dms dms;
-  const double x = angle * DEG_PER_RADIAN;  // degrees
-  dms.degrees = static_cast<int>(x);        // truncated toward zero
+  const double x = angle * DEG_PER_RADIAN;    // degrees
+  dms.degrees = TruncatedToInt(x);            // truncated toward zero
   const double y = (x - dms.degrees) * 60.0;  // minutes
-  dms.minutes = static_cast<int>(y);
+  dms.minutes = TruncatedToInt(y);
   dms.seconds = (y - dms.minutes) * 60.0;  // remainder, neither rounded nor carried
   return dms;
 }

@@ -27,7 +27,9 @@ struct Dms {
 };
 
 // Degrees, minutes (truncated) and the remaining seconds of an angle in
-// radians; no rounding, no carry.
+// radians; no rounding, no carry. Defined for every double: a part beyond
+// the int range saturates at its ends (INT_MIN for NaN), and the seconds of
+// such an angle are huge or NaN, so that the report's fields show asterisks.
 Dms RadiansToDms(double angle);
 
 // Angle in radians of degrees + minutes + seconds, each with its own sign.

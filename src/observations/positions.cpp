@@ -4,6 +4,9 @@
 // north then east.
 #include "observations/positions.h"
 
+#include <string>
+#include <string_view>
+
 #include "io/read_errors.h"
 #include "io/report_writer.h"
 #include "observations/observation_records.h"
@@ -21,6 +24,33 @@ constexpr double FIXED_POSITION_STD_DEV = 1.0e-06;  // metres
 double FloorPositionStdDev(double& sigma) {
   if (sigma < 1.0e-06) sigma = FIXED_POSITION_STD_DEV;
   return sigma * 1000.0;
+}
+
+// A fixed position moves its station before the first iteration; refuses
+// the data when that puts the station on the point of a station that an
+// angle, distance or azimuth sights from or to it: such a line has no length
+// and hence no direction (the readers of those records checked the
+// approximate coordinates as read from the file).
+void CheckMovedStation(const NetworkStore& store, RunUnits& io, std::string_view record, int station) {
+  static const char* const kinds[] = {"", "angulo", "distancia", "azimute"};
+  const Station& moved = store.StationTable[static_cast<std::size_t>(station)];
+  for (int g = GROUP_ANGLES; g <= GROUP_AZIMUTHS; ++g) {
+    for (int r = store.groupFirstRow[g]; r <= store.groupLastRow[g]; ++r) {
+      const auto& stations = store.StationIndexTable[static_cast<std::size_t>(r)];
+      // Lines of the row: at to from and at to to for an angle, from to to
+      // for a distance or an azimuth (column 3 is 0).
+      for (const int end : {2, 3}) {
+        const int a = stations[1], b = stations[static_cast<std::size_t>(end)];
+        if (b == 0 || (a != station && b != station)) continue;
+        const int other = a == station ? b : a;
+        const Station& o = store.StationTable[static_cast<std::size_t>(other)];
+        if (o.north != moved.north || o.east != moved.east) continue;
+        RefuseData(io, "Erro no " + std::string(record) + ": a estacao " + std::to_string(station) +
+                           ", levada a posicao observada, coincide com a estacao " + std::to_string(other) +
+                           " do " + RecordName(kinds[g], r - store.groupFirstRow[g] + 1) + ".");
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -65,6 +95,7 @@ void ReadPositions(NetworkStore& store, RunUnits& io) {
     const double eastSigmaMm = FloorPositionStdDev(store.StdDevVector[r + 1]);
     if (holdsStation) s.east = east;
     WriteWithLayout(*io.report, listing, {r, station, east, s.east, (east - s.east) * 1000.0, eastSigmaMm});
+    if (holdsStation) CheckMovedStation(store, io, record, station);
   }
 }
 

@@ -10,7 +10,9 @@ namespace kovlan {
 
 // Reads positionCount / 2 position records (two rows each, north then east),
 // floors tiny standard deviations, moves a station whose north component is
-// fixed onto its observed position, and writes the position listing.
+// fixed onto its observed position, and writes the position listing. Ends
+// the run on bad records, and when a move puts a station on the point of one
+// that an angle, distance or azimuth sights from or to it.
 void ReadPositions(NetworkStore& store, RunUnits& io);
 
 // Fills MisclosureVector[row] (metres) and the one coefficient of a position

@@ -6,7 +6,6 @@
 #include "run/driver.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "analysis/angles_report.h"
 #include "analysis/coordinates_report.h"
@@ -56,13 +55,6 @@ void InvertForIteration(NetworkStore& store, RunUnits& io) {
   store.degreesOfFreedom = store.observationCount - store.unknownCount + store.datumDefect;
 }
 
-bool Converged(const NetworkStore& store) {
-  for (int i = 1; i <= store.unknownCount; ++i) {
-    if (std::fabs(store.CorrectionVector[static_cast<std::size_t>(i)]) > store.convergenceTolerance) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void AdjustNetwork(NetworkStore& store, RunUnits& io) {
@@ -92,7 +84,7 @@ void AdjustNetwork(NetworkStore& store, RunUnits& io) {
     ReportAdjustedLines(store, io);
     if (store.angleCount > 0) ReportAdjustedAngles(store, io);
 
-    if (Converged(store)) return;
+    if (CorrectionsConverged(store)) return;
     ++store.iteration;
     if (store.iteration > store.maxIterations) return;
   }

@@ -95,4 +95,11 @@ void ReportVarianceFactorTest(NetworkStore& store, RunUnits& io) {
   WriteWithLayout(*io.report, pass ? passed : failed, {store.chiSquareLower, store.chiSquareUpper});
 }
 
+bool CorrectionsConverged(const NetworkStore& store) {
+  for (int i = 1; i <= store.unknownCount; ++i) {
+    if (std::fabs(store.CorrectionVector[static_cast<std::size_t>(i)]) > store.convergenceTolerance) return false;
+  }
+  return true;
+}
+
 }  // namespace kovlan

@@ -18,4 +18,7 @@ void ComputeAndReportResiduals(NetworkStore& store, RunUnits& io);
 // 5 % and its report lines.
 void ReportVarianceFactorTest(NetworkStore& store, RunUnits& io);
 
+// True when no correction exceeds convergenceTolerance in magnitude.
+bool CorrectionsConverged(const NetworkStore& store);
+
 }  // namespace kovlan

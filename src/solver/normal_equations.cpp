@@ -5,6 +5,7 @@
 #include "solver/normal_equations.h"
 
 #include <array>
+#include <cmath>
 
 #include "observations/angles.h"
 #include "observations/azimuths.h"
@@ -38,29 +39,40 @@ void FillDesignRow(NetworkStore& store, int row, int& pairCounter) {
 }
 
 // Adds row `row` (in the design row buffer), weighted by 1 / sigma^2, to U
-// and to the lower triangle of N. A design row has at most six non-zero
-// coefficients; only those are accumulated, in ascending order of k and j,
-// since adding an exact zero changes no sum.
+// and to the lower triangle of N, every k and j in ascending order. A design
+// row has at most six non-zero coefficients; with a finite misclosure and
+// finite coefficients every other product is an exact zero, which changes no
+// sum, so only the non-zero ones are accumulated (what makes 198 unknowns and
+// 999 rows cheap). A non-finite value takes the full loops, so that it reaches
+// every sum it takes part in (0 * inf is NaN).
 void AccumulateRow(NetworkStore& store, int row) {
   const int u = store.unknownCount;
   const std::vector<double>& a = store.DesignRowBuffer;
-  std::array<int, MAX_UNKNOWNS> nonZero{};
-  int count = 0;
-  for (int k = 1; k <= u; ++k) {
-    if (a[k] != 0.0) nonZero[count++] = k;
-  }
   const double sigma = store.StdDevVector[row];
   const double variance = sigma * sigma;
   const double misclosure = store.MisclosureVector[row];
-  for (int p = 0; p < count; ++p) {
-    const int k = nonZero[p];
-    store.NormalVector[k] += (a[k] * misclosure) / variance;
+  std::array<int, MAX_UNKNOWNS> nonZero{};
+  int count = 0;
+  bool finite = std::isfinite(misclosure);
+  for (int k = 1; k <= u; ++k) {
+    if (a[k] != 0.0) {
+      nonZero[static_cast<std::size_t>(count++)] = k;
+      finite = finite && std::isfinite(a[k]);
+    }
+  }
+  if (!finite) {
+    count = u;
+    for (int k = 1; k <= u; ++k) nonZero[static_cast<std::size_t>(k - 1)] = k;
   }
   for (int p = 0; p < count; ++p) {
-    const int k = nonZero[p];
+    const int k = nonZero[static_cast<std::size_t>(p)];
+    store.NormalVector[k] = store.NormalVector[k] + (a[k] * misclosure) / variance;
+  }
+  for (int p = 0; p < count; ++p) {
+    const int k = nonZero[static_cast<std::size_t>(p)];
     for (int q = 0; q <= p; ++q) {
-      const int j = nonZero[q];
-      store.N(k, j) += (a[j] * a[k]) / variance;
+      const int j = nonZero[static_cast<std::size_t>(q)];
+      store.N(k, j) = store.N(k, j) + (a[j] * a[k]) / variance;
     }
   }
 }

@@ -24,6 +24,14 @@ TEST(PropagatedStdDev, SumsGradientThroughTheBlock) {
   EXPECT_TRUE(std::isnan(PropagatedStdDev(g, negative, 2)));
 }
 
+TEST(PropagatedStdDev, ColumnSumsOfTheBlockInAscendingOrder) {
+  // sum_r g(r) * sum_m B(m, r) g(m): with an unsymmetric block and large
+  // terms, the transposed block or another summation order rounds otherwise.
+  const double g[3] = {1.0, 2.0, 1.0};
+  const double B[9] = {1.0, 3.0, 3.0, 2.0, 1e16, -1e16, 3.0, 2.0, 1.0};
+  EXPECT_EQ(PropagatedStdDev(g, B, 3), std::sqrt(2.0000000000000028e16));
+}
+
 struct ShortLineCase {
   double distance, sigmaAzimuth;
   bool warns;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "observations/directions.h"
 
@@ -74,6 +76,68 @@ TEST(RadiansToDms, TruncatesWithoutCarry) {
   EXPECT_EQ(dms.minutes, 59);
   EXPECT_GT(dms.seconds, 59.99);
   EXPECT_LT(dms.seconds, 60.0);
+}
+
+// The old formula, truncating through int: valid only within the int range.
+Dms TruncatedThroughInt(double angle) {
+  Dms dms;
+  const double x = angle * DEG_PER_RADIAN;
+  dms.degrees = static_cast<int>(x);
+  const double y = (x - dms.degrees) * 60.0;
+  dms.minutes = static_cast<int>(y);
+  dms.seconds = (y - dms.minutes) * 60.0;
+  return dms;
+}
+
+TEST(RadiansToDms, SameBitsAsTruncatingThroughIntForOrdinaryAngles) {
+  const double angles[] = {0.0,  -0.0, 1e-12, PI / 4.0, 1.0,   PI,     TWO_PI - 1e-9, -0.5 / DEG_PER_RADIAN,
+                           -3.0, 7.5,  100.0, -1234.5,  3.7e7, -3.7e7, 3.74e7};
+  for (double angle : angles) {
+    const Dms expected = TruncatedThroughInt(angle);
+    const Dms dms = RadiansToDms(angle);
+    EXPECT_EQ(dms.degrees, expected.degrees) << angle;
+    EXPECT_EQ(dms.minutes, expected.minutes) << angle;
+    EXPECT_EQ(std::memcmp(&dms.seconds, &expected.seconds, sizeof(double)), 0) << angle;
+  }
+}
+
+TEST(RadiansToDms, DefinedBeyondTheIntRange) {
+  const int maxInt = std::numeric_limits<int>::max();
+  const int minInt = std::numeric_limits<int>::min();
+  // 1e20 degrees (an absurd angle of a data file): degrees and minutes
+  // saturate, the seconds are huge; every field of the listing shows
+  // asterisks.
+  Dms dms = RadiansToDms(1e20 / DEG_PER_RADIAN);
+  EXPECT_EQ(dms.degrees, maxInt);
+  EXPECT_EQ(dms.minutes, maxInt);
+  EXPECT_GT(dms.seconds, 1e20);
+  dms = RadiansToDms(-1e300);
+  EXPECT_EQ(dms.degrees, minInt);
+  EXPECT_EQ(dms.minutes, minInt);
+  EXPECT_LT(dms.seconds, -1e300);
+  // The last whole degrees of the range still convert.
+  dms = RadiansToDms(2147483647.5 / DEG_PER_RADIAN);
+  EXPECT_EQ(dms.degrees, maxInt);
+  EXPECT_GE(dms.minutes, 0);
+  EXPECT_LT(dms.minutes, 60);
+  dms = RadiansToDms(-2147483648.5 / DEG_PER_RADIAN);
+  EXPECT_EQ(dms.degrees, minInt);
+  EXPECT_LE(dms.minutes, 0);
+  EXPECT_GT(dms.minutes, -60);
+  // Not a number, infinities: integer parts at the ends of the range,
+  // seconds not finite (the writer shows asterisks).
+  dms = RadiansToDms(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(dms.degrees, minInt);
+  EXPECT_EQ(dms.minutes, minInt);
+  EXPECT_TRUE(std::isnan(dms.seconds));
+  dms = RadiansToDms(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(dms.degrees, maxInt);
+  EXPECT_EQ(dms.minutes, maxInt);
+  EXPECT_FALSE(std::isfinite(dms.seconds));
+  dms = RadiansToDms(-std::numeric_limits<double>::infinity());
+  EXPECT_EQ(dms.degrees, minInt);
+  EXPECT_EQ(dms.minutes, minInt);
+  EXPECT_FALSE(std::isfinite(dms.seconds));
 }
 
 TEST(DmsToRadians, PartsKeepTheirOwnSigns) {

@@ -110,6 +110,50 @@ TEST(ReadPositions, BadRecordsStop) {
   }
 }
 
+TEST(ReadPositions, RefusesAMoveOntoAStationSightedFromTheMovedOne) {
+  const struct {
+    const char* file;
+    int positionRows;
+    const char* message;  // nullptr: accepted
+  } cases[] = {
+      // Station 3 onto station 2: the distance 2 to 3 loses its length.
+      {"3 1000.02 1100.03 0 0\n", 2,
+       "Erro no registro de posicao 1: a estacao 3, levada a posicao observada, coincide com a estacao 2 do "
+       "registro de distancia 1."},
+      // Station 1 onto station 3: the angle at 1 sights 3.
+      {"1 1086.6 1050.0 0 5\n", 2,
+       "Erro no registro de posicao 1: a estacao 1, levada a posicao observada, coincide com a estacao 3 do "
+       "registro de angulo 1."},
+      // A second record moves station 1 onto station 3, the azimuth's target.
+      {"2 1000.02 1100.03 0 0\n1 1086.6 1050.0 0 0\n", 4, "Erro no registro de posicao 2: a estacao 1"},
+      // An ordinary component does not move the station.
+      {"3 1000.02 1100.03 5 5\n", 2, nullptr},
+  };
+  for (const auto& c : cases) {
+    ObservationRun run(c.file);
+    ThreeStations(run, c.positionRows);
+    run.store.StationIndexTable[1] = {0, 1, 2, 3};  // angle at 1 from 2 to 3
+    run.store.StationIndexTable[2] = {0, 2, 3, 0};  // distance 2 to 3
+    run.store.StationIndexTable[3] = {0, 3, 1, 0};  // azimuth 3 to 1
+    const int status = StopStatus([&] { ReadPositions(run.store, run.io); });
+    if (c.message == nullptr) {
+      EXPECT_EQ(status, -1) << c.file;
+      continue;
+    }
+    EXPECT_EQ(status, 1) << c.file;
+    EXPECT_NE(run.Console().find(c.message), std::string::npos) << run.Console();
+    EXPECT_NE(run.Report().find(c.message), std::string::npos) << run.Report();
+  }
+  // Moving a station onto one that no observation sights from it is accepted.
+  ObservationRun run("3 1000.02 1100.03 0 0\n");
+  ThreeStations(run, 2);
+  run.store.StationIndexTable[1] = {0, 1, 2, 3};
+  run.store.StationIndexTable[2] = {0, 1, 2, 0};
+  run.store.StationIndexTable[3] = {0, 1, 3, 0};
+  EXPECT_EQ(StopStatus([&] { ReadPositions(run.store, run.io); }), -1);
+  EXPECT_EQ(run.store.StationTable[3].east, 1100.03);
+}
+
 TEST(PositionEquation, UnitCoefficientOnTheObservedCoordinate) {
   ObservationRun run("1 1000.0 1000.0 3 3\n3 1086.61 1050.01 4 6\n");
   ThreeStations(run, 4);

@@ -1,6 +1,7 @@
 // Normal equations and the scratch store of the design rows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -170,6 +171,18 @@ TEST_F(NormalEquationsTest, PositionRowsPairNorthThenEastFromTheGroupStart) {
     EXPECT_NEAR(store_.MisclosureVector[4], -0.3, 1e-9);
     EXPECT_NEAR(store_.MisclosureVector[5], 0.4, 1e-9);
   }
+}
+
+TEST_F(NormalEquationsTest, EveryCoefficientTakesPartInTheSums) {
+  // An infinite misclosure on a row whose other coefficients are zero: every
+  // U(k) gets (0 * inf) / sigma^2, not only the one of the observed unknown.
+  SetUpNetwork(store_, {{1000.0, 1000.0}, {1000.0, 2000.0}},
+               {{}, {{1, 2, 0, 1000.0, 0.005}}, {}, {{1, 0, 0, HUGE_VAL, 0.01}, {0, 0, 0, 1000.0, 0.01}}});
+  ClearForIteration(store_);
+  FormNormalEquations(store_, scratch_);
+  EXPECT_EQ(store_.NormalVector[1], HUGE_VAL);
+  for (int k = 2; k <= store_.unknownCount; ++k) EXPECT_TRUE(std::isnan(store_.NormalVector[k])) << k;
+  EXPECT_EQ(store_.N(3, 1), 0.0);
 }
 
 TEST(MatrixTimesVector, ReadsOnlyTheUsedBlock) {

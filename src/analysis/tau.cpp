@@ -109,16 +109,31 @@ double StudentQuantileOnGrid(double P, int nu) {
   if (!(start >= 0.0 && start / TAU_GRID_STEP < kMaxGridValues)) return StudentQuantileOnGridLinear(P, nu);
 
   // grid[0] = start, grid[k] = grid[k - 1] - step, down to the first value
-  // that is not positive (where the search stops at the latest).
-  std::vector<double> grid(static_cast<std::size_t>(start / TAU_GRID_STEP) + 3);
+  // that is not positive (where the search stops at the latest). Only every
+  // 256th value is kept; the others are formed again from the one before
+  // them by the same subtractions, so each is bit for bit the value of the
+  // step-by-step search.
+  constexpr std::size_t kStride = 256;
+  std::vector<double> checkpoints;
+  checkpoints.reserve(static_cast<std::size_t>(start / TAU_GRID_STEP) / kStride + 2);
   std::size_t last = 0;
-  grid[0] = start;
+  double value = start;
+  checkpoints.push_back(value);
   do {
-    grid[last + 1] = grid[last] - TAU_GRID_STEP;
+    value = value - TAU_GRID_STEP;
     ++last;
-  } while (grid[last] > 0.0 && last + 1 < grid.size());
+    if (last % kStride == 0) checkpoints.push_back(value);
+  } while (value > 0.0);
+  const auto grid = [&](std::size_t k) {
+    double g = checkpoints[k / kStride];
+    for (std::size_t r = k % kStride; r > 0; --r) g = g - TAU_GRID_STEP;
+    return g;
+  };
 
-  auto stops = [&](std::size_t k) { return StopsSearch(grid[k], StudentTwoSidedProbability(grid[k], nu), P); };
+  auto stops = [&](std::size_t k) {
+    const double g = grid(k);
+    return StopsSearch(g, StudentTwoSidedProbability(g, nu), P);
+  };
   std::size_t lo = 1;
   std::size_t hi = last;  // stops there by construction
   while (lo < hi) {
@@ -142,8 +157,8 @@ double StudentQuantileOnGrid(double P, int nu) {
       }
     }
   }
-  const double t = grid[lo];
-  const double tPrev = grid[lo - 1];
+  const double t = grid(lo);
+  const double tPrev = grid(lo - 1);
   return ChooseGridValue(P, t, StudentTwoSidedProbability(t, nu), tPrev, StudentTwoSidedProbability(tPrev, nu));
 }
 

@@ -5,6 +5,7 @@
 // of 17 digits, ties to even, which is the correctly rounded expansion. It
 // covers magnitudes from 1e-16 up to 1e17, the range of every report field;
 // other values take std::to_chars, which rounds the same way.
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -36,6 +37,33 @@ struct FivePowers {
 };
 constexpr FivePowers FIVE;
 
+struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs DIGIT_PAIRS;
+
+// 10^k for k = -20..20, each the double nearest to it.
+constexpr int POW10_BIAS = 20;
+struct PowersOfTen {
+  double value[2 * POW10_BIAS + 1];
+  constexpr PowersOfTen() : value() {
+    for (int k = -POW10_BIAS; k <= POW10_BIAS; ++k) value[k + POW10_BIAS] = k < 0 ? 1.0 / Exact(-k) : Exact(k);
+  }
+  // 10^n, exact for n <= 22.
+  static constexpr double Exact(int n) {
+    double p = 1.0;
+    for (int i = 0; i < n; ++i) p *= 10.0;
+    return p;
+  }
+};
+constexpr PowersOfTen POW10;
+
 // floor(m * 2^e * 10^s) and whether the remainder is below, at or above one
 // half; false when the exact arithmetic does not fit the fast path.
 bool ScaledFloor(std::uint64_t m, int e, int s, std::uint64_t& floorValue, int& halfCompare) {
@@ -62,12 +90,19 @@ bool ScaledFloor(std::uint64_t m, int e, int s, std::uint64_t& floorValue, int& 
 }
 
 bool DecomposeFast(double magnitude, char* digits, int& x) {
-  int binaryExponent = 0;
-  const double fraction = std::frexp(magnitude, &binaryExponent);  // magnitude = fraction * 2^E
-  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int e = binaryExponent - 53;
+  // magnitude = m * 2^e with m a 53-bit integer; subnormals take the slow path.
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0) return false;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int e = biased - 1075;
+  const int binaryExponent = e + 53;  // magnitude in [2^(E-1), 2^E)
   // 10^(X-1) <= magnitude < 10^X; first guess from the binary exponent.
-  int X = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120)) + 1;
+  // floor(n * log10(2)) = (n * 78913) >> 18 for |n| < 1600 (arithmetic shift).
+  int X = ((binaryExponent - 1) * 78913 >> 18) + 1;
+  // One more when the magnitude reaches 10^X (a comparison with the rounded
+  // power can be wrong only next to it, where the loop below corrects X).
+  if (X >= -POW10_BIAS && X <= POW10_BIAS && magnitude >= POW10.value[X + POW10_BIAS]) ++X;
   for (int attempt = 0; attempt < 3; ++attempt) {
     std::uint64_t q = 0;
     int half = 0;
@@ -85,10 +120,19 @@ bool DecomposeFast(double magnitude, char* digits, int& x) {
       q = TEN16;
       ++X;
     }
-    for (int i = 16; i >= 0; --i) {
-      digits[i] = static_cast<char>('0' + q % 10);
-      q /= 10;
+    // 17 digits, two at a time: the leading 9 and the trailing 8 in 32-bit
+    // arithmetic.
+    auto high = static_cast<std::uint32_t>(q / 100000000U);
+    auto low = static_cast<std::uint32_t>(q % 100000000U);
+    for (int i = 15; i >= 9; i -= 2) {
+      std::memcpy(digits + i, DIGIT_PAIRS.text + 2 * (low % 100), 2);
+      low /= 100;
     }
+    for (int i = 7; i >= 1; i -= 2) {
+      std::memcpy(digits + i, DIGIT_PAIRS.text + 2 * (high % 100), 2);
+      high /= 100;
+    }
+    digits[0] = static_cast<char>('0' + high);
     x = X;
     return true;
   }

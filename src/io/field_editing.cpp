@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "io/report_writer.h"
@@ -217,6 +218,33 @@ std::string EditFreeFormReal(double value) {
   return std::string(buf, static_cast<std::size_t>(len));
 }
 
+namespace {
+
+// The double nearest to m * 10^p (m < 10^16, |p| <= 27) through one
+// operation in the 64-bit significand of long double: 10^|p| = 2^|p| * 5^|p|
+// is exact there (5^27 < 2^64), so the product or quotient carries one
+// rounding of at most half a unit in its 64th bit. Rounding that to double is
+// the correct result unless it lies within one such unit of a midpoint
+// between two doubles: then false (the caller converts the decimal text).
+bool NearestDoubleByExtendedProduct(std::uint64_t m, int p, double& result) {
+  static_assert(std::numeric_limits<long double>::digits >= 64, "needs the x87 64-bit significand");
+  if (p < -27 || p > 27) return false;
+  long double scale = 1.0L;
+  for (int i = 0; i < (p < 0 ? -p : p); ++i) scale *= 10.0L;  // exact up to 10^27
+  const long double extended = p >= 0 ? static_cast<long double>(m) * scale : static_cast<long double>(m) / scale;
+  int exponent = 0;
+  const long double fraction = std::frexp(extended, &exponent);  // [0.5, 1)
+  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const std::uint64_t below = significand & 0x7FFU;  // the 11 bits under the 53 of a double
+  if (below >= 0x3FFU && below <= 0x401U) return false;
+  const double candidate = static_cast<double>(extended);
+  if (!std::isnormal(candidate)) return false;
+  result = candidate;
+  return true;
+}
+
+}  // namespace
+
 double RoundToFreeFormDigits(double value) {
   if (!std::isfinite(value)) return value;
   if (value == 0.0) return 0.0;  // the free form writes zero without a sign
@@ -237,7 +265,7 @@ double RoundToFreeFormDigits(double value) {
     // Both operands exact: one correctly rounded operation (Clinger).
     const double dm = static_cast<double>(m);
     result = p >= 0 ? dm * kPow10[p] : dm / kPow10[-p];
-  } else {
+  } else if (!NearestDoubleByExtendedProduct(m, p, result)) {
     char buf[32];
     std::memcpy(buf, kept, 16);
     buf[16] = 'e';

@@ -232,6 +232,17 @@ void OutputUnit::EmitRecord(std::string_view record) {
     }
     return;
   }
+  if (buffered_) {
+    if (recordOpen_) {
+      pending_.append(openRecord_);
+      openRecord_.clear();
+      recordOpen_ = false;
+    }
+    pending_.append(record);
+    pending_.append("\r\n", 2);
+    if (pending_.size() >= 65536) FlushPending();
+    return;
+  }
   std::ostream& out = *out_;
   if (recordOpen_) {
     out.write(openRecord_.data(), static_cast<std::streamsize>(openRecord_.size()));
@@ -240,6 +251,12 @@ void OutputUnit::EmitRecord(std::string_view record) {
   }
   out.write(record.data(), static_cast<std::streamsize>(record.size()));
   out.write("\r\n", 2);
+}
+
+void OutputUnit::FlushPending() {
+  if (pending_.empty()) return;
+  out_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  pending_.clear();
 }
 
 void OutputUnit::EmitOpenRecord(std::string_view record) {
@@ -273,6 +290,7 @@ void OutputUnit::Finish() {
   } else if (recordOpen_) {
     EmitRecord({});
   }
+  FlushPending();
   out_->flush();
 }
 

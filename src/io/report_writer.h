@@ -67,6 +67,13 @@ class OutputUnit {
  public:
   enum class Kind { TextFile, Console };
   OutputUnit(Kind kind, std::ostream& out) : kind_(kind), out_(&out) {}
+  ~OutputUnit() { FlushPending(); }
+  OutputUnit(const OutputUnit&) = delete;
+  OutputUnit& operator=(const OutputUnit&) = delete;
+
+  // Text file: collect records in memory and hand them to the stream in large
+  // blocks (at Finish, at destruction, and whenever 64 KiB are waiting).
+  void SetBuffered(bool buffered) { buffered_ = buffered; }
 
   Kind kind() const { return kind_; }
   std::ostream& stream() { return *out_; }
@@ -88,6 +95,7 @@ class OutputUnit {
  private:
   // Console: the line change that `control` asks for, then `line`.
   void ShowOnConsole(std::string_view line, char control);
+  void FlushPending();
 
   Kind kind_;
   std::ostream* out_;
@@ -95,6 +103,8 @@ class OutputUnit {
   std::string openRecord_;      // its characters
   bool anyLineShown_ = false;   // console: no line change before the first
   bool atLineStart_ = false;    // console: cursor already on a fresh line
+  bool buffered_ = false;       // text file: records wait in pending_
+  std::string pending_;
 };
 
 // Writes one or more records of `values` edited by `layout`.

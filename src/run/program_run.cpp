@@ -75,6 +75,8 @@ int RunProgram(const RunSettings& settings) {
   std::ofstream plotStream;
   OutputUnit report(OutputUnit::Kind::TextFile, reportStream);
   OutputUnit plot(OutputUnit::Kind::TextFile, plotStream);
+  report.SetBuffered(true);
+  plot.SetBuffered(true);
   ScratchFile scratch;
   std::unique_ptr<DataReader> data;
 

@@ -99,28 +99,59 @@ void FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& d
   }
 }
 
-void SolveUnitColumn(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
-                     std::vector<double>& b, std::vector<double>& x) {
+namespace {
+
+// Forward and back substitution with the factor read through rowWise(j, m) =
+// L(j, m) in the forward sums (along a row) and columnWise(m, i) = L(m, i) in
+// the backward sums (down a column), j >= m. Leading entries of b that are exactly +0 give y = +0 and
+// add +0 to every later sum, so the forward sums start at the first other
+// entry: for a unit column that saves a third of the work and changes no bit.
+template <typename RowWise, typename ColumnWise>
+void SolveWithFactor(const RowWise& rowWise, const ColumnWise& lower, const std::vector<double>& diagonalScale, int u, std::vector<double>& b,
+                     std::vector<double>& x) {
   if (u < 1) return;
   for (int k = 1; k <= u; ++k) b[k] = b[k] / diagonalScale[k];
+  int first = 1;
+  while (first < u && b[first] == 0.0 && !std::signbit(b[first])) ++first;
 
   // Forward substitution L y = b; y takes the place of b.
-  b[1] = b[1] / store.N(1, 1);
+  b[1] = b[1] / rowWise(1, 1);
   for (int j = 2; j <= u; ++j) {
     double sum = 0.0;
-    for (int m = 1; m <= j - 1; ++m) sum += store.N(j, m) * b[m];
-    b[j] = (b[j] - sum) / store.N(j, j);
+    for (int m = first; m <= j - 1; ++m) sum += rowWise(j, m) * b[m];
+    b[j] = (b[j] - sum) / rowWise(j, j);
   }
 
   // Back substitution L' x = y.
-  x[u] = b[u] / store.N(u, u);
+  x[u] = b[u] / lower(u, u);
   for (int i = u - 1; i >= 1; --i) {
     double sum = 0.0;
-    for (int m = i + 1; m <= u; ++m) sum += store.N(m, i) * x[m];
-    x[i] = (b[i] - sum) / store.N(i, i);
+    for (int m = i + 1; m <= u; ++m) sum += lower(m, i) * x[m];
+    x[i] = (b[i] - sum) / lower(i, i);
   }
 
   for (int k = 1; k <= u; ++k) x[k] = x[k] / diagonalScale[k];
+}
+
+}  // namespace
+
+void SolveUnitColumn(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+                     std::vector<double>& b, std::vector<double>& x) {
+  const auto stored = [&store](int j, int m) { return store.N(j, m); };
+  SolveWithFactor(stored, stored, diagonalScale, u, b, x);
+}
+
+void SolveUnitColumnWithRows(const NetworkStore& store, const FactorRows& rows, const std::vector<double>& diagonalScale,
+                             int u, std::vector<double>& b, std::vector<double>& x) {
+  SolveWithFactor(rows, [&store](int j, int m) { return store.N(j, m); }, diagonalScale, u, b, x);
+}
+
+void FactorRows::CopyFrom(const NetworkStore& store, int u) {
+  size = u;
+  values.assign(static_cast<std::size_t>(u) * static_cast<std::size_t>(u), 0.0);
+  for (int m = 1; m <= u; ++m) {
+    for (int j = m; j <= u; ++j) values[Index(j, m)] = store.N(j, m);
+  }
 }
 
 }  // namespace kovlan

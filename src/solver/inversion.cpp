@@ -49,10 +49,12 @@ void InvertInPlace(NetworkStore& store, RunUnits& io, double singularPivot) {
   std::vector<double> columnStore(uu * uu, 0.0);
   std::vector<double> unitColumn(MAX_UNKNOWNS + 1, 0.0);
   std::vector<double> solution(MAX_UNKNOWNS + 1, 0.0);
+  FactorRows rows;
+  rows.CopyFrom(store, u);
   for (int i = 1; i <= u; ++i) {
     for (int k = 1; k <= u; ++k) unitColumn[k] = 0.0;
     unitColumn[i] = 1.0;
-    SolveUnitColumn(store, diagonalScale, u, unitColumn, solution);
+    SolveUnitColumnWithRows(store, rows, diagonalScale, u, unitColumn, solution);
     for (int k = 1; k <= u; ++k) {
       columnStore[static_cast<std::size_t>(i - 1) * uu + (k - 1)] = RoundToFreeFormDigits(solution[k]);
     }

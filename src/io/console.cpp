@@ -33,8 +33,10 @@ void ConsolePause(RunUnits& io) {
   if (io.keyboardIsTerminal && io.console != nullptr) io.console->NoteLineEndedByKeyboard();
   if (line.size() > 128) line.resize(128);
   if (line.find_first_not_of(" \t\r") == std::string::npos) return;
-  // The user's own command, typed at their own console: running it is the
-  // purpose of the pause.
+  // Only a command typed by the user at their own console is run: a line that
+  // arrives from a pipe or a file is input meant for something else, and
+  // handing it to the shell would run whatever it happens to hold.
+  if (!io.keyboardIsTerminal) return;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   const int ignored = std::system(line.c_str());
   (void)ignored;

@@ -18,10 +18,10 @@
 namespace kovlan {
 namespace {
 
-// Above this many grid values the bisection falls back to the step-by-step
-// walk instead of holding the grid (never reached with at most 999 rows,
-// where the start value stays below 140).
-constexpr double kMaxGridValues = 1.0e7;
+// Grid values are formed directly (start - k * step) only while they stay
+// below 2^19, where that equals the repeated subtraction (see below); the
+// start value stays below 140 with at most 999 rows.
+constexpr double kDirectGridLimit = 524288.0;
 
 // sqrt(2 P^2 / (1 - P^2)) + half step: the closed-form t for two degrees of
 // freedom, which lies above the t of any larger nu.
@@ -106,29 +106,20 @@ double StudentQuantileOnGridLinear(double P, int nu) {
 double StudentQuantileOnGrid(double P, int nu) {
   if (nu <= 2) return ClosedFormQuantile(P, nu);
   const double start = SearchStart(P);
-  if (!(start >= 0.0 && start / TAU_GRID_STEP < kMaxGridValues)) return StudentQuantileOnGridLinear(P, nu);
+  if (!(start >= 0.0 && start < kDirectGridLimit)) return StudentQuantileOnGridLinear(P, nu);
 
-  // grid[0] = start, grid[k] = grid[k - 1] - step, down to the first value
-  // that is not positive (where the search stops at the latest). Only every
-  // 256th value is kept; the others are formed again from the one before
-  // them by the same subtractions, so each is bit for bit the value of the
-  // step-by-step search.
-  constexpr std::size_t kStride = 256;
-  std::vector<double> checkpoints;
-  checkpoints.reserve(static_cast<std::size_t>(start / TAU_GRID_STEP) / kStride + 2);
-  std::size_t last = 0;
-  double value = start;
-  checkpoints.push_back(value);
-  do {
-    value = value - TAU_GRID_STEP;
-    ++last;
-    if (last % kStride == 0) checkpoints.push_back(value);
-  } while (value > 0.0);
-  const auto grid = [&](std::size_t k) {
-    double g = checkpoints[k / kStride];
-    for (std::size_t r = k % kStride; r > 0; --r) g = g - TAU_GRID_STEP;
-    return g;
-  };
+  // grid(0) = start, grid(k) = grid(k - 1) - step. The step is a
+  // single-precision number (24 significant bits, a multiple of 2^-33) and
+  // every grid value below 2^19 is a multiple of its own unit in the last
+  // place, which divides 2^-33; so each subtraction is exact and grid(k) is
+  // exactly start - k * step (k * step exact too), bit for bit the value of
+  // the step-by-step walk. The walk ends at the latest at the first value
+  // that is not positive.
+  const auto grid = [&](std::size_t k) { return start - static_cast<double>(k) * TAU_GRID_STEP; };
+  std::size_t last = static_cast<std::size_t>(start / TAU_GRID_STEP);
+  while (last > 0 && grid(last - 1) <= 0.0) --last;
+  while (grid(last) > 0.0) ++last;
+  if (last == 0) last = 1;
 
   auto stops = [&](std::size_t k) {
     const double g = grid(k);

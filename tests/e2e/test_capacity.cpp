@@ -1,0 +1,39 @@
+// Networks at the capacity of the store: 99 stations and 999 observation
+// rows run to the end, and every station and row number fits its field.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "network_generator.h"
+
+namespace kovlan::e2e {
+namespace {
+
+TEST(Capacity, LargestNetworkRunsToTheEnd) {
+  const std::string folder = MakeScratchFolder();
+  WriteFile(folder + "/maxima.dat", bench::MakeNetworkDataFile(99, 999, 3, 7));
+  const RunResult run = RunKovlan(folder, "maxima.dat");
+  ASSERT_EQ(run.exitStatus, 0) << run.console;
+  const std::string report = ReadFile(folder + "/maxima.txt");
+  EXPECT_NE(report.find("*                     Numero de estacoes :  99"), std::string::npos);
+  EXPECT_NE(report.find("*                     Numero de observacoes :999"), std::string::npos);
+  EXPECT_NE(report.find(" 98 =>", 0), std::string::npos);  // the last pair of stations
+  EXPECT_EQ(report.find("***.***"), std::string::npos);    // no coordinate overflows its field
+  EXPECT_NE(report.find("somatorio dos numeros de redundancia =801.00"), std::string::npos);
+}
+
+TEST(Capacity, OneMoreStationOrRowIsRefused) {
+  const std::string folder = MakeScratchFolder();
+  WriteFile(folder + "/grande.dat", "'grande'\r\n100 200 200 0 4\r\n");
+  RunResult run = RunKovlan(folder, "grande.dat");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.console.find("fora do intervalo de 1 a 99"), std::string::npos);
+  WriteFile(folder + "/grande.dat", "'grande'\r\n99 500 500 0 0\r\n");
+  run = RunKovlan(folder, "grande.dat");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.console.find("excedem o limite de 999"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kovlan::e2e

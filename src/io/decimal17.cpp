@@ -89,7 +89,7 @@ bool ScaledFloor(std::uint64_t m, int e, int s, std::uint64_t& floorValue, int& 
   return true;
 }
 
-bool DecomposeFast(double magnitude, char* digits, int& x) {
+bool DecomposeFastInteger(double magnitude, std::uint64_t& digitsValue, int& x) {
   // magnitude = m * 2^e with m a 53-bit integer; subnormals take the slow path.
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const int biased = static_cast<int>(bits >> 52);
@@ -120,23 +120,30 @@ bool DecomposeFast(double magnitude, char* digits, int& x) {
       q = TEN16;
       ++X;
     }
-    // 17 digits, two at a time: the leading 9 and the trailing 8 in 32-bit
-    // arithmetic.
-    auto high = static_cast<std::uint32_t>(q / 100000000U);
-    auto low = static_cast<std::uint32_t>(q % 100000000U);
-    for (int i = 15; i >= 9; i -= 2) {
-      std::memcpy(digits + i, DIGIT_PAIRS.text + 2 * (low % 100), 2);
-      low /= 100;
-    }
-    for (int i = 7; i >= 1; i -= 2) {
-      std::memcpy(digits + i, DIGIT_PAIRS.text + 2 * (high % 100), 2);
-      high /= 100;
-    }
-    digits[0] = static_cast<char>('0' + high);
+    digitsValue = q;
     x = X;
     return true;
   }
   return false;
+}
+
+bool DecomposeFast(double magnitude, char* digits, int& x) {
+  std::uint64_t q = 0;
+  if (!DecomposeFastInteger(magnitude, q, x)) return false;
+  // 17 digits, two at a time: the leading 9 and the trailing 8 in 32-bit
+  // arithmetic.
+  auto high = static_cast<std::uint32_t>(q / 100000000U);
+  auto low = static_cast<std::uint32_t>(q % 100000000U);
+  for (int i = 15; i >= 9; i -= 2) {
+    std::memcpy(digits + i, DIGIT_PAIRS.text + 2 * (low % 100), 2);
+    low /= 100;
+  }
+  for (int i = 7; i >= 1; i -= 2) {
+    std::memcpy(digits + i, DIGIT_PAIRS.text + 2 * (high % 100), 2);
+    high /= 100;
+  }
+  digits[0] = static_cast<char>('0' + high);
+  return true;
 }
 
 void DecomposeSlow(double magnitude, char* digits, int& x) {
@@ -154,6 +161,10 @@ void DecomposeSlow(double magnitude, char* digits, int& x) {
 }
 
 }  // namespace
+
+bool Decompose17AsInteger(double magnitude, std::uint64_t& digits, int& x) {
+  return magnitude > 0.0 && DecomposeFastInteger(magnitude, digits, x);
+}
 
 void Decompose(double value, Decimal17& out) {
   out.negative = std::signbit(value);

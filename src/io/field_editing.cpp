@@ -248,14 +248,26 @@ bool NearestDoubleByExtendedProduct(std::uint64_t m, int p, double& result) {
 double RoundToFreeFormDigits(double value) {
   if (!std::isfinite(value)) return value;
   if (value == 0.0) return 0.0;  // the free form writes zero without a sign
-  detail::Decimal17 dec;
-  detail::Decompose(value, dec);
-  char kept[16];
-  int x = 0;
-  detail::CutDigits(dec, 16, kept, x);
-  // The text holds kept[0..15] * 10^(x-16).
+  // The 16 digits the free form keeps: the 17-digit expansion cut with
+  // round-half-up on its last digit.
   std::uint64_t m = 0;
-  for (char c : kept) m = m * 10 + static_cast<std::uint64_t>(c - '0');
+  int x = 0;
+  const bool negative = std::signbit(value);
+  std::uint64_t q17 = 0;
+  if (detail::Decompose17AsInteger(std::fabs(value), q17, x)) {
+    m = q17 / 10 + (q17 % 10 >= 5 ? 1 : 0);
+    if (m == 10000000000000000ULL) {
+      m = 1000000000000000ULL;
+      x += 1;
+    }
+  } else {
+    detail::Decimal17 dec;
+    detail::Decompose(value, dec);
+    char kept[16];
+    detail::CutDigits(dec, 16, kept, x);
+    for (char c : kept) m = m * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  // The text holds m * 10^(x-16).
   const int p = x - 16;
   double result;
   static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -266,16 +278,16 @@ double RoundToFreeFormDigits(double value) {
     const double dm = static_cast<double>(m);
     result = p >= 0 ? dm * kPow10[p] : dm / kPow10[-p];
   } else if (!NearestDoubleByExtendedProduct(m, p, result)) {
-    char buf[32];
-    std::memcpy(buf, kept, 16);
-    buf[16] = 'e';
-    const auto res = std::to_chars(buf + 17, buf + sizeof buf, p);
+    char buf[48];
+    auto res = std::to_chars(buf, buf + 20, m);
+    *res.ptr++ = 'e';
+    res = std::to_chars(res.ptr, buf + sizeof buf, p);
     result = 0.0;
     if (std::from_chars(buf, res.ptr, result).ec != std::errc()) {
       result = p > 0 ? HUGE_VAL : 0.0;  // beyond the double range
     }
   }
-  return dec.negative ? -result : result;
+  return negative ? -result : result;
 }
 
 }  // namespace kovlan

@@ -2,6 +2,8 @@
 // of its field, written straight into a caller's buffer (no allocation).
 #pragma once
 
+#include <cstdint>
+
 namespace kovlan::detail {
 
 // The decimal expansion of a finite value rounded to 17 significant digits:
@@ -16,6 +18,10 @@ struct Decimal17 {
 
 // `value` must be finite.
 void Decompose(double value, Decimal17& out);
+// Fast path only: the 17 digits of a positive finite magnitude as one integer
+// (10^16 <= digits < 10^17) and x as above; false when the value lies outside
+// the fast path's range (then use Decompose).
+bool Decompose17AsInteger(double magnitude, std::uint64_t& digits, int& x);
 // The same through std::to_chars alone: the reference for tests.
 void DecomposeWithCharconv(double value, Decimal17& out);
 

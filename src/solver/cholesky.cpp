@@ -3,6 +3,7 @@
 // back substitution of one right-hand side, and the messages of a matrix
 // that is singular or not positive definite (see e.g. Ghilani, "Adjustment
 // Computations", on the Cholesky decomposition of the normal equations).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -99,58 +100,84 @@ void FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& d
   }
 }
 
-namespace {
-
-// Forward and back substitution with the factor read through rowWise(j, m) =
-// L(j, m) in the forward sums (along a row) and columnWise(m, i) = L(m, i) in
-// the backward sums (down a column), j >= m. Leading entries of b that are exactly +0 give y = +0 and
-// add +0 to every later sum, so the forward sums start at the first other
-// entry: for a unit column that saves a third of the work and changes no bit.
-template <typename RowWise, typename ColumnWise>
-void SolveWithFactor(const RowWise& rowWise, const ColumnWise& lower, const std::vector<double>& diagonalScale, int u, std::vector<double>& b,
-                     std::vector<double>& x) {
+// Leading entries of b that are exactly +0 give y = +0 and add +0 to every
+// later sum, so the forward sums start at the first other entry: for a unit
+// column that saves a third of the work and changes no bit.
+void SolveUnitColumn(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+                     std::vector<double>& b, std::vector<double>& x) {
   if (u < 1) return;
   for (int k = 1; k <= u; ++k) b[k] = b[k] / diagonalScale[k];
   int first = 1;
   while (first < u && b[first] == 0.0 && !std::signbit(b[first])) ++first;
 
   // Forward substitution L y = b; y takes the place of b.
-  b[1] = b[1] / rowWise(1, 1);
+  b[1] = b[1] / store.N(1, 1);
   for (int j = 2; j <= u; ++j) {
     double sum = 0.0;
-    for (int m = first; m <= j - 1; ++m) sum += rowWise(j, m) * b[m];
-    b[j] = (b[j] - sum) / rowWise(j, j);
+    for (int m = first; m <= j - 1; ++m) sum += store.N(j, m) * b[m];
+    b[j] = (b[j] - sum) / store.N(j, j);
   }
 
   // Back substitution L' x = y.
-  x[u] = b[u] / lower(u, u);
+  x[u] = b[u] / store.N(u, u);
   for (int i = u - 1; i >= 1; --i) {
     double sum = 0.0;
-    for (int m = i + 1; m <= u; ++m) sum += lower(m, i) * x[m];
-    x[i] = (b[i] - sum) / lower(i, i);
+    for (int m = i + 1; m <= u; ++m) sum += store.N(m, i) * x[m];
+    x[i] = (b[i] - sum) / store.N(i, i);
   }
 
   for (int k = 1; k <= u; ++k) x[k] = x[k] / diagonalScale[k];
 }
 
-}  // namespace
+void SolveAllUnitColumns(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+                         std::vector<double>& solutions) {
+  if (u < 1) return;
+  const auto n = static_cast<std::size_t>(u);
+  // Y(m, c) at (m - 1) * u + (c - 1): row m of all right-hand sides, so that
+  // the innermost loops run along contiguous memory over the columns c. For
+  // every column each sum still adds its terms with m ascending, as the
+  // one-column solve does; the leading terms it skips there are exact zeros
+  // here (y(m) = +0 for m below the unit position), which change no sum.
+  std::vector<double>& y = solutions;
+  y.assign(n * n, 0.0);
+  std::vector<double> sum(n, 0.0);
+  const auto row = [n, &y](int m) { return &y[static_cast<std::size_t>(m - 1) * n]; };
+  for (int k = 1; k <= u; ++k) {
+    double* yk = row(k);
+    for (std::size_t c = 0; c < n; ++c) yk[c] = (static_cast<int>(c) + 1 == k ? 1.0 : 0.0) / diagonalScale[k];
+  }
 
-void SolveUnitColumn(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
-                     std::vector<double>& b, std::vector<double>& x) {
-  const auto stored = [&store](int j, int m) { return store.N(j, m); };
-  SolveWithFactor(stored, stored, diagonalScale, u, b, x);
-}
+  // Forward substitution L Y = B.
+  for (std::size_t c = 0; c < n; ++c) row(1)[c] = row(1)[c] / store.N(1, 1);
+  for (int j = 2; j <= u; ++j) {
+    std::fill(sum.begin(), sum.end(), 0.0);
+    for (int m = 1; m <= j - 1; ++m) {
+      const double l = store.N(j, m);
+      const double* ym = row(m);
+      for (std::size_t c = 0; c < n; ++c) sum[c] += l * ym[c];
+    }
+    const double pivot = store.N(j, j);
+    double* yj = row(j);
+    for (std::size_t c = 0; c < n; ++c) yj[c] = (yj[c] - sum[c]) / pivot;
+  }
 
-void SolveUnitColumnWithRows(const NetworkStore& store, const FactorRows& rows, const std::vector<double>& diagonalScale,
-                             int u, std::vector<double>& b, std::vector<double>& x) {
-  SolveWithFactor(rows, [&store](int j, int m) { return store.N(j, m); }, diagonalScale, u, b, x);
-}
+  // Back substitution L' X = Y, X in the place of Y.
+  for (std::size_t c = 0; c < n; ++c) row(u)[c] = row(u)[c] / store.N(u, u);
+  for (int i = u - 1; i >= 1; --i) {
+    std::fill(sum.begin(), sum.end(), 0.0);
+    for (int m = i + 1; m <= u; ++m) {
+      const double l = store.N(m, i);
+      const double* xm = row(m);
+      for (std::size_t c = 0; c < n; ++c) sum[c] += l * xm[c];
+    }
+    const double pivot = store.N(i, i);
+    double* xi = row(i);
+    for (std::size_t c = 0; c < n; ++c) xi[c] = (xi[c] - sum[c]) / pivot;
+  }
 
-void FactorRows::CopyFrom(const NetworkStore& store, int u) {
-  size = u;
-  values.assign(static_cast<std::size_t>(u) * static_cast<std::size_t>(u), 0.0);
-  for (int m = 1; m <= u; ++m) {
-    for (int j = m; j <= u; ++j) values[Index(j, m)] = store.N(j, m);
+  for (int k = 1; k <= u; ++k) {
+    double* xk = row(k);
+    for (std::size_t c = 0; c < n; ++c) xk[c] = xk[c] / diagonalScale[k];
   }
 }
 

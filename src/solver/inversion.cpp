@@ -44,24 +44,14 @@ void InvertInPlace(NetworkStore& store, RunUnits& io, double singularPivot) {
   FactorScaledNormalMatrix(store, u, diagonalScale, io, singularPivot);
 
   // Column store: record i holds the solution for unit column i, each value
-  // rounded to 16 significant digits.
+  // rounded to 16 significant digits, and goes into row i.
   const auto uu = static_cast<std::size_t>(u);
-  std::vector<double> columnStore(uu * uu, 0.0);
-  std::vector<double> unitColumn(MAX_UNKNOWNS + 1, 0.0);
-  std::vector<double> solution(MAX_UNKNOWNS + 1, 0.0);
-  FactorRows rows;
-  rows.CopyFrom(store, u);
+  std::vector<double> solutions;
+  SolveAllUnitColumns(store, diagonalScale, u, solutions);
   for (int i = 1; i <= u; ++i) {
-    for (int k = 1; k <= u; ++k) unitColumn[k] = 0.0;
-    unitColumn[i] = 1.0;
-    SolveUnitColumnWithRows(store, rows, diagonalScale, u, unitColumn, solution);
     for (int k = 1; k <= u; ++k) {
-      columnStore[static_cast<std::size_t>(i - 1) * uu + (k - 1)] = RoundToFreeFormDigits(solution[k]);
+      store.N(i, k) = RoundToFreeFormDigits(solutions[static_cast<std::size_t>(k - 1) * uu + (i - 1)]);
     }
-  }
-  // Record i goes into row i (Q is symmetric, so row i is column i).
-  for (int i = 1; i <= u; ++i) {
-    for (int k = 1; k <= u; ++k) store.N(i, k) = columnStore[static_cast<std::size_t>(i - 1) * uu + (k - 1)];
   }
 }
 

@@ -26,21 +26,11 @@ void FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& d
 void SolveUnitColumn(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
                      std::vector<double>& b, std::vector<double>& x);
 
-// The factor L copied row by row (L(j, m) at (j - 1) * u + (m - 1)), so that
-// the forward substitution reads each row contiguously.
-struct FactorRows {
-  int size = 0;
-  std::vector<double> values;
-  void CopyFrom(const NetworkStore& store, int u);
-  std::size_t Index(int j, int m) const {
-    return static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(size) + static_cast<std::size_t>(m - 1);
-  }
-  double operator()(int j, int m) const { return values[Index(j, m)]; }
-};
-
-// SolveUnitColumn with the factor read from its row copy (same results).
-void SolveUnitColumnWithRows(const NetworkStore& store, const FactorRows& rows, const std::vector<double>& diagonalScale,
-                             int u, std::vector<double>& b, std::vector<double>& x);
+// Solves N x = e_c for every unit column c = 1..u at once (the same values,
+// bit for bit, as SolveUnitColumn on each); x_k of column c lands at
+// (k - 1) * u + (c - 1) of `solutions`.
+void SolveAllUnitColumns(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+                         std::vector<double>& solutions);
 
 // Q = N^-1 in place (the diagonal shortcut, or the scaled Cholesky route with
 // every value of Q rounded to 16 significant digits), with the pivot floor

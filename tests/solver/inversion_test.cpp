@@ -2,7 +2,11 @@
 // shortcut, Q N = I with 16-digit values, and the failure messages.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <sstream>
 #include <random>
 #include <string>
 #include <tuple>
@@ -183,6 +187,51 @@ TEST(InvertNormalMatrix, OneMessagePerNonPositiveDiagonal) {
   test::PutMatrix(store, 6, IdentityWith(6, {{5, 5, 0.0}}));
   EXPECT_THROW(InvertNormalMatrix(store, units.io), OrderlyStop);
   EXPECT_EQ(test::CountOccurrences(units.consoleText.str(), "PROBLEMAS diagonal"), 1);
+}
+
+}  // namespace
+}  // namespace kovlan
+
+namespace kovlan {
+namespace {
+
+TEST(SolveAllUnitColumns, EqualsTheOneColumnSolveBitForBit) {
+  std::mt19937 random(99);
+  std::uniform_real_distribution<double> entry(-1.0, 1.0);
+  for (int u : {1, 2, 7, 60, 198}) {
+    auto store = std::make_unique<NetworkStore>();
+    // A'A + I is symmetric positive definite.
+    std::vector<double> a(static_cast<std::size_t>(u) * u);
+    for (double& v : a) v = entry(random);
+    for (int i = 1; i <= u; ++i) {
+      for (int j = 1; j <= u; ++j) {
+        double s = i == j ? 1.0 : 0.0;
+        for (int k = 0; k < u; ++k) s += a[static_cast<std::size_t>(k) * u + (i - 1)] * a[static_cast<std::size_t>(k) * u + (j - 1)];
+        store->N(i, j) = s;
+      }
+    }
+    std::ostringstream report, console;
+    std::istringstream keyboard;
+    OutputUnit reportUnit(OutputUnit::Kind::TextFile, report), consoleUnit(OutputUnit::Kind::Console, console);
+    RunUnits io;
+    io.report = &reportUnit;
+    io.console = &consoleUnit;
+    io.keyboard = &keyboard;
+    std::vector<double> scale(MAX_UNKNOWNS + 1, 0.0);
+    FactorScaledNormalMatrix(*store, u, scale, io);
+    std::vector<double> all;
+    SolveAllUnitColumns(*store, scale, u, all);
+    for (int c = 1; c <= u; ++c) {
+      std::vector<double> b(MAX_UNKNOWNS + 1, 0.0), x(MAX_UNKNOWNS + 1, 0.0);
+      b[static_cast<std::size_t>(c)] = 1.0;
+      SolveUnitColumn(*store, scale, u, b, x);
+      for (int k = 1; k <= u; ++k) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(x[static_cast<std::size_t>(k)]),
+                  std::bit_cast<std::uint64_t>(all[static_cast<std::size_t>(k - 1) * u + (c - 1)]))
+            << "u " << u << " column " << c << " row " << k;
+      }
+    }
+  }
 }
 
 }  // namespace

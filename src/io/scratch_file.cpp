@@ -16,6 +16,8 @@ bool ScratchFile::Open(const std::string& path) {
   file_ = std::fopen(path.c_str(), "w+b");
   path_ = path;
   writing_ = false;
+  // A large buffer: a 999 x 198 design matrix is 1.6 MB per pass.
+  if (file_ != nullptr) std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
   return file_ != nullptr;
 }
 
@@ -57,17 +59,21 @@ void ScratchFile::ReadRow(double* values, int count) {
       std::fseek(file_, 0, SEEK_CUR);  // switching from writing to reading
       writing_ = false;
     }
-    unsigned char bytes[8 * 256];
-    while (got < static_cast<std::size_t>(count)) {
-      std::size_t want = std::min<std::size_t>(256, static_cast<std::size_t>(count) - got);
-      std::size_t n = std::fread(bytes, 8, want, file_);
-      for (std::size_t k = 0; k < n; ++k) {
-        std::uint64_t bits = 0;
-        for (int b = 0; b < 8; ++b) bits |= static_cast<std::uint64_t>(bytes[8 * k + b]) << (8 * b);
-        values[got + k] = std::bit_cast<double>(bits);
+    if constexpr (std::endian::native == std::endian::little) {
+      got = std::fread(values, sizeof(double), static_cast<std::size_t>(count), file_);
+    } else {
+      unsigned char bytes[8 * 256];
+      while (got < static_cast<std::size_t>(count)) {
+        std::size_t want = std::min<std::size_t>(256, static_cast<std::size_t>(count) - got);
+        std::size_t n = std::fread(bytes, 8, want, file_);
+        for (std::size_t k = 0; k < n; ++k) {
+          std::uint64_t bits = 0;
+          for (int b = 0; b < 8; ++b) bits |= static_cast<std::uint64_t>(bytes[8 * k + b]) << (8 * b);
+          values[got + k] = std::bit_cast<double>(bits);
+        }
+        got += n;
+        if (n < want) break;
       }
-      got += n;
-      if (n < want) break;
     }
   }
   for (std::size_t k = got; k < static_cast<std::size_t>(count); ++k) values[k] = 0.0;

@@ -19,12 +19,12 @@ namespace {
 constexpr double SHORT_LINE_SIGMA = 100.0;    // arc seconds
 constexpr double SHORT_LINE_DISTANCE = 10.0;  // metres
 
-// Exclusive bounds of the reals whose truncation fits a 32-bit integer.
-constexpr double INT_RANGE_ABOVE = 2147483648.0;
-constexpr double INT_RANGE_BELOW = -2147483649.0;
+// Exclusive bound of the ratios whose truncation is formed as an integer
+// (64 bits); any n from 10^10 on overflows its I10 field anyway.
+constexpr double INTEGER_RATIO_LIMIT = 1.0e18;
 
 // The relative-precision layout for n, the integer field just wide enough.
-const Layout& RelativePrecisionLayout(int n) {
+const Layout& RelativePrecisionLayout(long long n) {
   static const Layout kI3("(5X,A4,' - ',A4,'        1/',I3,/)");
   static const Layout kI4("(5X,A4,' - ',A4,'        1/',I4,/)");
   static const Layout kI5("(5X,A4,' - ',A4,'        1/',I5,/)");
@@ -111,11 +111,13 @@ void WriteRelativePrecision(OutputUnit& report, const std::string& fromName, con
   // does not fit.
   static const Layout kNoValue("(5X,A4,' - ',A4,'        1/','**********',/)");
   const double ratio = GuardedQuotient(1000.0 * distance, sigmaDistance);
-  if (!(ratio > INT_RANGE_BELOW && ratio < INT_RANGE_ABOVE)) {
+  if (!(ratio > -INTEGER_RATIO_LIMIT && ratio < INTEGER_RATIO_LIMIT)) {
     WriteWithLayout(report, kNoValue, {fromName, toName});
     return;
   }
-  const int n = static_cast<int>(ratio);  // truncation toward zero
+  // Truncation toward zero. Between fixed stations n can pass 2^31 (two
+  // control points 3 km apart); it is shown in full while it fits I10.
+  const long long n = static_cast<long long>(ratio);
   WriteWithLayout(report, RelativePrecisionLayout(n), {fromName, toName, n});
 }
 

@@ -31,13 +31,14 @@ namespace kovlan {
 struct Value {
   enum class Kind : unsigned char { Integer, Real, Text };
   Value(int v) : kind(Kind::Integer), integer(v) {}
+  Value(long long v) : kind(Kind::Integer), integer(v) {}
   Value(double v) : kind(Kind::Real), real(v) {}
   Value(std::string_view v) : kind(Kind::Text), text(v) {}
   Value(const char* v) : kind(Kind::Text), text(v) {}
   Value(const std::string& v) : kind(Kind::Text), text(v) {}
 
   Kind kind;
-  int integer = 0;
+  long long integer = 0;
   double real = 0.0;
   std::string_view text;
 };

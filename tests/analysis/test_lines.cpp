@@ -70,8 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PrecisionCase{9999999.0, 1000.0, "9999999"},
                       PrecisionCase{10000000.0, 1000.0, "  10000000"},
                       PrecisionCase{2147483647.0, 1000.0, "2147483647"},
-                      // No n: beyond the integer range, zero sigma, coincident stations.
-                      PrecisionCase{2147483648.0, 1000.0, "**********"}, PrecisionCase{100.0, 0.0, "**********"},
+                      // Beyond 32 bits (fixed stations far apart), still shown in I10.
+                      PrecisionCase{3000000000.0, 1000.0, "3000000000"},
+                      // No n that fits: beyond ten digits, zero sigma, coincident stations.
+                      PrecisionCase{1.0e10, 1000.0, "**********"}, PrecisionCase{100.0, 0.0, "**********"},
                       PrecisionCase{0.0, kNaN, "**********"}));
 
 std::vector<std::string> LinesOf(SectionHarness& h) {

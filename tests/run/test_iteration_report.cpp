@@ -80,6 +80,17 @@ TEST_F(IterationReportTest, FixedRowHasZeroResidualAndAddsNothing) {
   EXPECT_NE(reportText.str().find("             200.000 mm\r\n                .000 mm\r\n"), std::string::npos);
 }
 
+TEST_F(IterationReportTest, NegativeStdDevRowKeepsItsResidual) {
+  // A stated sigma of -2.0 weighs like 2.0 in the normal equations: the row
+  // is an ordinary observation and keeps its residual.
+  TwoDistanceRows(-2.0);
+  ComputeAndReportResiduals(store, io);
+  const double v1 = (1.0 * 0.1 + 2.0 * 0.2) - 0.3;
+  const double v2 = (0.0 * 0.1 + 1.0 * 0.2) - 0.05;
+  EXPECT_EQ(store.ResidualVector[2], v2);
+  EXPECT_EQ(store.weightedSquareSum, v1 * v1 / (0.01 * 0.01) + v2 * v2 / (-2.0 * -2.0));
+}
+
 TEST_F(IterationReportTest, UnitVarianceFactorPassesWithTenDegreesOfFreedom) {
   const std::string text = TestOutcome(10, 10.0);
   EXPECT_EQ(store.VarianceFactor, 1.0);

@@ -19,8 +19,10 @@ namespace {
 
 // Pivot radicands of the unit-diagonal matrix N + c H H' not above this are
 // zero pivots: a defect outside the similarity transformations (a station
-// that hangs on a single observation) leaves a radicand of rounding size.
-constexpr double FREE_NETWORK_SINGULAR_PIVOT = 1e-11;
+// that hangs on a single observation) leaves a radicand of rounding size,
+// while fixed observations (weights up to 1e12 times the others) can leave
+// genuine radicands down to about 1e-13.
+constexpr double FREE_NETWORK_SINGULAR_PIVOT = 1e-14;
 
 }  // namespace
 

@@ -44,7 +44,7 @@ struct RealCase {
   const char* expected;
 };
 
-TEST(EditFixed, SpecExamples) {
+TEST(EditFixed, DocumentedExamples) {
   const RealCase cases[] = {
       {0.5, 6, 3, "  .500"},  {0.0, 8, 3, "    .000"}, {-0.25, 6, 2, "  -.25"}, {12.5, 6, 2, " 12.50"},
       {9.999, 5, 2, "10.00"}, {-0.004, 5, 2, "  .00"},  {-0.006, 5, 2, " -.01"},  {10.0, 4, 2, "****"},
@@ -112,7 +112,7 @@ TEST(EditFixed, NotFiniteGivesAsterisks) {
   EXPECT_EQ(EditFixed(-kInf, 5, 1), "*****");
 }
 
-TEST(EditExponent, SpecExamples) {
+TEST(EditExponent, DocumentedExamples) {
   const RealCase cases[] = {
       {123.456, 12, 5, "  .12346E+03"},
       {-0.000123456, 12, 5, " -.12346E-03"},
@@ -161,7 +161,7 @@ TEST(EditExponent, NotFiniteGivesAsterisks) {
   EXPECT_EQ(EditExponent(-kInf, 12, 5), "************");
 }
 
-TEST(EditFreeFormReal, SpecExamples) {
+TEST(EditFreeFormReal, DocumentedExamples) {
   EXPECT_EQ(EditFreeFormReal(1.0), "1.000000000000000");
   EXPECT_EQ(EditFreeFormReal(-2.5), "-2.500000000000000");
   EXPECT_EQ(EditFreeFormReal(123.456), "123.456000000000000");

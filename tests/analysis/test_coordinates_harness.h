@@ -9,6 +9,7 @@
 #include "io/report_writer.h"
 #include "io/run_units.h"
 #include "model/network_store.h"
+#include "support/text_records.h"
 
 namespace kovlan::testing {
 
@@ -47,15 +48,7 @@ struct SectionHarness {
     for (int i = 1; i <= store.unknownCount; ++i) store.N(i, i) = q;
   }
 
-  static std::vector<std::string> Records(const std::ostringstream& text) {
-    std::vector<std::string> records;
-    const std::string all = text.str();
-    std::size_t start = 0;
-    for (std::size_t end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      records.push_back(all.substr(start, end - start));
-    }
-    return records;
-  }
+  static std::vector<std::string> Records(const std::ostringstream& text) { return SplitRecords(text.str()); }
   std::vector<std::string> ReportRecords() const { return Records(reportText); }
   std::vector<std::string> PlotRecords() const { return Records(plotText); }
 };

@@ -18,6 +18,7 @@
 #include "io/run_units.h"
 #include "io/scratch_file.h"
 #include "model/network_store.h"
+#include "support/text_records.h"
 
 namespace kovlan::testing {
 
@@ -130,14 +131,7 @@ class ReliabilityHarness {
 
   std::vector<std::string> ReportRecords() const { return Records(reportText.str()); }
 
-  static std::vector<std::string> Records(const std::string& all) {
-    std::vector<std::string> records;
-    std::size_t start = 0;
-    for (std::size_t end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      records.push_back(all.substr(start, end - start));
-    }
-    return records;
-  }
+  static std::vector<std::string> Records(const std::string& all) { return SplitRecords(all); }
 
  private:
   std::vector<HandRow> rows_;

@@ -75,6 +75,18 @@ void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, s
   ShowAndStop(io, {first, second});
 }
 
+void RefuseRecord(RunUnits& io, std::string_view record, std::string_view problem) {
+  std::string first = "Erro no arquivo ";
+  if (io.data != nullptr) {
+    first += io.data->sourceName();
+    if (io.data->linesConsumed() > 0) first += ", linha " + std::to_string(io.data->linesConsumed());
+  }
+  first += " (";
+  first += record;
+  first += "):";
+  ShowAndStop(io, {first, std::string(problem)});
+}
+
 void RefuseData(RunUnits& io, std::string_view message) {
   std::vector<std::string> lines;
   std::size_t start = 0;

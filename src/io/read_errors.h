@@ -17,6 +17,12 @@ namespace kovlan {
 // what was expected and the text found, and ends the run (throws OrderlyStop).
 void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, std::string_view what);
 
+// Refuses one record of the data file that was read but cannot be adjusted:
+// names the file, the line where the record ends and the record (for example
+// "registro de azimute 3"), then states `problem`; on the console and then in
+// the report, and ends the run (throws OrderlyStop).
+[[noreturn]] void RefuseRecord(RunUnits& io, std::string_view record, std::string_view problem);
+
 // Writes `message` (one or more lines separated by '\n') on the console and
 // then in the report, and ends the run (throws OrderlyStop).
 [[noreturn]] void RefuseData(RunUnits& io, std::string_view message);

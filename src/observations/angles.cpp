@@ -36,13 +36,13 @@ std::string TrimmedFixed(double value, int decimals) {
 // a usable weight.
 void CheckAngleRecord(const NetworkStore& store, RunUnits& io, int ordinal, int at, int from, int to,
                       double sigma) {
-  const std::string record = RecordName("angulo", ordinal);
+  const RecordRef record{RecordKind::Angle, ordinal};
   CheckStationNumber(store, io, record, at);
   CheckStationNumber(store, io, record, from);
   CheckStationNumber(store, io, record, to);
   if (std::fabs(sigma) < MIN_ANGLE_STD_DEV) {
-    RefuseData(io, "Erro no " + record + ": desvio padrao de " + TrimmedFixed(sigma, 6) +
-                       " seg, angulo sem peso utilizavel (minimo .005 seg).");
+    RefuseObservationRecord(io, record, "desvio padrao de " + TrimmedFixed(sigma, 6) +
+                                            " seg, angulo sem peso utilizavel (minimo .005 seg).");
   }
   CheckLineEnds(store, io, record, at, from);
   CheckLineEnds(store, io, record, at, to);
@@ -56,7 +56,6 @@ void ReadAngles(NetworkStore& store, RunUnits& io) {
       "(/,/,25X,'OBSERVACOES ANGULARES',/,/,' ','ANGULOS HORARIOS',7X,'OBSERVADO',14X,'CALCULADO',"
       "7X,'Vetor L',4X,'D P ',/,/,' ','No.',4X,'em',2X,'de',3X,'para',2X,'grau',2X,'min',3X,'seg',"
       "4X,'grau',3X,'min',3X,'seg',5X,'seg',7X,'seg',/)");
-  static const Layout readError("(/,'  Erro na leitura do angulo, linha ',I2,/)");
   static const Layout warning(
       "(/,20X,'OBSERVACAO ANGULAR',/,10X,'Observado-calculado em',I3,' de',I3,' para',I3,/,10X,"
       "'igual a',F15.5,' graus. Pode haver erro em Xo ou obs',/,10X,"
@@ -77,7 +76,7 @@ void ReadAngles(NetworkStore& store, RunUnits& io) {
          ReadTarget::Integer(degrees), ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
          ReadTarget::Real(sigma)});
     if (status != READ_OK) {
-      WriteWithLayout(*io.console, readError, {r - first + 1});
+      WriteAngleRecordError(io, r - first + 1);
       throw OrderlyStop{1};
     }
     CheckAngleRecord(store, io, r - first + 1, at, from, to, sigma);

@@ -36,12 +36,12 @@ void ReadAzimuths(NetworkStore& store, RunUnits& io) {
   double seconds = 0.0;
   const int first = store.groupFirstRow[GROUP_AZIMUTHS];
   for (int r = first; r <= store.groupLastRow[GROUP_AZIMUTHS]; ++r) {
-    const std::string record = RecordName("azimute", r - first + 1);
+    const RecordRef record{RecordKind::Azimuth, r - first + 1};
     ReadRecordOrStop(io,
                      {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
                       ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
                       ReadTarget::Real(store.StdDevVector[r])},
-                     record);
+                     RecordName(record));
     CheckStationNumber(store, io, record, from);
     CheckStationNumber(store, io, record, to);
     CheckLineEnds(store, io, record, from, to);

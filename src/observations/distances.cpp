@@ -21,8 +21,7 @@ constexpr double FIXED_DISTANCE_BOUND_MM = 0.05000000074505806;
 constexpr double FIXED_DISTANCE_STD_DEV = 0.05000000074505806 * 1.9999999494757503e-05;
 
 [[noreturn]] void StopOnDistanceRecord(RunUnits& io, int ordinal) {
-  static const Layout message("(/,' Erro na leitura de distancias, linha ',I3,/)");
-  WriteWithLayout(*io.report, message, {ordinal});
+  WriteDistanceRecordError(io, ordinal);
   throw OrderlyStop{1};
 }
 
@@ -52,7 +51,7 @@ void ReadDistances(NetworkStore& store, RunUnits& io) {
                                               ReadTarget::Real(observed), ReadTarget::Real(sigma)});
     if (status != READ_OK) StopOnDistanceRecord(io, ordinal);
     if (!IsStationNumber(store, from) || !IsStationNumber(store, to)) StopOnDistanceRecord(io, ordinal);
-    CheckLineEnds(store, io, RecordName("distancia", ordinal), from, to);
+    CheckLineEnds(store, io, RecordRef{RecordKind::Distance, ordinal}, from, to);
     store.StationIndexTable[r] = {0, from, to, 0};
 
     const double computed = SightBetween(store, from, to).distance;

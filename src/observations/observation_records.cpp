@@ -1,39 +1,58 @@
-// Shared checks of observation records; refusals go through RefuseData,
-// which shows the message on the console and in the report and stops.
+// Shared checks of observation records; a refused record is named with its
+// group's own message where the group has one, then with the file, line and
+// problem on the console and in the report, and the run stops.
 #include "observations/observation_records.h"
 
 #include "io/read_errors.h"
+#include "io/report_writer.h"
 #include "observations/directions.h"
 
 namespace kovlan {
 
-std::string RecordName(std::string_view kind, int ordinal) {
-  return "registro de " + std::string(kind) + " " + std::to_string(ordinal);
+std::string RecordName(RecordRef record) {
+  static const char* const kinds[] = {"angulo", "distancia", "azimute", "posicao"};
+  return "registro de " + std::string(kinds[static_cast<int>(record.kind)]) + " " + std::to_string(record.ordinal);
+}
+
+void WriteAngleRecordError(RunUnits& io, int ordinal) {
+  static const Layout message("(/,'  Erro na leitura do angulo, linha ',I2,/)");
+  WriteWithLayout(*io.console, message, {ordinal});
+}
+
+void WriteDistanceRecordError(RunUnits& io, int ordinal) {
+  static const Layout message("(/,' Erro na leitura de distancias, linha ',I3,/)");
+  WriteWithLayout(*io.report, message, {ordinal});
+}
+
+void RefuseObservationRecord(RunUnits& io, RecordRef record, const std::string& problem) {
+  if (record.kind == RecordKind::Angle) WriteAngleRecordError(io, record.ordinal);
+  if (record.kind == RecordKind::Distance) WriteDistanceRecordError(io, record.ordinal);
+  RefuseRecord(io, RecordName(record), problem);
 }
 
 bool IsStationNumber(const NetworkStore& store, int station) {
   return station >= 1 && station <= store.stationCount;
 }
 
-void CheckStationNumber(const NetworkStore& store, RunUnits& io, std::string_view record, int station) {
+void CheckStationNumber(const NetworkStore& store, RunUnits& io, RecordRef record, int station) {
   if (IsStationNumber(store, station)) return;
-  RefuseData(io, "Erro no " + std::string(record) + ": estacao " + std::to_string(station) +
-                     " fora do intervalo de 1 a " + std::to_string(store.stationCount) + ".");
+  RefuseObservationRecord(io, record, "estacao " + std::to_string(station) + " fora do intervalo de 1 a " +
+                                          std::to_string(store.stationCount) + ".");
 }
 
-void CheckDistinctStations(RunUnits& io, std::string_view record, int first, int second) {
+void CheckDistinctStations(RunUnits& io, RecordRef record, int first, int second) {
   if (first != second) return;
-  RefuseData(io, "Erro no " + std::string(record) + ": a estacao " + std::to_string(first) +
-                     " aparece duas vezes; as estacoes de uma observacao devem ser distintas.");
+  RefuseObservationRecord(io, record, "a estacao " + std::to_string(first) +
+                                          " aparece duas vezes; as estacoes de uma observacao devem ser distintas.");
 }
 
-void CheckLineEnds(const NetworkStore& store, RunUnits& io, std::string_view record, int first, int second) {
+void CheckLineEnds(const NetworkStore& store, RunUnits& io, RecordRef record, int first, int second) {
   CheckDistinctStations(io, record, first, second);
   const Station& a = store.StationTable[static_cast<std::size_t>(first)];
   const Station& b = store.StationTable[static_cast<std::size_t>(second)];
   if (a.north == b.north && a.east == b.east) {
-    RefuseData(io, "Erro no " + std::string(record) + ": as estacoes " + std::to_string(first) + " e " +
-                       std::to_string(second) + " tem coordenadas aproximadas identicas.");
+    RefuseObservationRecord(io, record, "as estacoes " + std::to_string(first) + " e " + std::to_string(second) +
+                                            " tem coordenadas aproximadas identicas.");
   }
 }
 

@@ -12,23 +12,41 @@
 
 namespace kovlan {
 
+// The ordinal-th record (from 1) of an observation group, for messages.
+enum class RecordKind { Angle, Distance, Azimuth, Position };
+struct RecordRef {
+  RecordKind kind;
+  int ordinal;
+};
+
 // "registro de <kind> <ordinal>", e.g. "registro de azimute 3": how messages
-// and read-error reports name the ordinal-th record (from 1) of a group.
-std::string RecordName(std::string_view kind, int ordinal);
+// and read-error reports name a record.
+std::string RecordName(RecordRef record);
+
+// Refuses a record that was read but cannot be adjusted. Angles and
+// distances first show their group's own read-failure message with the
+// record's position ("Erro na leitura do angulo, linha", on the console;
+// "Erro na leitura de distancias, linha", in the report); then the file, line,
+// record and `problem` on the console and in the report; then the stop.
+[[noreturn]] void RefuseObservationRecord(RunUnits& io, RecordRef record, const std::string& problem);
+
+// The group's own read-failure messages of angles and distances.
+void WriteAngleRecordError(RunUnits& io, int ordinal);
+void WriteDistanceRecordError(RunUnits& io, int ordinal);
 
 // True when `station` is a station number of the network (1..stationCount).
 bool IsStationNumber(const NetworkStore& store, int station);
 
 // Refuses the data when `station` is not a station number of the network.
-void CheckStationNumber(const NetworkStore& store, RunUnits& io, std::string_view record, int station);
+void CheckStationNumber(const NetworkStore& store, RunUnits& io, RecordRef record, int station);
 
 // Refuses the data when two stations of one observation are the same.
-void CheckDistinctStations(RunUnits& io, std::string_view record, int first, int second);
+void CheckDistinctStations(RunUnits& io, RecordRef record, int first, int second);
 
 // Refuses the data when the two ends of a line are the same station or two
 // stations with identical approximate coordinates: the line has no length
 // and hence no direction.
-void CheckLineEnds(const NetworkStore& store, RunUnits& io, std::string_view record, int first, int second);
+void CheckLineEnds(const NetworkStore& store, RunUnits& io, RecordRef record, int first, int second);
 
 // The line from one station to another at their current coordinates in the
 // StationTable: coordinate differences, length and grid azimuth.

@@ -31,8 +31,8 @@ double FloorPositionStdDev(double& sigma) {
 // angle, distance or azimuth sights from or to it: such a line has no length
 // and hence no direction (the readers of those records checked the
 // approximate coordinates as read from the file).
-void CheckMovedStation(const NetworkStore& store, RunUnits& io, std::string_view record, int station) {
-  static const char* const kinds[] = {"", "angulo", "distancia", "azimute"};
+void CheckMovedStation(const NetworkStore& store, RunUnits& io, RecordRef record, int station) {
+  static const RecordKind kinds[] = {RecordKind::Angle, RecordKind::Angle, RecordKind::Distance, RecordKind::Azimuth};
   const Station& moved = store.StationTable[static_cast<std::size_t>(station)];
   for (int g = GROUP_ANGLES; g <= GROUP_AZIMUTHS; ++g) {
     for (int r = store.groupFirstRow[g]; r <= store.groupLastRow[g]; ++r) {
@@ -45,9 +45,10 @@ void CheckMovedStation(const NetworkStore& store, RunUnits& io, std::string_view
         const int other = a == station ? b : a;
         const Station& o = store.StationTable[static_cast<std::size_t>(other)];
         if (o.north != moved.north || o.east != moved.east) continue;
-        RefuseData(io, "Erro no " + std::string(record) + ": a estacao " + std::to_string(station) +
-                           ", levada a posicao observada, coincide com a estacao " + std::to_string(other) +
-                           " do " + RecordName(kinds[g], r - store.groupFirstRow[g] + 1) + ".");
+        RefuseObservationRecord(
+            io, record,
+            "a estacao " + std::to_string(station) + ", levada a posicao observada, coincide com a estacao " +
+                std::to_string(other) + " do " + RecordName({kinds[g], r - store.groupFirstRow[g] + 1}) + ".");
       }
     }
   }
@@ -72,11 +73,11 @@ void ReadPositions(NetworkStore& store, RunUnits& io) {
   const int first = store.groupFirstRow[GROUP_POSITIONS];
   for (int pair = 0; pair < store.positionCount / 2; ++pair) {
     const int r = first + 2 * pair;  // north row; r + 1 is the east row
-    const std::string record = RecordName("posicao", pair + 1);
+    const RecordRef record{RecordKind::Position, pair + 1};
     ReadRecordOrStop(io,
                      {ReadTarget::Integer(station), ReadTarget::Real(north), ReadTarget::Real(east),
                       ReadTarget::Real(store.StdDevVector[r]), ReadTarget::Real(store.StdDevVector[r + 1])},
-                     record);
+                     RecordName(record));
     CheckStationNumber(store, io, record, station);
     store.StdDevVector[r] /= 1000.0;
     store.StdDevVector[r + 1] /= 1000.0;

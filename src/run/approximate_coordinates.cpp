@@ -13,10 +13,9 @@ namespace kovlan {
 
 namespace {
 
-[[noreturn]] void StopOnCoordinateRecord(RunUnits& io, int ordinal) {
+void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
   static const Layout erro("(/,' Erro na leitura das coordenadas aproximadas',' na linha ',I2,/)");
   WriteWithLayout(*io.console, erro, {ordinal});
-  throw OrderlyStop{1};
 }
 
 }  // namespace
@@ -32,11 +31,16 @@ void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io) {
     std::string name;
     const int status = io.data->ReadFreeForm(
         {ReadTarget::Integer(k), ReadTarget::Real(north), ReadTarget::Real(east), ReadTarget::Text(name, 4)});
-    if (status != READ_OK) StopOnCoordinateRecord(io, r);
+    if (status != READ_OK) {
+      WriteCoordinateRecordError(io, r);
+      throw OrderlyStop{1};
+    }
     if (k < 1 || k > store.stationCount) {
-      RefuseData(io, "Coordenadas aproximadas, registro " + std::to_string(r) + ": a estacao " +
-                         std::to_string(k) + " esta fora do intervalo 1 a " +
-                         std::to_string(store.stationCount) + ".");
+      // The group's own message with the record's position, then what is wrong.
+      WriteCoordinateRecordError(io, r);
+      RefuseRecord(io, "registro de coordenadas " + std::to_string(r),
+                   "estacao " + std::to_string(k) + " fora do intervalo de 1 a " +
+                       std::to_string(store.stationCount) + ".");
     }
     Station& station = store.StationTable[static_cast<std::size_t>(k)];
     if (!std::isnan(north)) station.north = north;

@@ -19,7 +19,7 @@ namespace {
 // than MAX_OBSERVATION_ROWS, an odd number of position rows (a position
 // record fills two rows).
 void CheckCounts(const NetworkStore& store, RunUnits& io) {
-  const std::string prefix = "Erro no registro das quantidades: ";
+  const char* const record = "registro das quantidades";
   const struct {
     const char* name;
     int count;
@@ -30,23 +30,23 @@ void CheckCounts(const NetworkStore& store, RunUnits& io) {
                 {"posicoes", store.positionCount}};
   for (const auto& c : counts) {
     if (c.count < 0) {
-      RefuseData(io, prefix + "numero de " + c.name + " negativo (" + std::to_string(c.count) + ").");
+      RefuseRecord(io, record, std::string("numero de ") + c.name + " negativo (" + std::to_string(c.count) + ").");
     }
   }
   if (store.stationCount < 1 || store.stationCount > MAX_STATIONS) {
-    RefuseData(io, prefix + "numero de estacoes " + std::to_string(store.stationCount) +
-                       " fora do intervalo de 1 a " + std::to_string(MAX_STATIONS) + ".");
+    RefuseRecord(io, record, "numero de estacoes " + std::to_string(store.stationCount) +
+                                 " fora do intervalo de 1 a " + std::to_string(MAX_STATIONS) + ".");
   }
   // Summed in 64 bits: four valid 32-bit counts cannot overflow there.
   const long long rows = static_cast<long long>(store.angleCount) + store.distanceCount +
                          store.azimuthCount + store.positionCount;
   if (rows > MAX_OBSERVATION_ROWS) {
-    RefuseData(io, prefix + std::to_string(rows) + " linhas de observacao excedem o limite de " +
-                       std::to_string(MAX_OBSERVATION_ROWS) + ".");
+    RefuseRecord(io, record, std::to_string(rows) + " linhas de observacao excedem o limite de " +
+                                 std::to_string(MAX_OBSERVATION_ROWS) + ".");
   }
   if (store.positionCount % 2 != 0) {
-    RefuseData(io, prefix + "numero de posicoes impar (" + std::to_string(store.positionCount) +
-                       "); cada posicao observada ocupa duas linhas, norte e este.");
+    RefuseRecord(io, record, "numero de posicoes impar (" + std::to_string(store.positionCount) +
+                                 "); cada posicao observada ocupa duas linhas, norte e este.");
   }
 }
 

@@ -82,7 +82,7 @@ TEST(ReadAngles, StandardDeviationBound) {
     ObservationRun run(std::string("1 2 3 90 0 0.0 ") + sigma + "\n");
     RightAngleStations(run, 1);
     EXPECT_EQ(StopStatus([&] { ReadAngles(run.store, run.io); }), 1) << sigma;
-    EXPECT_NE(run.Console().find("Erro no registro de angulo 1: desvio padrao de"), std::string::npos);
+    EXPECT_NE(run.Console().find("desvio padrao de"), std::string::npos);
     EXPECT_NE(run.Report().find("angulo sem peso utilizavel (minimo .005 seg)"), std::string::npos);
   }
 }
@@ -152,11 +152,11 @@ TEST(ReadAngles, RefusesBadStations) {
     const char* message;
   };
   const Case cases[] = {
-      {"0 2 3 90 0 0.0 2.0", "Erro no registro de angulo 2: estacao 0 fora do intervalo de 1 a 4."},
-      {"1 5 3 90 0 0.0 2.0", "Erro no registro de angulo 2: estacao 5 fora do intervalo de 1 a 4."},
-      {"1 1 3 90 0 0.0 2.0", "Erro no registro de angulo 2: a estacao 1 aparece duas vezes"},
-      {"1 3 3 90 0 0.0 2.0", "Erro no registro de angulo 2: a estacao 3 aparece duas vezes"},
-      {"1 4 3 90 0 0.0 2.0", "Erro no registro de angulo 2: as estacoes 1 e 4 tem coordenadas aproximadas"},
+      {"0 2 3 90 0 0.0 2.0", "estacao 0 fora do intervalo de 1 a 4."},
+      {"1 5 3 90 0 0.0 2.0", "estacao 5 fora do intervalo de 1 a 4."},
+      {"1 1 3 90 0 0.0 2.0", "a estacao 1 aparece duas vezes"},
+      {"1 3 3 90 0 0.0 2.0", "a estacao 3 aparece duas vezes"},
+      {"1 4 3 90 0 0.0 2.0", "as estacoes 1 e 4 tem coordenadas aproximadas"},
   };
   for (const auto& c : cases) {
     ObservationRun run(std::string("1 2 3 90 0 0.0 2.0\n") + c.record + "\n");
@@ -167,6 +167,23 @@ TEST(ReadAngles, RefusesBadStations) {
     EXPECT_NE(run.Report().find(c.message), std::string::npos) << c.record;
     EXPECT_NE(run.Report().find("   1     1    2    3    90"), std::string::npos);
   }
+}
+
+TEST(ReadAngles, RefusalShowsTheAngleMessageThenFileLineAndProblem) {
+  ObservationRun run("1 2 3 90 0 0.0 2.0\n1 5 3 90 0 0.0 2.0\n");
+  RightAngleStations(run, 2);
+  EXPECT_EQ(StopStatus([&] { ReadAngles(run.store, run.io); }), 1);
+  run.consoleUnit.Finish();
+  EXPECT_EQ(run.Console(),
+            "\n Erro na leitura do angulo, linha  2\n\n\n"
+            "Erro no arquivo teste.dat, linha 2 (registro de angulo 2):\n"
+            "estacao 5 fora do intervalo de 1 a 4.\n");
+  const std::string report = run.Report();
+  const std::string ending =
+      "\r\n Erro no arquivo teste.dat, linha 2 (registro de angulo 2):\r\n"
+      " estacao 5 fora do intervalo de 1 a 4.\r\n";
+  ASSERT_GE(report.size(), ending.size());
+  EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
 }
 
 TEST(AngleEquation, CoefficientsAreTheDerivativesOfTheComputedAngle) {

@@ -95,10 +95,10 @@ TEST(ReadAzimuths, RefusesBadStations) {
     const char* record;
     const char* message;
   } cases[] = {
-      {"0 2 45 0 0.0 2.0", "Erro no registro de azimute 2: estacao 0 fora do intervalo de 1 a 4."},
-      {"1 5 45 0 0.0 2.0", "Erro no registro de azimute 2: estacao 5 fora do intervalo de 1 a 4."},
-      {"2 2 45 0 0.0 2.0", "Erro no registro de azimute 2: a estacao 2 aparece duas vezes"},
-      {"3 1 45 0 0.0 2.0", "Erro no registro de azimute 2: as estacoes 3 e 1 tem coordenadas aproximadas identicas."},
+      {"0 2 45 0 0.0 2.0", "estacao 0 fora do intervalo de 1 a 4."},
+      {"1 5 45 0 0.0 2.0", "estacao 5 fora do intervalo de 1 a 4."},
+      {"2 2 45 0 0.0 2.0", "a estacao 2 aparece duas vezes"},
+      {"3 1 45 0 0.0 2.0", "as estacoes 3 e 1 tem coordenadas aproximadas identicas."},
   };
   for (const auto& c : cases) {
     ObservationRun run(std::string("1 2 45 0 0.0 2.0\n") + c.record + "\n");

@@ -124,8 +124,8 @@ TEST(ReadDistances, RefusesLinesWithoutLength) {
     const char* record;
     const char* message;
   } cases[] = {
-      {"2 2 100.0 3.0", "Erro no registro de distancia 2: a estacao 2 aparece duas vezes"},
-      {"3 1 100.0 3.0", "Erro no registro de distancia 2: as estacoes 3 e 1 tem coordenadas aproximadas identicas."},
+      {"2 2 100.0 3.0", "a estacao 2 aparece duas vezes"},
+      {"3 1 100.0 3.0", "as estacoes 3 e 1 tem coordenadas aproximadas identicas."},
   };
   for (const auto& c : cases) {
     ObservationRun run(std::string("1 2 100.0 3.0\n") + c.record + "\n");

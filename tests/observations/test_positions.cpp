@@ -95,8 +95,8 @@ TEST(ReadPositions, BadRecordsStop) {
     const char* file;
     const char* message;
   } cases[] = {
-      {"1 1000.0 1000.0 3 3\n4 1.0 2.0 3 3\n", "Erro no registro de posicao 2: estacao 4 fora do intervalo de 1 a 3."},
-      {"1 1000.0 1000.0 3 3\n0 1.0 2.0 3 3\n", "Erro no registro de posicao 2: estacao 0 fora do intervalo de 1 a 3."},
+      {"1 1000.0 1000.0 3 3\n4 1.0 2.0 3 3\n", "estacao 4 fora do intervalo de 1 a 3."},
+      {"1 1000.0 1000.0 3 3\n0 1.0 2.0 3 3\n", "estacao 0 fora do intervalo de 1 a 3."},
       {"1 1000.0 1000.0 3 3\n2 1.0 2.0 3\n", "registro de posicao 2"},
       {"1 1000.0 1000.0 3 3\n2 1.0 2.0x 3 3\n", "registro de posicao 2"},
   };
@@ -118,14 +118,14 @@ TEST(ReadPositions, RefusesAMoveOntoAStationSightedFromTheMovedOne) {
   } cases[] = {
       // Station 3 onto station 2: the distance 2 to 3 loses its length.
       {"3 1000.02 1100.03 0 0\n", 2,
-       "Erro no registro de posicao 1: a estacao 3, levada a posicao observada, coincide com a estacao 2 do "
+       "a estacao 3, levada a posicao observada, coincide com a estacao 2 do "
        "registro de distancia 1."},
       // Station 1 onto station 3: the angle at 1 sights 3.
       {"1 1086.6 1050.0 0 5\n", 2,
-       "Erro no registro de posicao 1: a estacao 1, levada a posicao observada, coincide com a estacao 3 do "
+       "a estacao 1, levada a posicao observada, coincide com a estacao 3 do "
        "registro de angulo 1."},
       // A second record moves station 1 onto station 3, the azimuth's target.
-      {"2 1000.02 1100.03 0 0\n1 1086.6 1050.0 0 0\n", 4, "Erro no registro de posicao 2: a estacao 1"},
+      {"2 1000.02 1100.03 0 0\n1 1086.6 1050.0 0 0\n", 4, "a estacao 1"},
       // An ordinary component does not move the station.
       {"3 1000.02 1100.03 5 5\n", 2, nullptr},
   };

@@ -84,13 +84,13 @@ TEST(ReadNetworkHeader, RefusesImpossibleCounts) {
     const char* counts;
     const char* message;
   } cases[] = {
-      {"4 -1 9 0 0", "Erro no registro das quantidades: numero de angulos negativo (-1)."},
-      {"-2 9 0 0 0", "Erro no registro das quantidades: numero de estacoes negativo (-2)."},
-      {"0 3 0 0 0", "Erro no registro das quantidades: numero de estacoes 0 fora do intervalo de 1 a 99."},
-      {"100 300 0 0 0", "Erro no registro das quantidades: numero de estacoes 100 fora do intervalo de 1 a 99."},
-      {"10 900 90 10 0", "Erro no registro das quantidades: 1000 linhas de observacao excedem o limite de 999."},
+      {"4 -1 9 0 0", "numero de angulos negativo (-1)."},
+      {"-2 9 0 0 0", "numero de estacoes negativo (-2)."},
+      {"0 3 0 0 0", "numero de estacoes 0 fora do intervalo de 1 a 99."},
+      {"100 300 0 0 0", "numero de estacoes 100 fora do intervalo de 1 a 99."},
+      {"10 900 90 10 0", "1000 linhas de observacao excedem o limite de 999."},
       {"4 2147483647 2147483647 0 0", "4294967294 linhas de observacao excedem o limite de 999."},
-      {"4 9 0 0 3", "Erro no registro das quantidades: numero de posicoes impar (3); cada posicao"},
+      {"4 9 0 0 3", "numero de posicoes impar (3); cada posicao"},
   };
   for (const auto& c : cases) {
     ObservationRun run(HeaderFile(c.counts));

@@ -47,9 +47,10 @@ void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start) {
   io.scratch->Close(true);
 
   static const Layout saida("(15X,' : SAIDA NO ARQUIVO  ',A16)");
+  static const Layout saidaLonga("(15X,' : SAIDA NO ARQUIVO  ',A)");
   static const Layout terminado("(/,15X,' : Ajustamento terminado',/,/)");
   static const Layout tempo("(/,'        Tempo gasto:',I3,'h ',I3,'min',F6.2,'seg')");
-  WriteWithLayout(*io.console, saida, {files.reportShown});
+  WriteWithFileName(*io.console, saida, saidaLonga, files.reportShown);
   WriteWithLayout(*io.console, terminado);
   WriteWithLayout(*io.console, tempo, {elapsed.hourCount, elapsed.minuteCount, elapsed.secondCount});
 
@@ -103,8 +104,9 @@ int RunProgram(const RunSettings& settings) {
     if (!scratch.Open(files.scratchPath)) RefuseData(io, "Nao foi possivel criar o arquivo " + files.scratchPath);
 
     static const Layout lendo("(/,/,/,15X,' Lendo os dados de ',A16)");
+    static const Layout lendoLongo("(/,/,/,15X,' Lendo os dados de ',A)");
     static const Layout checados("(/,15X,' Dados estao sendo checados e processados')");
-    WriteWithLayout(console, lendo, {files.dataShown});
+    WriteWithFileName(console, lendo, lendoLongo, files.dataShown);
     WriteWithLayout(console, checados);
 
     ReadNetworkHeader(*store, io);

@@ -26,10 +26,16 @@ void WriteNoSuchFile(RunUnits& io, const std::string& shown) {
   Beep(io, 300, 500);
   static const Layout naoHa(
       "(/,10X,' Nao ha arquivo com o nome ',A16,/,10X,' tente outro.   Para parar digite [Ctrl] C ')");
-  WriteWithLayout(*io.console, naoHa, {shown});
+  static const Layout naoHaLongo(
+      "(/,10X,' Nao ha arquivo com o nome ',A,/,10X,' tente outro.   Para parar digite [Ctrl] C ')");
+  WriteWithFileName(*io.console, naoHa, naoHaLongo, shown);
 }
 
 }  // namespace
+
+void WriteWithFileName(OutputUnit& unit, const Layout& fits, const Layout& whole, const std::string& name) {
+  WriteWithLayout(unit, name.size() <= 16 ? fits : whole, {name});
+}
 
 RunFiles FilesFromArgument(const std::string& argument) {
   const std::size_t slash = argument.find_last_of('/');

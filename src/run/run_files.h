@@ -14,6 +14,12 @@ struct RunFiles {
   std::string dataShown, reportShown;                       // as shown in 16-column fields
 };
 
+// Writes a layout that shows a file name in a 16-column A16 field: `fits`
+// when the name has at most 16 characters, otherwise `whole`, the same layout
+// with an A field, so that a long path given on the command line is shown in
+// full rather than cut.
+void WriteWithFileName(OutputUnit& unit, const Layout& fits, const Layout& whole, const std::string& name);
+
 // Names from a command-line argument: the data file as given (NAME.dat when
 // its file-name part has no "."), the others with everything from the first
 // "." of the file-name part replaced by .txt, .grf, .tmp. No length limit.

@@ -62,6 +62,9 @@ TEST_F(TriangleRun, PathWithBlanksAndNoExtension) {
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_TRUE(FileExists(sub + "/triangulo.txt"));
   EXPECT_TRUE(FileExists(sub + "/triangulo.grf"));
+  // A name longer than 16 characters is shown whole.
+  EXPECT_NE(run.console.find("               Lendo os dados de rede de teste/triangulo.dat\n"), std::string::npos);
+  EXPECT_NE(run.console.find("               : SAIDA NO ARQUIVO  rede de teste/triangulo.txt\n"), std::string::npos);
 }
 
 TEST(CommandLine, HelpAndVersion) {

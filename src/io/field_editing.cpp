@@ -26,6 +26,13 @@ inline void Fill(char* dst, int count, char c) {
 
 inline void Asterisks(char* dst, int width) { Fill(dst, width, '*'); }
 
+// A negative value shows its minus sign only when a kept digit is not zero.
+bool ShowsMinus(const Decimal17& dec, const char* kept, int count) {
+  bool anyNonZero = false;
+  for (int i = 0; i < count; ++i) anyNonZero |= kept[i] != '0';
+  return dec.negative && anyNonZero;
+}
+
 }  // namespace
 
 int CutDigits(const Decimal17& dec, int keep, char* out, int& x) {
@@ -95,9 +102,7 @@ void PutFixed(char* dst, int width, double value, int decimals) {
     const int keep = dec.zero ? std::min(decimals, MAX_KEPT) : std::min(dec.x + decimals, MAX_KEPT);
     count = CutDigits(dec, keep, kept, x);
   }
-  bool anyNonZero = false;
-  for (int i = 0; i < count; ++i) anyNonZero |= kept[i] != '0';
-  const bool minus = dec.negative && anyNonZero;
+  const bool minus = ShowsMinus(dec, kept, count);
   const int intDigits = x > 0 ? x : 0;
   const int leadZeros = x < 0 ? -x : 0;  // never more than d here
   const bool zeroBeforePoint = intDigits == 0 && decimals == 0;
@@ -128,9 +133,7 @@ void PutExponent(char* dst, int width, double value, int digits) {
   char kept[MAX_KEPT + 1];
   int x = 0;
   const int count = CutDigits(dec, std::min(digits, MAX_KEPT), kept, x);
-  bool anyNonZero = false;
-  for (int i = 0; i < count; ++i) anyNonZero |= kept[i] != '0';
-  const bool minus = dec.negative && anyNonZero;
+  const bool minus = ShowsMinus(dec, kept, count);
   const int ax = x < 0 ? -x : x;
   const long long len = (minus ? 1 : 0) + 1 + static_cast<long long>(digits) + 4;
   if (ax > 999 || len > width) {

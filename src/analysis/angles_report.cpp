@@ -10,6 +10,7 @@
 #include "analysis/lines_report.h"
 #include "io/report_writer.h"
 #include "observations/directions.h"
+#include "observations/observation_records.h"
 
 namespace kovlan {
 namespace {
@@ -29,33 +30,27 @@ void ReportAngle(NetworkStore& store, OutputUnit& report, int row) {
     WriteWithLayout(report, kAngleRow, {name(a), name(b), name(t), 0, 0, NOT_A_NUMBER, NOT_A_NUMBER});
     return;
   }
-  const Station& at = store.StationTable[a];
-  const Station& back = store.StationTable[b];
-  const Station& ahead = store.StationTable[t];
-
-  double d1 = 0.0, alpha1 = 0.0, d2 = 0.0, alpha2 = 0.0;
-  DirectionAndDistance(at.north, at.east, back.north, back.east, d1, alpha1);
-  DirectionAndDistance(at.north, at.east, ahead.north, ahead.east, d2, alpha2);
-  double beta = alpha2 - alpha1;
-  if (beta < 0.0) beta += TWO_PI;
-  const Dms dms = RadiansToDms(beta);
+  const Sight back = SightBetween(store, a, b);
+  const Sight ahead = SightBetween(store, a, t);
+  const Dms dms = RadiansToDms(ClockwiseAngle(back, ahead));
 
   // Arc seconds per square metre; NaN for a station on top of the at station.
-  const double f1 = GuardedQuotient(ARCSEC_PER_RADIAN, std::pow(d1, 2.0));
-  const double f2 = GuardedQuotient(ARCSEC_PER_RADIAN, std::pow(d2, 2.0));
-  const double g[6] = {(ahead.east - at.east) * f2 - (back.east - at.east) * f1,
-                       (back.north - at.north) * f1 - (ahead.north - at.north) * f2,
-                       (back.east - at.east) * f1,
-                       -(back.north - at.north) * f1,
-                       -(ahead.east - at.east) * f2,
-                       (ahead.north - at.north) * f2};
+  const double f1 = GuardedQuotient(ARCSEC_PER_RADIAN, std::pow(back.distance, 2.0));
+  const double f2 = GuardedQuotient(ARCSEC_PER_RADIAN, std::pow(ahead.distance, 2.0));
+  const double g[6] = {ahead.dE * f2 - back.dE * f1,
+                       back.dN * f1 - ahead.dN * f2,
+                       back.dE * f1,
+                       -back.dN * f1,
+                       -ahead.dE * f2,
+                       ahead.dN * f2};
   const int unknowns[6] = {2 * a - 1, 2 * a, 2 * b - 1, 2 * b, 2 * t - 1, 2 * t};
   double block[36];
   GatherCofactorBlock(store, unknowns, 6, block);
   const double sigmaBeta = PropagatedStdDev(g, block, 6);  // arc seconds
 
   WriteWithLayout(report, kAngleRow,
-                  {at.name, back.name, ahead.name, dms.degrees, dms.minutes, dms.seconds, sigmaBeta});
+                  {store.StationTable[a].name, store.StationTable[b].name, store.StationTable[t].name, dms.degrees,
+                   dms.minutes, dms.seconds, sigmaBeta});
 }
 
 }  // namespace

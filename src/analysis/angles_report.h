@@ -1,5 +1,5 @@
-// Adjusted horizontal angles with their standard deviations propagated from
-// the cofactor matrix.
+// Adjusted horizontal angles (degrees, minutes, seconds) with their standard
+// deviations (arc seconds) propagated from the cofactor matrix.
 #pragma once
 
 #include "io/run_units.h"

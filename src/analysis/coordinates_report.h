@@ -1,5 +1,6 @@
-// Adjusted coordinates with their standard deviations, absolute error
-// ellipses, and (first iteration only) the plot file records.
+// Adjusted coordinates (metres) with their standard deviations (millimetres),
+// absolute error ellipses (semi-axes in millimetres, major axis azimuth in
+// whole degrees), and (first iteration only) the plot file records.
 #pragma once
 
 #include "io/run_units.h"

@@ -12,6 +12,7 @@
 #include "analysis/error_ellipse.h"
 #include "io/report_writer.h"
 #include "observations/directions.h"
+#include "observations/observation_records.h"
 
 namespace kovlan {
 namespace {
@@ -54,13 +55,10 @@ void ReportLine(NetworkStore& store, OutputUnit& report, int i, int j) {
   // neither they nor the word CIRCULO are written.
   static const Layout kCircleRow("(' ',I2,' TO',I3,F12.4,F6.1,10X,I6,I4,F7.2,F9.2,F6.1,F7.1,7X,'CIRCULO')");
 
-  const Station& from = store.StationTable[i];
-  const Station& to = store.StationTable[j];
-  double distance = 0.0;
-  double azimuth = 0.0;
-  DirectionAndDistance(from.north, from.east, to.north, to.east, distance, azimuth);
-  const double dN = to.north - from.north;
-  const double dE = to.east - from.east;
+  const Sight line = SightBetween(store, i, j);
+  const double distance = line.distance;
+  const double dN = line.dN;
+  const double dE = line.dE;
 
   const int unknowns[4] = {2 * i - 1, 2 * i, 2 * j - 1, 2 * j};
   double block[16];
@@ -78,14 +76,14 @@ void ReportLine(NetworkStore& store, OutputUnit& report, int i, int j) {
 
   if (IsShortLine(distance, sigmaAzimuth)) WriteWithLayout(report, kShortLine, {i, j});
 
-  const Dms dms = RadiansToDms(azimuth);
+  const Dms dms = RadiansToDms(line.azimuth);
   const StationCofactors q = RelativeCofactors(store, i, j);
   const Ellipse relative = ErrorEllipse(q.qNN, q.qEE, q.qNE);
   const Layout& row = relative.azimuth == ELLIPSE_CIRCLE ? kCircleRow : kEllipseRow;
   WriteWithLayout(report, row,
                   {i, j, distance, sigmaDistance, dms.degrees, dms.minutes, dms.seconds, sigmaAzimuth});
 
-  WriteRelativePrecision(report, from.name, to.name, distance, sigmaDistance);
+  WriteRelativePrecision(report, store.StationTable[i].name, store.StationTable[j].name, distance, sigmaDistance);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Adjusted distance and azimuth of every pair of stations, their propagated
-// standard deviations, the short-line warning and the relative precision 1/n.
+// Adjusted distance (metres) and grid azimuth (degrees, minutes, seconds) of
+// every pair of stations, their propagated standard deviations (millimetres,
+// arc seconds), the short-line warning and the relative precision 1/n.
 #pragma once
 
 #include <string>

@@ -1,5 +1,8 @@
 // Reliability analysis: cofactors of the adjusted observations, redundancy
-// numbers, standardised residuals and the tau test for gross errors.
+// numbers, standardised residuals and the tau test for gross errors. Angles
+// and azimuths are shown in arc seconds, distances and positions in
+// millimetres; redundancy numbers and standardised residuals are
+// dimensionless.
 #pragma once
 
 #include "io/run_units.h"

@@ -1,3 +1,6 @@
+// Cofactors of the adjusted observations, q_i = a_i Q a_i' (square metres
+// for distances and positions, square arc seconds for angles and azimuths),
+// from the design rows in the scratch file and the cofactor matrix Q.
 #include "analysis/reliability_rows.h"
 
 #include <cstddef>

@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <vector>
 
 #include "analysis/tau_search.h"
 #include "io/report_writer.h"
@@ -77,7 +76,7 @@ double StudentTwoSidedProbability(double t, int nu) {
   return (t / std::sqrt(D)) * (1.0 + sum);
 }
 
-// The search as stated: t = t - step until A(t) <= P.
+// The search step by step: t = t - step until A(t) <= P.
 double StudentQuantileOnGridLinear(double P, int nu) {
   if (nu <= 2) return ClosedFormQuantile(P, nu);
   const double start = SearchStart(P);

@@ -1,6 +1,7 @@
-// Critical value of the tau test (Pope's tau distribution) for the
-// standardised residuals, from the Student t quantile at the per-observation
-// confidence level (1 - alpha)^(1/n).
+// Critical value of the tau test (Pope's tau distribution; Pope, "The
+// statistics of residuals and the detection of outliers", NOAA TR NOS 65
+// NGS 1, 1976) for the standardised residuals, from the Student t quantile at
+// the per-observation confidence level (1 - alpha)^(1/n). Dimensionless.
 #pragma once
 
 #include "io/run_units.h"

@@ -1,3 +1,5 @@
+// Clock readings of a run: the local date and time of day from the system
+// clock, or the fixed reading of KOVLAN_FIXED_CLOCK.
 #include "io/clock.h"
 
 #include <chrono>

@@ -7,7 +7,7 @@ struct TimeOfDay {
   int hour = 0;
   int minute = 0;
   int second = 0;
-  int hundredths = 0;
+  int hundredths = 0;  // hundredths of a second
 };
 
 struct CalendarDate {

@@ -1,3 +1,5 @@
+// Console window operations: colour and clearing, the bell, and the pause
+// that waits for a blank line or runs a typed command.
 #include "io/console.h"
 
 #include <cstdlib>

@@ -10,7 +10,7 @@
 // line is dropped, so the next read starts on a new line; a value that ended
 // at its line end has already consumed that line and nothing more is read.
 //
-// Left to the implementer, decided here:
+// Choices made here for the cases list-directed input leaves open:
 // - a quoted text that runs past its line end ends at the line end (the line
 //   end acts as the closing mark and as the separator);
 // - a quoted text followed directly by a character that is not a separator
@@ -24,7 +24,6 @@
 #include "io/data_reader.h"
 
 #include <charconv>
-#include <cstdint>
 #include <istream>
 #include <string>
 #include <system_error>
@@ -38,7 +37,7 @@ enum class Separator { Blank, Comma, Slash };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool EndsValue(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
+bool EndsValue(char c) { return IsBlank(c) || c == ',' || c == '/'; }
 
 // Integer: an optional sign and decimal digits only, within 32 bits.
 bool ConvertInteger(std::string_view s, int& out) {
@@ -217,6 +216,13 @@ int DataReader::ReadFreeForm(std::span<const ReadTarget> targets) {
     return status;
   };
 
+  // End (exclusive) of a value text running from `from` to the next blank,
+  // tab, comma, slash or line end of the current line.
+  auto valueEnd = [&](std::size_t from) {
+    while (from < line_.size() && !EndsValue(line_[from])) ++from;
+    return from;
+  };
+
   // Gives a value to a target; false when the value does not fit its kind.
   auto assign = [&](const ReadTarget& t, bool quoted, std::string_view value) {
     switch (t.kind) {
@@ -254,13 +260,7 @@ int DataReader::ReadFreeForm(std::span<const ReadTarget> targets) {
     // Seek the start of a value.
     bool nullValue = false;
     for (;;) {
-      if (!lineLoaded_ && !NextLine()) {
-        failure_.status = READ_END_OF_FILE;
-        failure_.lineNumber = lineNumber_;
-        failure_.targetIndex = static_cast<int>(k) + 1;
-        failure_.expected = target.kind;
-        return READ_END_OF_FILE;
-      }
+      if (!lineLoaded_ && !NextLine()) return fail(READ_END_OF_FILE, k, std::string(), lineNumber_);
       while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
       if (pos_ >= line_.size()) {  // a line end counts as a blank
         lineLoaded_ = false;
@@ -303,11 +303,7 @@ int DataReader::ReadFreeForm(std::span<const ReadTarget> targets) {
             break;
           }
         }
-        if (r == 0 || tooLarge) {
-          std::size_t e = p;
-          while (e < line_.size() && !EndsValue(line_[e])) ++e;
-          return fail(READ_MALFORMED, k, line_.substr(start, e - start), valueLine);
-        }
+        if (r == 0 || tooLarge) return fail(READ_MALFORMED, k, line_.substr(start, valueEnd(p) - start), valueLine);
         repeat = r;
         pos_ = p + 1;
       }
@@ -337,13 +333,11 @@ int DataReader::ReadFreeForm(std::span<const ReadTarget> targets) {
         ++pos_;
       }
       if (pos_ < line_.size() && !EndsValue(line_[pos_])) {
-        std::size_t e = pos_;
-        while (e < line_.size() && !EndsValue(line_[e])) ++e;
-        return fail(READ_MALFORMED, k, line_.substr(start, e - start), valueLine);
+        return fail(READ_MALFORMED, k, line_.substr(start, valueEnd(pos_) - start), valueLine);
       }
     } else {
       const std::size_t vs = pos_;
-      while (pos_ < line_.size() && !EndsValue(line_[pos_])) ++pos_;
+      pos_ = valueEnd(vs);
       value.assign(line_, vs, pos_ - vs);
       if (repeat > 0 && value.find('*') != std::string::npos) {
         return fail(READ_MALFORMED, k, line_.substr(start, pos_ - start), valueLine);
@@ -384,9 +378,7 @@ int ReadKeyboardLine(std::istream& in, int width, std::string& text) {
   std::string line;
   if (!in.good() || !std::getline(in, line)) return READ_END_OF_FILE;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  const std::size_t n = width > 0 ? static_cast<std::size_t>(width) : 0;
-  line.resize(n, ' ');  // cut to `width` or filled up with blanks
-  text = std::move(line);
+  SetText(text, width, line);  // cut to `width` or filled up with blanks
   return READ_OK;
 }
 

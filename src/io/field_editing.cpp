@@ -1,6 +1,5 @@
-// Field editing of the record writer (editing rules): Iw, Aw,
-// Fw.d, Ew.d and the free-form fields, plus the free-form round trip of the
-// column store.
+// Field editing of the record writer: Iw, Aw, Fw.d, Ew.d and the free-form
+// fields, plus the free-form round trip of the column store.
 #include "io/field_editing.h"
 
 #include <algorithm>

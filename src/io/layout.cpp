@@ -1,5 +1,5 @@
-// Compiles a layout text (LayoutText grammar) once into the flat
-// instruction list of Layout::Compiled. A malformed layout is a programming
+// Compiles a layout text (the grammar described in io/report_writer.h) once
+// into the flat instruction list of Layout::Compiled. A malformed layout is a programming
 // fault of the caller: std::logic_error.
 #include <cctype>
 #include <stdexcept>

@@ -1,9 +1,10 @@
+// Scratch store of the design rows: raw little-endian 8-byte doubles in a
+// temporary file, written once per iteration and read back in order.
 #include "io/scratch_file.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace kovlan {
 

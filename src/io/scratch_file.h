@@ -17,7 +17,6 @@ class ScratchFile {
 
   // Creates or replaces the file; false when it cannot be created.
   bool Open(const std::string& path);
-  bool IsOpen() const { return file_ != nullptr; }
   void Rewind();
   // Writes / reads `count` doubles at the current position. Reading past the
   // end fills zeros.

@@ -1,3 +1,4 @@
+// The shared store of a run: every array sized to its capacity and cleared.
 #include "model/network_store.h"
 
 namespace kovlan {

@@ -20,7 +20,7 @@
 
 namespace kovlan {
 
-// Capacities: the system's limits on network size. Station numbers stand in
+// Capacities: the program's limits on network size. Station numbers stand in
 // I2 fields of the report and row numbers in I3 fields, so 99 stations and
 // 999 observation rows are the largest networks the report shows.
 inline constexpr int MAX_STATIONS = 99;
@@ -79,11 +79,11 @@ struct NetworkStore {
   std::vector<double> MisclosureVector;  // L, 1..MAX_OBSERVATION_ROWS
   std::vector<double> CorrectionVector;  // X (metres), 1..MAX_UNKNOWNS
   std::vector<double> ResidualVector;    // v, 1..MAX_OBSERVATION_ROWS
-  double weightedSquareSum = 0.0;        // vTPv
-  double VarianceFactor = 0.0;
-  double chiSquareLower = 0.0;
+  double weightedSquareSum = 0.0;        // vTPv (dimensionless)
+  double VarianceFactor = 0.0;           // a-posteriori variance factor vTPv / f (dimensionless)
+  double chiSquareLower = 0.0;           // bounds of its chi-square test, chi^2 / f (dimensionless)
   double chiSquareUpper = 0.0;
-  double tauCriticalValue = 0.0;
+  double tauCriticalValue = 0.0;         // critical standardised residual (dimensionless)
 
   // Element (i, j) of the square matrix storage, 1-based.
   double& N(int i, int j) { return NormalMatrix[static_cast<std::size_t>(j - 1) * MAX_UNKNOWNS + (i - 1)]; }

@@ -20,13 +20,6 @@ namespace {
 // single precision. Below it the weight 1/sigma^2 is not usable.
 constexpr double MIN_ANGLE_STD_DEV = 0.004999999888241291;  // arc seconds
 
-// Clockwise angle (radians, 0 up to 2*pi) from the from-sight to the to-sight.
-double ClockwiseAngle(const Sight& toFrom, const Sight& toTo) {
-  double angle = toTo.azimuth - toFrom.azimuth;
-  if (angle < 0.0) angle += TWO_PI;
-  return angle;
-}
-
 std::string TrimmedFixed(double value, int decimals) {
   std::string text = EditFixed(value, 24, decimals);
   return text.erase(0, text.find_first_not_of(' '));

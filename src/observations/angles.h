@@ -11,8 +11,9 @@ namespace kovlan {
 // writes its section of the first listing. Ends the run on bad records.
 void ReadAngles(NetworkStore& store, RunUnits& io);
 
-// Fills MisclosureVector[row] and the non-zero DesignRowBuffer entries of
-// angles row `row` from the current StationTable coordinates.
+// Fills MisclosureVector[row] (arc seconds) and the non-zero DesignRowBuffer
+// entries (arc seconds per metre) of angles row `row` from the current
+// StationTable coordinates.
 void AngleEquation(NetworkStore& store, int row);
 
 }  // namespace kovlan

@@ -11,8 +11,9 @@ namespace kovlan {
 // writes its section of the first listing. Ends the run on bad records.
 void ReadAzimuths(NetworkStore& store, RunUnits& io);
 
-// Fills MisclosureVector[row] and the non-zero DesignRowBuffer entries of
-// azimuths row `row` from the current StationTable coordinates.
+// Fills MisclosureVector[row] (arc seconds) and the non-zero DesignRowBuffer
+// entries (arc seconds per metre) of azimuths row `row` from the current
+// StationTable coordinates.
 void AzimuthEquation(NetworkStore& store, int row);
 
 }  // namespace kovlan

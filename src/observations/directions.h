@@ -11,6 +11,8 @@ inline constexpr double TWO_PI = 6.283185307179586;
 inline constexpr double ARCSEC_PER_RADIAN = 206264.8062470964;  // arc seconds per radian
 inline constexpr double DEG_PER_RADIAN = 57.2957795131;          // degrees per radian (12-digit literal)
 inline constexpr double NEAR_ZERO_NORTHING = 9.999999747378752e-05;  // metres, 0.0001 in single precision
+// A misclosure beyond this many standard deviations draws the gross-error
+// warning of the first listing (dimensionless).
 inline constexpr double GROSS_ERROR_FACTOR = 500.0;
 
 // Distance (metres) and grid azimuth (radians, 0 to 2*pi) from the station

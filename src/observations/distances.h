@@ -11,8 +11,9 @@ namespace kovlan {
 // writes its section of the first listing. Ends the run on bad records.
 void ReadDistances(NetworkStore& store, RunUnits& io);
 
-// Fills MisclosureVector[row] and the non-zero DesignRowBuffer entries of
-// distances row `row` from the current StationTable coordinates.
+// Fills MisclosureVector[row] (metres) and the non-zero DesignRowBuffer
+// entries (dimensionless: the unit vector of the line) of distances row `row`
+// from the current StationTable coordinates.
 void DistanceEquation(NetworkStore& store, int row);
 
 }  // namespace kovlan

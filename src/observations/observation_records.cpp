@@ -66,4 +66,10 @@ Sight SightBetween(const NetworkStore& store, int from, int to) {
   return sight;
 }
 
+double ClockwiseAngle(const Sight& toFrom, const Sight& toTo) {
+  double angle = toTo.azimuth - toFrom.azimuth;
+  if (angle < 0.0) angle += TWO_PI;
+  return angle;
+}
+
 }  // namespace kovlan

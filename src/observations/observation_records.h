@@ -57,4 +57,9 @@ struct Sight {
 };
 Sight SightBetween(const NetworkStore& store, int from, int to);
 
+// Clockwise angle (radians, 0 up to 2*pi) from the first sight to the second,
+// both taken from the same station: the difference of their azimuths, plus a
+// full turn when negative.
+double ClockwiseAngle(const Sight& toFrom, const Sight& toTo);
+
 }  // namespace kovlan

@@ -5,7 +5,6 @@
 #include "observations/positions.h"
 
 #include <string>
-#include <string_view>
 
 #include "io/read_errors.h"
 #include "io/report_writer.h"
@@ -22,7 +21,7 @@ constexpr double FIXED_POSITION_STD_DEV = 1.0e-06;  // metres
 // Floors a tiny, zero or negative standard deviation (metres) and returns the
 // stored value in millimetres, for the listing.
 double FloorPositionStdDev(double& sigma) {
-  if (sigma < 1.0e-06) sigma = FIXED_POSITION_STD_DEV;
+  if (sigma < FIXED_POSITION_STD_DEV) sigma = FIXED_POSITION_STD_DEV;
   return sigma * 1000.0;
 }
 
@@ -89,7 +88,7 @@ void ReadPositions(NetworkStore& store, RunUnits& io) {
     store.ObservationVector[r + 1] = east;
     // A fixed north component holds the whole station: it is moved onto the
     // observed position before the first iteration.
-    const bool holdsStation = store.StdDevVector[r] <= 1.0e-06;
+    const bool holdsStation = store.StdDevVector[r] <= FIXED_POSITION_STD_DEV;
     if (holdsStation) s.north = north;
     WriteWithLayout(*io.report, listing, {r, station, north, s.north, (north - s.north) * 1000.0, northSigmaMm});
 

@@ -1,3 +1,4 @@
+// Elapsed time of a run (seconds, and split into hours, minutes, seconds).
 #include "run/elapsed_time.h"
 
 namespace kovlan {

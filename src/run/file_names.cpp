@@ -1,4 +1,5 @@
 // Names of the data, report, plot and scratch files of a run.
+#include <algorithm>
 #include <string>
 
 #include "run/program_run.h"
@@ -26,13 +27,12 @@ FileNames DeriveFileNames(const std::string& typed16) {
   };
   const Target targets[] = {{&names.data, ".dat"}, {&names.report, ".txt"}, {&names.scratch, ".tmp"},
                             {&names.plot, ".grf"}};
-  int L = TrimmedLength(base.data(), 16);
+  const int kept = std::min(TrimmedLength(base.data(), 16), 12);  // significant characters kept
   const std::size_t dot = base.find('.');
   for (const Target& t : targets) {
     std::string name = base;
     if (dot == std::string::npos) {
-      if (L > 12) L = 12;
-      name.replace(static_cast<std::size_t>(L), 4, t.ext);
+      name.replace(static_cast<std::size_t>(kept), 4, t.ext);
     } else {
       const std::size_t p = dot > 12 ? 12 : dot;  // 0-based position of the dot
       for (std::size_t k = p; k < 16; ++k) name[k] = ' ';

@@ -14,12 +14,15 @@ namespace kovlan {
 
 namespace {
 
+// How messages name the record of the counts.
+constexpr const char* COUNTS_RECORD = "registro das quantidades";
+
 // Refuses counts the store cannot hold or that make no sense: negative
 // counts, a station count outside 1..MAX_STATIONS, more observation rows
 // than MAX_OBSERVATION_ROWS, an odd number of position rows (a position
 // record fills two rows).
 void CheckCounts(const NetworkStore& store, RunUnits& io) {
-  const char* const record = "registro das quantidades";
+  const char* const record = COUNTS_RECORD;
   const struct {
     const char* name;
     int count;
@@ -89,7 +92,7 @@ void ReadNetworkHeader(NetworkStore& store, RunUnits& io) {
                    {ReadTarget::Integer(store.stationCount), ReadTarget::Integer(store.angleCount),
                     ReadTarget::Integer(store.distanceCount), ReadTarget::Integer(store.azimuthCount),
                     ReadTarget::Integer(store.positionCount)},
-                   "registro das quantidades");
+                   COUNTS_RECORD);
   CheckCounts(store, io);
   store.observationCount = store.angleCount + store.distanceCount + store.azimuthCount + store.positionCount;
   store.unknownCount = 2 * store.stationCount;

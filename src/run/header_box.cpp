@@ -56,7 +56,7 @@ void WriteHeaderBox(const NetworkStore& store, RunUnits& io, const CalendarDate&
   WriteWithLayout(report, distances, {store.distanceCount});
   WriteWithLayout(report, azimuths, {store.azimuthCount});
   WriteWithLayout(report, positions, {store.positionCount});
-  // The system observes no height differences, heights or position
+  // The program observes no height differences, heights or position
   // differences: their counts are always 0.
   WriteWithLayout(report, heightDifferences, {0});
   WriteWithLayout(report, heights, {0});

@@ -1,3 +1,6 @@
+// Report sections of one iteration: corrections and adjusted coordinates
+// (metres), residuals (arc seconds or millimetres), vTPv and the chi-square
+// test of the a-posteriori variance factor (dimensionless).
 #include "run/iteration_report.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 
 namespace kovlan {
 
-// Applies the corrections to the StationTable and reports them.
+// Applies the corrections (metres) to the StationTable and reports them.
 void ApplyAndReportCorrections(NetworkStore& store, RunUnits& io);
 
 // Residuals from the design rows in the scratch file, vTPv, and the

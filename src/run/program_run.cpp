@@ -5,8 +5,8 @@
 
 #include <exception>
 #include <fstream>
-#include <iostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "io/clock.h"

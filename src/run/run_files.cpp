@@ -1,3 +1,5 @@
+// The files of a run: names from the command line or the prompt, the data
+// file opened for reading and the output files created.
 #include "run/run_files.h"
 
 #include <string>

@@ -2,6 +2,9 @@
 // factor of the matrix scaled to unit diagonal, solved column by column, every
 // value of Q rounded to 16 significant digits (the column store round trip).
 // A free network gets the minimum-norm pseudo-inverse (inner constraints).
+// Cholesky factorisation: Golub & Van Loan, "Matrix Computations", chapter
+// on positive definite systems. Q is in square metres (cofactors of the
+// coordinate unknowns).
 #pragma once
 
 #include "io/run_units.h"

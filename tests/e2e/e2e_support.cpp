@@ -11,11 +11,16 @@
 
 namespace kovlan::e2e {
 
-std::string MakeScratchFolder() {
+ScratchFolder::ScratchFolder() {
   static std::mt19937_64 random(std::random_device{}());
   const auto path = std::filesystem::temp_directory_path() / ("kovlan-e2e-" + std::to_string(random()));
   std::filesystem::create_directories(path);
-  return path.string();
+  path_ = path.string();
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 void CopyInto(const std::string& source, const std::string& folder, const std::string& name) {

@@ -10,8 +10,19 @@ struct RunResult {
   std::string console;  // standard output
 };
 
-// A fresh empty folder under the system's temporary folder.
-std::string MakeScratchFolder();
+// A fresh empty folder under the system's temporary folder, removed with
+// everything in it when the object goes out of scope.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 // Copies `source` into `folder` under `name`.
 void CopyInto(const std::string& source, const std::string& folder, const std::string& name);

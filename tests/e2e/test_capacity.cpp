@@ -11,7 +11,8 @@ namespace kovlan::e2e {
 namespace {
 
 TEST(Capacity, LargestNetworkRunsToTheEnd) {
-  const std::string folder = MakeScratchFolder();
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
   WriteFile(folder + "/maxima.dat", bench::MakeNetworkDataFile(99, 999, 3, 7));
   const RunResult run = RunKovlan(folder, "maxima.dat");
   ASSERT_EQ(run.exitStatus, 0) << run.console;
@@ -24,7 +25,8 @@ TEST(Capacity, LargestNetworkRunsToTheEnd) {
 }
 
 TEST(Capacity, OneMoreStationOrRowIsRefused) {
-  const std::string folder = MakeScratchFolder();
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
   WriteFile(folder + "/grande.dat", "'grande'\r\n100 200 200 0 4\r\n");
   RunResult run = RunKovlan(folder, "grande.dat");
   EXPECT_EQ(run.exitStatus, 1);

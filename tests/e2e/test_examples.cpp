@@ -13,7 +13,8 @@ class ExampleRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExampleRun, MatchesTheExpectedFiles) {
   const std::string name = GetParam();
-  const std::string folder = MakeScratchFolder();
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
   CopyInto(SourcePath("examples/" + name + ".dat"), folder, name + ".dat");
   const RunResult run = RunKovlan(folder, name + ".dat");
   EXPECT_EQ(run.exitStatus, 0);

@@ -12,10 +12,11 @@ namespace {
 class TriangleRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = MakeScratchFolder();
+    folder = scratch.path();
     CopyInto(SourcePath("examples/triangulo.dat"), folder, "triangulo.dat");
   }
   std::string Expected(const std::string& name) { return ReadFile(SourcePath("tests/e2e/expected/" + name)); }
+  ScratchFolder scratch;
   std::string folder;
 };
 
@@ -68,7 +69,8 @@ TEST_F(TriangleRun, PathWithBlanksAndNoExtension) {
 }
 
 TEST(CommandLine, HelpAndVersion) {
-  const std::string folder = MakeScratchFolder();
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
   RunResult run = RunKovlan(folder, "--help");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_NE(run.console.find("Uso: kovlan"), std::string::npos);

@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "io/data_reader.h"
-#include "io/reader_test_support.h"
 
 namespace kovlan {
 namespace {
-
-using reader_test::IntRead;
-using reader_test::kUnset;
-using reader_test::kUnsetReal;
-using reader_test::ReadInts;
-using reader_test::ReadReals;
-using reader_test::RealRead;
 
 // ---------------------------------------------------------------- failures
 

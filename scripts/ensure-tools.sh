@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # Makes sure the build tools are present: installs them with apt-get when
 # running as root, otherwise stops with one line saying what to install.
+# Clang (with its sanitizer and libFuzzer runtimes) builds the second
+# compiler run of the tests and the fuzz targets.
 set -euo pipefail
 need=()
 command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v g++ >/dev/null 2>&1 || need+=(g++)
+clang_runtime() {
+  local dir
+  dir=$(clang++ -print-runtime-dir 2>/dev/null) || return 1
+  ls "$dir"/libclang_rt.fuzzer*.a >/dev/null 2>&1
+}
+if ! command -v clang++ >/dev/null 2>&1; then
+  need+=(clang libclang-rt-dev)
+elif ! clang_runtime; then
+  need+=(libclang-rt-dev)
+fi
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 if [ "${1:-}" = "--bench" ]; then
   [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "io/report_writer.h"
+#include "model/pinned_arithmetic.h"
 
 namespace kovlan {
 namespace detail {

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "model/pinned_arithmetic.h"
+
 namespace kovlan {
 
 // Capacities: the program's limits on network size. Station numbers stand in

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "run/program_run.h"
+#include "support/in_process_run.h"
 
 namespace kovlan {
 namespace {
@@ -21,19 +21,6 @@ std::string ReadWhole(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-int RunOn(const std::string& path, std::string* console = nullptr) {
-  std::istringstream keyboard;
-  std::ostringstream out;
-  RunSettings settings;
-  settings.dataFileGiven = true;
-  settings.dataFileArgument = path;
-  settings.keyboard = &keyboard;
-  settings.console = &out;
-  const int status = RunProgram(settings);
-  if (console != nullptr) *console = out.str();
-  return status;
 }
 
 std::vector<std::string> Tokens(const std::string& text) {
@@ -109,7 +96,7 @@ TEST(Robustness, MutatedDataFilesEndTheRunInOrder) {
       for (int m = 0; m < mutations; ++m) text = Mutate(text, random);
       std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
       std::string console;
-      const int status = RunOn(path, &console);
+      const int status = RunInProcess(path, &console);
       ASSERT_TRUE(status == 0 || status == 1) << name << " round " << round << "\n" << text << "\n" << console;
       ASSERT_NE(console.find("Stop - Program terminated."), std::string::npos);
       if (status == 1) ++stopped;
@@ -125,7 +112,7 @@ TEST(Robustness, EmptyAndBinaryFilesAreRefused) {
   const std::string path = (folder / "vazio.dat").string();
   for (const std::string& content : {std::string(), std::string("\0\0\0\xff\xfe", 5), std::string(5000, '\n')}) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-    EXPECT_EQ(RunOn(path), 1);
+    EXPECT_EQ(RunInProcess(path), 1);
   }
   std::filesystem::remove_all(folder);
 }

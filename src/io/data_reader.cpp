@@ -25,6 +25,7 @@
 
 #include <charconv>
 #include <istream>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -158,21 +159,63 @@ void SetText(std::string& target, int length, std::string_view value) {
 
 }  // namespace
 
-DataReader::DataReader(std::istream& in, std::string sourceName)
-    : in_(&in), sourceName_(std::move(sourceName)) {}
+DataReader::DataReader(std::istream& in, std::string sourceName, std::size_t lineLimit)
+    : in_(&in), sourceName_(std::move(sourceName)), lineLimit_(lineLimit) {}
 
-bool DataReader::NextLine() {
+// The count stops at the largest int rather than overflow (2^31 lines).
+void DataReader::CountLine() {
+  if (lineNumber_ < std::numeric_limits<int>::max()) ++lineNumber_;
+}
+
+// Reads the characters of one line from the stream buffer, at most
+// lineLimit_ of them: LF, CR LF and a lone CR end a line. Memory use is
+// bounded by the limit whatever the source holds.
+DataReader::LineStatus DataReader::NextLine() {
+  using Traits = std::char_traits<char>;
   lineLoaded_ = false;
   pos_ = 0;
-  if (!in_->good()) return false;
-  if (!std::getline(*in_, line_)) {
-    line_.clear();
-    return false;
+  line_.clear();
+  if (tooLong_) return LineStatus::TooLong;
+  std::streambuf* buffer = in_->rdbuf();
+  if (!in_->good() || buffer == nullptr) return LineStatus::EndOfInput;
+  bool any = false;  // a character or a line end was read
+  if (atStart_) {
+    // A UTF-8 byte-order mark is no part of the data; a partial one is data.
+    atStart_ = false;
+    static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+    std::size_t matched = 0;
+    while (matched < 3 && Traits::eq_int_type(buffer->sgetc(), Traits::to_int_type(kByteOrderMark[matched]))) {
+      buffer->sbumpc();
+      ++matched;
+    }
+    line_.assign(kByteOrderMark, matched == 3 ? 0 : matched);
+    any = matched > 0;
   }
-  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-  ++lineNumber_;
+  for (;;) {
+    const Traits::int_type c = buffer->sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof())) {
+      in_->setstate(std::ios::eofbit);
+      if (!any) return LineStatus::EndOfInput;
+      break;
+    }
+    any = true;
+    const char ch = Traits::to_char_type(c);
+    if (ch == '\n') break;
+    if (ch == '\r') {
+      if (Traits::eq_int_type(buffer->sgetc(), Traits::to_int_type('\n'))) buffer->sbumpc();
+      break;
+    }
+    if (line_.size() >= lineLimit_) {
+      tooLong_ = true;
+      CountLine();
+      line_.clear();
+      return LineStatus::TooLong;
+    }
+    line_.push_back(ch);
+  }
+  CountLine();
   lineLoaded_ = true;
-  return true;
+  return LineStatus::Loaded;
 }
 
 int DataReader::ReadFreeForm(std::initializer_list<ReadTarget> targets) {
@@ -187,13 +230,14 @@ int DataReader::ReadFreeForm(std::span<const ReadTarget> targets) {
   pos_ = 0;
 
   if (targets.empty()) {  // consumes one line
-    if (NextLine()) {
+    const LineStatus line = NextLine();
+    if (line == LineStatus::Loaded) {
       lineLoaded_ = false;
       return READ_OK;
     }
-    failure_.status = READ_END_OF_FILE;
+    failure_.status = line == LineStatus::TooLong ? READ_LINE_TOO_LONG : READ_END_OF_FILE;
     failure_.lineNumber = lineNumber_;
-    return READ_END_OF_FILE;
+    return failure_.status;
   }
 
   Separator previous = Separator::Comma;
@@ -260,7 +304,11 @@ int DataReader::ReadFreeForm(std::span<const ReadTarget> targets) {
     // Seek the start of a value.
     bool nullValue = false;
     for (;;) {
-      if (!lineLoaded_ && !NextLine()) return fail(READ_END_OF_FILE, k, std::string(), lineNumber_);
+      if (!lineLoaded_) {
+        const LineStatus line = NextLine();
+        if (line == LineStatus::TooLong) return fail(READ_LINE_TOO_LONG, k, std::string(), lineNumber_);
+        if (line == LineStatus::EndOfInput) return fail(READ_END_OF_FILE, k, std::string(), lineNumber_);
+      }
       while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
       if (pos_ >= line_.size()) {  // a line end counts as a blank
         lineLoaded_ = false;
@@ -375,9 +423,21 @@ int DataReader::ReadFreeForm(std::span<const ReadTarget> targets) {
 }
 
 int ReadKeyboardLine(std::istream& in, int width, std::string& text) {
+  // Only what can be used is kept: the first `width` characters and one more
+  // (a CR before the LF). Input that never ends a line is not read past
+  // DATA_FILE_LINE_LIMIT characters.
+  const std::size_t kept = width > 0 ? static_cast<std::size_t>(width) + 1 : 1;
   std::string line;
-  if (!in.good() || !std::getline(in, line)) return READ_END_OF_FILE;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::size_t length = 0;
+  bool any = false;
+  for (char c = 0; in.good() && in.get(c);) {
+    any = true;
+    if (c == '\n') break;
+    if (++length > DATA_FILE_LINE_LIMIT) return READ_LINE_TOO_LONG;
+    if (line.size() < kept) line.push_back(c);
+  }
+  if (!any) return READ_END_OF_FILE;
+  if (!line.empty() && line.back() == '\r' && line.size() == length) line.pop_back();
   SetText(text, width, line);  // cut to `width` or filled up with blanks
   return READ_OK;
 }

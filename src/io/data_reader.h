@@ -4,6 +4,7 @@
 // integer, real and text conversion; the rest of the last line skipped.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <iosfwd>
 #include <span>
@@ -16,6 +17,14 @@ namespace kovlan {
 inline constexpr int READ_OK = 0;
 inline constexpr int READ_END_OF_FILE = -1;
 inline constexpr int READ_MALFORMED = 1;  // any positive value: malformed
+inline constexpr int READ_LINE_TOO_LONG = 2;  // a line longer than the reader's bound
+
+// Bound on the length of one line of the data file (characters, line end not
+// counted): data records are short, and a longer line (or a device such as
+// /dev/zero that never ends a line) is refused before it can use more memory.
+inline constexpr std::size_t DATA_FILE_LINE_LIMIT = 1024 * 1024;
+// No bound: lines of any length are held in memory.
+inline constexpr std::size_t NO_LINE_LIMIT = static_cast<std::size_t>(-1);
 
 // One target of a free-form read.
 struct ReadTarget {
@@ -38,17 +47,21 @@ struct ReadFailure {
   int lineNumber = 0;          // line of the source where the bad value stands (1-based)
   int targetIndex = 0;         // which target of the read (1-based)
   ReadTarget::Kind expected = ReadTarget::Kind::Integer;
-  std::string found;           // the value text found (empty at end of file)
+  std::string found;           // the value text found (empty at end of file or on a too long line)
 };
 
 class DataReader {
  public:
-  // Reads lines from `in` (a CR before LF belongs to the line end; a last
-  // line without LF is still a line). `sourceName` names the source in
+  // Reads lines from `in`. A line ends at LF, CR LF or a CR alone (old Mac
+  // files); a last line without a line end is still a line; a UTF-8
+  // byte-order mark at the start of the input is skipped. A line longer than
+  // `lineLimit` characters is not read any further: the read that needs it
+  // fails with READ_LINE_TOO_LONG. `sourceName` names the source in
   // read-error reports.
-  DataReader(std::istream& in, std::string sourceName);
+  DataReader(std::istream& in, std::string sourceName, std::size_t lineLimit = NO_LINE_LIMIT);
 
   const std::string& sourceName() const { return sourceName_; }
+  std::size_t lineLimit() const { return lineLimit_; }
   const ReadFailure& lastFailure() const { return failure_; }
   // Number of the last line consumed so far (0 before any read).
   int linesConsumed() const { return lineNumber_; }
@@ -59,10 +72,15 @@ class DataReader {
   int ReadFreeForm(std::initializer_list<ReadTarget> targets);
 
  private:
-  bool NextLine();  // loads the next line; false at end of input
+  enum class LineStatus { Loaded, EndOfInput, TooLong };
+  LineStatus NextLine();  // loads the next line
+  void CountLine();
 
   std::istream* in_;
   std::string sourceName_;
+  std::size_t lineLimit_;
+  bool tooLong_ = false;      // a line over the bound was met: nothing more is read
+  bool atStart_ = true;       // nothing read yet (a byte-order mark may follow)
   std::string line_;
   std::size_t pos_ = 0;
   bool lineLoaded_ = false;
@@ -71,7 +89,8 @@ class DataReader {
 };
 
 // Reads one typed line: its first `width` characters, blank padded. Returns
-// the status (0, or non-zero when no line can be read: end of input).
+// the status (0, or non-zero when no line can be read: end of input, or a
+// line longer than DATA_FILE_LINE_LIMIT).
 int ReadKeyboardLine(std::istream& in, int width, std::string& text);
 
 }  // namespace kovlan

@@ -58,7 +58,11 @@ void WriteMessage(OutputUnit* unit, const std::vector<std::string>& lines) {
 void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, std::string_view what) {
   if (io.data == nullptr) throw OrderlyStop{1};
   if (io.data->ReadFreeForm(targets) == READ_OK) return;
+  StopOnReadFailure(io, what);
+}
 
+void StopOnReadFailure(RunUnits& io, std::string_view what) {
+  if (io.data == nullptr) throw OrderlyStop{1};
   const ReadFailure& failure = io.data->lastFailure();
   std::string first = "Erro de leitura no arquivo " + io.data->sourceName();
   if (failure.lineNumber > 0) first += ", linha " + std::to_string(failure.lineNumber);
@@ -68,6 +72,9 @@ void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, s
   std::string second;
   if (failure.status == READ_END_OF_FILE) {
     second = "o arquivo terminou antes do fim do registro";
+  } else if (failure.status == READ_LINE_TOO_LONG) {
+    second = std::string("esperado ") + ExpectedText(failure.expected) + ", encontrada uma linha longa demais (mais de " +
+             std::to_string(io.data->lineLimit()) + " caracteres)";
   } else {
     second = std::string("esperado ") + ExpectedText(failure.expected) + ", encontrado \"" +
              ShownText(failure.found) + "\"";
@@ -76,10 +83,14 @@ void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, s
 }
 
 void RefuseRecord(RunUnits& io, std::string_view record, std::string_view problem) {
+  RefuseRecordAtLine(io, io.data != nullptr ? io.data->linesConsumed() : 0, record, problem);
+}
+
+void RefuseRecordAtLine(RunUnits& io, int line, std::string_view record, std::string_view problem) {
   std::string first = "Erro no arquivo ";
   if (io.data != nullptr) {
     first += io.data->sourceName();
-    if (io.data->linesConsumed() > 0) first += ", linha " + std::to_string(io.data->linesConsumed());
+    if (line > 0) first += ", linha " + std::to_string(line);
   }
   first += " (";
   first += record;

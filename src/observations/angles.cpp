@@ -68,10 +68,7 @@ void ReadAngles(NetworkStore& store, RunUnits& io) {
         {ReadTarget::Integer(at), ReadTarget::Integer(from), ReadTarget::Integer(to),
          ReadTarget::Integer(degrees), ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
          ReadTarget::Real(sigma)});
-    if (status != READ_OK) {
-      WriteAngleRecordError(io, r - first + 1);
-      throw OrderlyStop{1};
-    }
+    if (status != READ_OK) StopOnObservationReadFailure(io, RecordRef{RecordKind::Angle, r - first + 1});
     CheckAngleRecord(store, io, r - first + 1, at, from, to, sigma);
     store.StdDevVector[r] = sigma;  // sign kept: the weight uses sigma^2
     store.StationIndexTable[r] = {0, at, from, to};

@@ -4,7 +4,9 @@
 // in millimetres and the listing shows millimetres.
 #include "observations/distances.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "io/report_writer.h"
 #include "observations/directions.h"
@@ -20,9 +22,11 @@ constexpr double FIXED_DISTANCE_BOUND_MM = 0.05000000074505806;
 // precision values 0.05 and 0.00002, about 0.001 mm (metres).
 constexpr double FIXED_DISTANCE_STD_DEV = 0.05000000074505806 * 1.9999999494757503e-05;
 
-[[noreturn]] void StopOnDistanceRecord(RunUnits& io, int ordinal) {
-  WriteDistanceRecordError(io, ordinal);
-  throw OrderlyStop{1};
+// The shortest text that reads back as `value` ("0", "-5", "1e-300").
+std::string ShortestText(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
 }
 
 }  // namespace
@@ -46,12 +50,17 @@ void ReadDistances(NetworkStore& store, RunUnits& io) {
   double sigma = 0.0;     // millimetres
   const int first = store.groupFirstRow[GROUP_DISTANCES];
   for (int r = first; r <= store.groupLastRow[GROUP_DISTANCES]; ++r) {
-    const int ordinal = r - first + 1;
+    const RecordRef record{RecordKind::Distance, r - first + 1};
     const int status = io.data->ReadFreeForm({ReadTarget::Integer(from), ReadTarget::Integer(to),
                                               ReadTarget::Real(observed), ReadTarget::Real(sigma)});
-    if (status != READ_OK) StopOnDistanceRecord(io, ordinal);
-    if (!IsStationNumber(store, from) || !IsStationNumber(store, to)) StopOnDistanceRecord(io, ordinal);
-    CheckLineEnds(store, io, RecordRef{RecordKind::Distance, ordinal}, from, to);
+    if (status != READ_OK) StopOnObservationReadFailure(io, record);
+    CheckStationNumber(store, io, record, from);
+    CheckStationNumber(store, io, record, to);
+    CheckLineEnds(store, io, record, from, to);
+    if (!(observed > 0.0)) {
+      RefuseObservationRecord(io, record, "distancia observada de " + ShortestText(observed) +
+                                              " m; uma distancia deve ser maior que zero.");
+    }
     store.StationIndexTable[r] = {0, from, to, 0};
 
     const double computed = SightBetween(store, from, to).distance;

@@ -24,10 +24,23 @@ void WriteDistanceRecordError(RunUnits& io, int ordinal) {
   WriteWithLayout(*io.report, message, {ordinal});
 }
 
-void RefuseObservationRecord(RunUnits& io, RecordRef record, const std::string& problem) {
+namespace {
+
+void WriteGroupRecordError(RunUnits& io, RecordRef record) {
   if (record.kind == RecordKind::Angle) WriteAngleRecordError(io, record.ordinal);
   if (record.kind == RecordKind::Distance) WriteDistanceRecordError(io, record.ordinal);
+}
+
+}  // namespace
+
+void RefuseObservationRecord(RunUnits& io, RecordRef record, const std::string& problem) {
+  WriteGroupRecordError(io, record);
   RefuseRecord(io, RecordName(record), problem);
+}
+
+void StopOnObservationReadFailure(RunUnits& io, RecordRef record) {
+  WriteGroupRecordError(io, record);
+  StopOnReadFailure(io, RecordName(record));
 }
 
 bool IsStationNumber(const NetworkStore& store, int station) {

@@ -30,6 +30,11 @@ std::string RecordName(RecordRef record);
 // record and `problem` on the console and in the report; then the stop.
 [[noreturn]] void RefuseObservationRecord(RunUnits& io, RecordRef record, const std::string& problem);
 
+// Ends the run after a failed read of an observation record: the group's own
+// message where it has one, as above, then the read-error report of the
+// failed read (file, line, record, what was expected and what was found).
+[[noreturn]] void StopOnObservationReadFailure(RunUnits& io, RecordRef record);
+
 // The group's own read-failure messages of angles and distances.
 void WriteAngleRecordError(RunUnits& io, int ordinal);
 void WriteDistanceRecordError(RunUnits& io, int ordinal);

@@ -2,6 +2,7 @@
 // name), read after the counts record, and their listing in the report.
 #include "run/approximate_coordinates.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,6 +13,8 @@
 namespace kovlan {
 
 namespace {
+
+std::string CoordinateRecordName(int ordinal) { return "registro de coordenadas " + std::to_string(ordinal); }
 
 void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
   static const Layout erro("(/,' Erro na leitura das coordenadas aproximadas',' na linha ',I2,/)");
@@ -25,6 +28,9 @@ void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io) {
   // before, the coordinates and name the station already had.
   int k = 0;
   const double unset = std::numeric_limits<double>::quiet_NaN();
+  // Record (ordinal and line) that first gave each station; 0 while none has.
+  std::array<int, MAX_STATIONS + 1> givenBy{};
+  int repeatedRecord = 0, repeatedLine = 0, repeatedStation = 0;
   for (int r = 1; r <= store.stationCount; ++r) {
     double north = unset;
     double east = unset;
@@ -32,20 +38,45 @@ void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io) {
     const int status = io.data->ReadFreeForm(
         {ReadTarget::Integer(k), ReadTarget::Real(north), ReadTarget::Real(east), ReadTarget::Text(name, 4)});
     if (status != READ_OK) {
+      // The group's own message with the record's position, then the read error.
       WriteCoordinateRecordError(io, r);
-      throw OrderlyStop{1};
+      StopOnReadFailure(io, CoordinateRecordName(r));
     }
     if (k < 1 || k > store.stationCount) {
-      // The group's own message with the record's position, then what is wrong.
       WriteCoordinateRecordError(io, r);
-      RefuseRecord(io, "registro de coordenadas " + std::to_string(r),
+      RefuseRecord(io, CoordinateRecordName(r),
                    "estacao " + std::to_string(k) + " fora do intervalo de 1 a " +
                        std::to_string(store.stationCount) + ".");
     }
-    Station& station = store.StationTable[static_cast<std::size_t>(k)];
+    const auto slot = static_cast<std::size_t>(k);
+    if (givenBy[slot] == 0) {
+      givenBy[slot] = r;
+    } else if (repeatedRecord == 0) {
+      repeatedRecord = r;
+      repeatedLine = io.data->linesConsumed();
+      repeatedStation = k;
+    }
+    Station& station = store.StationTable[slot];
     if (!std::isnan(north)) station.north = north;
     if (!std::isnan(east)) station.east = east;
     if (!name.empty()) station.name = name;
+  }
+
+  // As many records as stations: a station given twice leaves another one
+  // without coordinates.
+  if (repeatedRecord != 0) {
+    std::string missing;
+    int missingCount = 0;
+    for (int s = 1; s <= store.stationCount; ++s) {
+      if (givenBy[static_cast<std::size_t>(s)] != 0) continue;
+      missing += (missingCount++ == 0 ? "" : ", ") + std::to_string(s);
+    }
+    WriteCoordinateRecordError(io, repeatedRecord);
+    RefuseRecordAtLine(io, repeatedLine, CoordinateRecordName(repeatedRecord),
+                       "a estacao " + std::to_string(repeatedStation) + " ja foi dada no " +
+                           CoordinateRecordName(givenBy[static_cast<std::size_t>(repeatedStation)]) +
+                           (missingCount == 1 ? "; a estacao " + missing + " nao recebe coordenadas."
+                                              : "; as estacoes " + missing + " nao recebem coordenadas."));
   }
 
   static const Layout heading(

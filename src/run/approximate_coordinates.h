@@ -7,7 +7,10 @@
 namespace kovlan {
 
 // Reads stationCount coordinate records (number, north and east in metres,
-// name) into the StationTable and lists them in the report; a record that cannot be read ends the run with its ordinal.
+// name) into the StationTable and lists them in the report. A record that
+// cannot be read, names no station of the network or repeats a station (so
+// that another one gets no coordinates) ends the run: the group's message
+// with the record's ordinal, then the file, line, record and problem.
 void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io);
 
 }  // namespace kovlan

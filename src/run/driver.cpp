@@ -17,6 +17,7 @@
 #include "observations/distances.h"
 #include "observations/positions.h"
 #include "run/approximate_coordinates.h"
+#include "run/finite_results.h"
 #include "run/iteration_report.h"
 #include "solver/inversion.h"
 #include "solver/normal_equations.h"
@@ -75,8 +76,10 @@ void AdjustNetwork(NetworkStore& store, RunUnits& io) {
     InvertForIteration(store, io);
     MatrixTimesVector(store.NormalMatrix, store.NormalVector, store.CorrectionVector, store.unknownCount,
                       store.unknownCount, MAX_UNKNOWNS);
+    CheckFiniteCorrections(store, io);
     ApplyAndReportCorrections(store, io);
     ComputeAndReportResiduals(store, io);
+    CheckFiniteVarianceFactor(store, io);
     ReportVarianceFactorTest(store, io);
 
     ReliabilityAnalysis(store, io);
@@ -88,6 +91,15 @@ void AdjustNetwork(NetworkStore& store, RunUnits& io) {
     ++store.iteration;
     if (store.iteration > store.maxIterations) return;
   }
+}
+
+bool AdjustmentConverged(const NetworkStore& store) { return store.iteration <= store.maxIterations; }
+
+void WriteNotConvergedNotice(const NetworkStore& store, OutputUnit& unit) {
+  static const Layout notice(
+      "(/,' O AJUSTAMENTO NAO CONVERGIU EM ',I2,' ITERACOES: SEUS RESULTADOS NAO DEVEM SER USADOS.',/,"
+      "' Ainda ha correcoes maiores que 5 mm; verifique as coordenadas aproximadas e as observacoes.',/)");
+  WriteWithLayout(unit, notice, {store.maxIterations});
 }
 
 }  // namespace kovlan

@@ -22,7 +22,12 @@ const char* const USAGE =
     "  --version   mostra a versao\n"
     "\n"
     "Saidas: NOME.txt (relatorio) e NOME.grf (arquivo grafico).\n"
-    "Codigo de saida: 0 no fim normal, 1 apos parada por erro.\n";
+    "Codigo de saida:\n"
+    "  0  fim normal: o ajustamento convergiu\n"
+    "  1  parada por erro (dados recusados ou arquivo ilegivel)\n"
+    "  2  falha interna do programa\n"
+    "  3  o ajustamento nao convergiu em 10 iteracoes: o relatorio esta\n"
+    "     completo, mas seus resultados nao devem ser usados\n";
 
 }  // namespace
 

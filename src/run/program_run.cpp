@@ -38,8 +38,10 @@ void WriteStartBanner(OutputUnit& console) {
   for (const Layout* layout : {&b1, &b2, &b3, &b4, &b5, &b2, &b7, &b8, &b9}) WriteWithLayout(console, *layout);
 }
 
-// Closing messages on the console, the elapsed time, and the end of the report.
-void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start) {
+// Closing messages on the console, the elapsed time, and the end of the
+// report. An adjustment that did not converge says so on the console, in
+// place of "Ajustamento terminado", and at the end of the report.
+void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start, const NetworkStore& store) {
   const TimeOfDay end = ReadTimeOfDay();
   const CalendarDate date = ReadDate();
   const ElapsedTime elapsed = ComputeElapsedTime(start, end);
@@ -51,8 +53,14 @@ void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start) {
   static const Layout terminado("(/,15X,' : Ajustamento terminado',/,/)");
   static const Layout tempo("(/,'        Tempo gasto:',I3,'h ',I3,'min',F6.2,'seg')");
   WriteWithFileName(*io.console, saida, saidaLonga, files.reportShown);
-  WriteWithLayout(*io.console, terminado);
+  const bool converged = AdjustmentConverged(store);
+  if (converged) {
+    WriteWithLayout(*io.console, terminado);
+  } else {
+    WriteNotConvergedNotice(store, *io.console);
+  }
   WriteWithLayout(*io.console, tempo, {elapsed.hourCount, elapsed.minuteCount, elapsed.secondCount});
+  if (!converged) WriteNotConvergedNotice(store, *io.report);
 
   static const Layout separator(
       "(/,70('-'),/,5X,'ENGENHARIA DE LOCALIZACAO  ZEV',3X,'  Prof. TARVEL',/,70('-'))");
@@ -95,7 +103,7 @@ int RunProgram(const RunSettings& settings) {
     const RunFiles files = settings.dataFileGiven ? FilesFromArgument(settings.dataFileArgument)
                                                   : AskForDataFile(io, dataStream);
     if (settings.dataFileGiven) OpenDataFile(io, files, dataStream);
-    data = std::make_unique<DataReader>(dataStream, files.dataPath);
+    data = std::make_unique<DataReader>(dataStream, files.dataPath, DATA_FILE_LINE_LIMIT);
     io.data = data.get();
     OpenOutputFile(io, files.plotPath, plotStream);
     io.plot = &plot;
@@ -111,7 +119,8 @@ int RunProgram(const RunSettings& settings) {
 
     ReadNetworkHeader(*store, io);
     AdjustNetwork(*store, io);
-    WriteClosing(io, files, start);
+    WriteClosing(io, files, start, *store);
+    if (!AdjustmentConverged(*store)) status = EXIT_NOT_CONVERGED;
   } catch (const OrderlyStop& stop) {
     status = stop.exitStatus;
   } catch (const std::exception& fault) {

@@ -17,8 +17,13 @@ struct RunSettings {
   bool consoleIsTerminal = false;
 };
 
-// Runs the whole program once; returns the exit status (0 after a normal end,
-// non-zero after a stop for an error).
+// Exit status after ten iterations without convergence: the report is
+// complete but its results must not be used.
+inline constexpr int EXIT_NOT_CONVERGED = 3;
+
+// Runs the whole program once; returns its exit status: 0 after a normal end
+// (converged), 1 after a stop for an error (data refused), 2 after a fault of
+// the program itself, EXIT_NOT_CONVERGED.
 int RunProgram(const RunSettings& settings);
 
 // Highest 1-based position in text[0..length) holding a code 33..126, or 0.

@@ -1,7 +1,9 @@
 #include "e2e/e2e_support.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,14 +47,20 @@ std::string ReadFile(const std::string& path) {
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
-RunResult RunKovlan(const std::string& folder, const std::string& arguments, const std::string& input) {
+RunResult RunKovlan(const std::string& folder, const std::string& arguments, const std::string& input,
+                    int timeLimitSeconds) {
   const std::string inputFile = folder + "/.stdin";
   const std::string outputFile = folder + "/.stdout";
   WriteFile(inputFile, input);
-  const std::string command = "cd '" + folder + "' && KOVLAN_FIXED_CLOCK='2026-12-15 21:50:12' '" +
+  const std::string limit = timeLimitSeconds > 0 ? "timeout -s KILL " + std::to_string(timeLimitSeconds) + " " : "";
+  const std::string command = "cd '" + folder + "' && KOVLAN_FIXED_CLOCK='2026-12-15 21:50:12' " + limit + "'" +
                               std::string(KOVLAN_EXECUTABLE) + "' " + arguments + " < .stdin > .stdout 2>&1";
+  const auto start = std::chrono::steady_clock::now();
   const int raw = std::system(command.c_str());
   RunResult result;
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  struct rusage usage {};
+  if (getrusage(RUSAGE_CHILDREN, &usage) == 0) result.maxResidentKilobytes = usage.ru_maxrss;
   result.exitStatus = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.console = ReadFile(outputFile);
   std::filesystem::remove(inputFile);

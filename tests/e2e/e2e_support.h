@@ -8,6 +8,10 @@ namespace kovlan::e2e {
 struct RunResult {
   int exitStatus = -1;
   std::string console;  // standard output
+  double seconds = 0.0;  // wall-clock time of the run
+  // Largest resident set (kilobytes) of any program this test process has
+  // run so far, this one included.
+  long maxResidentKilobytes = 0;
 };
 
 // A fresh empty folder under the system's temporary folder, removed with
@@ -32,7 +36,10 @@ bool FileExists(const std::string& path);
 
 // Runs kovlan in `folder` with `arguments` (already quoted for the shell),
 // `input` on standard input and the clock pinned to 2026-12-15 21:50:12.
-RunResult RunKovlan(const std::string& folder, const std::string& arguments, const std::string& input = "");
+// With a `timeLimitSeconds` the run is killed when it lasts longer (exit
+// status 137).
+RunResult RunKovlan(const std::string& folder, const std::string& arguments, const std::string& input = "",
+                    int timeLimitSeconds = 0);
 
 std::string SourcePath(const std::string& relative);
 

@@ -140,9 +140,12 @@ TEST(ReadAngles, ReadFailureNamesTheRecordOnTheConsole) {
     RightAngleStations(run, 2);
     EXPECT_EQ(StopStatus([&] { ReadAngles(run.store, run.io); }), 1);
     EXPECT_NE(run.Console().find("\n Erro na leitura do angulo, linha  2"), std::string::npos);
+    // Then the line of the file and the record, on the console and in the report.
+    EXPECT_NE(run.Console().find(" (registro de angulo 2):"), std::string::npos) << run.Console();
     const auto lines = run.ReportRecords();
-    ASSERT_EQ(lines.size(), 9u);  // heading and the first angle only
+    ASSERT_EQ(lines.size(), 12u);  // heading, the first angle, the read-error report
     EXPECT_EQ(lines[8].substr(0, 20), "   1     1    2    3");
+    EXPECT_NE(lines[10].find(" (registro de angulo 2):"), std::string::npos) << lines[10];
   }
 }
 

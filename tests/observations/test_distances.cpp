@@ -93,22 +93,28 @@ TEST(ReadDistances, BadRecordStopsWithTheDistanceMessageInTheReport) {
   struct Case {
     const char* file;
     const char* message;
+    const char* detail;  // then on the console and in the report
   };
   const Case cases[] = {
-      {"1 2 100.0 3.0\n0 2\n100.0 3.0\nNEXT\n", " Erro na leitura de distancias, linha   2"},
-      {"1 2 100.0 3.0\n1 4\n100.0 3.0\nNEXT\n", " Erro na leitura de distancias, linha   2"},
-      {"1 2 1OO.0 3.0\n", " Erro na leitura de distancias, linha   1"},
-      {"1 2 100.0 3.0\n", " Erro na leitura de distancias, linha   2"},
+      {"1 2 100.0 3.0\n0 2\n100.0 3.0\nNEXT\n", " Erro na leitura de distancias, linha   2",
+       "Erro no arquivo teste.dat, linha 3 (registro de distancia 2):"},
+      {"1 2 100.0 3.0\n1 4\n100.0 3.0\nNEXT\n", " Erro na leitura de distancias, linha   2",
+       "Erro no arquivo teste.dat, linha 3 (registro de distancia 2):"},
+      {"1 2 1OO.0 3.0\n", " Erro na leitura de distancias, linha   1",
+       "Erro de leitura no arquivo teste.dat, linha 1 (registro de distancia 1):"},
+      {"1 2 100.0 3.0\n", " Erro na leitura de distancias, linha   2",
+       "Erro de leitura no arquivo teste.dat, linha 1 (registro de distancia 2):"},
   };
   for (const auto& c : cases) {
     ObservationRun run(c.file);
     ThreeStations(run, 2);
     EXPECT_EQ(StopStatus([&] { ReadDistances(run.store, run.io); }), 1) << c.file;
     const auto lines = run.ReportRecords();
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 2], c.message) << c.file;
-    EXPECT_EQ(lines.back(), "");
-    EXPECT_EQ(run.Console(), "");
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[lines.size() - 5], c.message) << c.file;
+    EXPECT_EQ(lines[lines.size() - 4], "");
+    EXPECT_EQ(lines[lines.size() - 2], std::string(" ") + c.detail) << c.file;
+    EXPECT_EQ(run.Console().find(std::string("\n") + c.detail + "\n"), 0u) << run.Console();
   }
   // A bad station number stops after the whole record has been read.
   ObservationRun run(cases[0].file);

@@ -147,7 +147,10 @@ TEST(ApproximateCoordinates, MissingRecordStopsWithItsOrdinal) {
   EXPECT_THROW(ReadApproximateCoordinates(run.store, run.io), OrderlyStop);
   EXPECT_NE(run.consoleText.str().find("Erro na leitura das coordenadas aproximadas na linha  3\n"), std::string::npos)
       << run.consoleText.str();
-  EXPECT_TRUE(run.reportText.str().empty());
+  // Then the file, the line of the file and the record, on the console and in the report.
+  const std::string detail = "Erro de leitura no arquivo rede.dat, linha 2 (registro de coordenadas 3):";
+  EXPECT_NE(run.consoleText.str().find(detail), std::string::npos) << run.consoleText.str();
+  EXPECT_EQ(run.reportText.str(), "\r\n " + detail + "\r\n o arquivo terminou antes do fim do registro\r\n");
 }
 
 TEST(Convergence, ToleranceIsFiveMillimetresInSinglePrecision) {

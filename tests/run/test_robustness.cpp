@@ -1,5 +1,5 @@
-// Robustness: whatever a data file holds, a run ends in order (exit status 0
-// or 1, never a crash, a hang or an internal error). Runs in-process on
+// Robustness: whatever a data file holds, a run ends in order (exit status 0,
+// 1 or 3, never a crash, a hang or an internal error). Runs in-process on
 // mutations of the example networks; the sanitizers catch undefined
 // behaviour.
 #include <gtest/gtest.h>
@@ -97,7 +97,7 @@ TEST(Robustness, MutatedDataFilesEndTheRunInOrder) {
       std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
       std::string console;
       const int status = RunInProcess(path, &console);
-      ASSERT_TRUE(status == 0 || status == 1) << name << " round " << round << "\n" << text << "\n" << console;
+      ASSERT_TRUE(IsOrderlyEnd(status)) << name << " round " << round << "\n" << text << "\n" << console;
       ASSERT_NE(console.find("Stop - Program terminated."), std::string::npos);
       if (status == 1) ++stopped;
     }

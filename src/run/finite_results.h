@@ -1,0 +1,22 @@
+// Guards of one iteration against results that are not finite numbers: a
+// degenerate network (for example two stations a subnormal distance apart)
+// can make the normal equations overflow, and such corrections, coordinates
+// or variance factor must stop the run instead of being reported.
+#pragma once
+
+#include "io/run_units.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+// Before the corrections (metres) are applied: every correction and every
+// corrected coordinate must be finite. Otherwise the message names the
+// iteration, the station and the quantity, on the console and in the
+// report, and the run stops (throws OrderlyStop).
+void CheckFiniteCorrections(const NetworkStore& store, RunUnits& io);
+
+// After the residuals: vTPv / degreesOfFreedom (the a-posteriori variance
+// factor) must be finite; otherwise the same kind of stop.
+void CheckFiniteVarianceFactor(const NetworkStore& store, RunUnits& io);
+
+}  // namespace kovlan

@@ -20,7 +20,11 @@
 //   double range (overflow to infinity) are malformed; "inf" and "nan" are
 //   not numbers; underflow gives zero or a subnormal;
 // - a read with no targets consumes one line (end of file if there is none);
-// - after a malformed value the rest of its line is skipped.
+// - after a malformed value the rest of its line is skipped;
+// - a lone CR ends a line like LF and CR LF (files from old Mac systems), and
+//   a UTF-8 byte-order mark at the start of the source is skipped;
+// - a line longer than the reader's bound is not read at all: the read that
+//   needs it fails, and so does every later read.
 #include "io/data_reader.h"
 
 #include <charconv>

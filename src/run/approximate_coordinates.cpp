@@ -21,6 +21,26 @@ void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
   WriteWithLayout(*io.console, erro, {ordinal});
 }
 
+// As many records as stations: a station given twice leaves another one
+// without coordinates. Names the repeating record (ordinal and line of the
+// file), the record that gave the station first, and the stations never given.
+[[noreturn]] void RefuseRepeatedStation(const NetworkStore& store, RunUnits& io,
+                                        const std::array<int, MAX_STATIONS + 1>& givenBy, int record, int line,
+                                        int station) {
+  std::string missing;
+  int missingCount = 0;
+  for (int s = 1; s <= store.stationCount; ++s) {
+    if (givenBy[static_cast<std::size_t>(s)] != 0) continue;
+    missing += (missingCount++ == 0 ? "" : ", ") + std::to_string(s);
+  }
+  WriteCoordinateRecordError(io, record);
+  RefuseRecordAtLine(io, line, CoordinateRecordName(record),
+                     "a estacao " + std::to_string(station) + " ja foi dada no " +
+                         CoordinateRecordName(givenBy[static_cast<std::size_t>(station)]) +
+                         (missingCount == 1 ? "; a estacao " + missing + " nao recebe coordenadas."
+                                            : "; as estacoes " + missing + " nao recebem coordenadas."));
+}
+
 }  // namespace
 
 void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io) {
@@ -28,7 +48,7 @@ void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io) {
   // before, the coordinates and name the station already had.
   int k = 0;
   const double unset = std::numeric_limits<double>::quiet_NaN();
-  // Record (ordinal and line) that first gave each station; 0 while none has.
+  // Ordinal of the record that first gave each station; 0 while none has.
   std::array<int, MAX_STATIONS + 1> givenBy{};
   int repeatedRecord = 0, repeatedLine = 0, repeatedStation = 0;
   for (int r = 1; r <= store.stationCount; ++r) {
@@ -62,22 +82,7 @@ void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io) {
     if (!name.empty()) station.name = name;
   }
 
-  // As many records as stations: a station given twice leaves another one
-  // without coordinates.
-  if (repeatedRecord != 0) {
-    std::string missing;
-    int missingCount = 0;
-    for (int s = 1; s <= store.stationCount; ++s) {
-      if (givenBy[static_cast<std::size_t>(s)] != 0) continue;
-      missing += (missingCount++ == 0 ? "" : ", ") + std::to_string(s);
-    }
-    WriteCoordinateRecordError(io, repeatedRecord);
-    RefuseRecordAtLine(io, repeatedLine, CoordinateRecordName(repeatedRecord),
-                       "a estacao " + std::to_string(repeatedStation) + " ja foi dada no " +
-                           CoordinateRecordName(givenBy[static_cast<std::size_t>(repeatedStation)]) +
-                           (missingCount == 1 ? "; a estacao " + missing + " nao recebe coordenadas."
-                                              : "; as estacoes " + missing + " nao recebem coordenadas."));
-  }
+  if (repeatedRecord != 0) RefuseRepeatedStation(store, io, givenBy, repeatedRecord, repeatedLine, repeatedStation);
 
   static const Layout heading(
       "(/,70('-'),/,9X,'ENGENHARIA DE LOCALIZACAO ZEV',3X,'  Prof. TARVEL',/,70('-'),/,' ',"

@@ -153,6 +153,16 @@ TEST(ApproximateCoordinates, MissingRecordStopsWithItsOrdinal) {
   EXPECT_EQ(run.reportText.str(), "\r\n " + detail + "\r\n o arquivo terminou antes do fim do registro\r\n");
 }
 
+TEST(ApproximateCoordinates, RepeatedStationNamesTheStationsNeverGiven) {
+  CoordinateRun run("1 1000.0 1000.0 P1\n1 1000.0 1100.0 P2\n\n1 1086.603 1050.0 P3\n");
+  EXPECT_THROW(ReadApproximateCoordinates(run.store, run.io), OrderlyStop);
+  EXPECT_NE(run.consoleText.str().find("Erro na leitura das coordenadas aproximadas na linha  2\n"), std::string::npos);
+  // The line of the first repeat, not of the last record read.
+  EXPECT_EQ(run.reportText.str(),
+            "\r\n Erro no arquivo rede.dat, linha 2 (registro de coordenadas 2):\r\n"
+            " a estacao 1 ja foi dada no registro de coordenadas 1; as estacoes 2, 3 nao recebem coordenadas.\r\n");
+}
+
 TEST(Convergence, ToleranceIsFiveMillimetresInSinglePrecision) {
   NetworkStore store;
   store.unknownCount = 4;

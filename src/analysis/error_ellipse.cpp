@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-#include "analysis/cofactor_tools.h"
-#include "observations/directions.h"
+#include "model/numeric_guards.h"
+#include "observations/geometry.h"
 
 namespace kovlan {
 namespace {

@@ -6,24 +6,22 @@
 //   sigma_v      = sqrt(sigma^2 - sigma_post^2)  standard deviation of v_i
 //   w_i          = |v_i / sigma_v|          standardised residual, compared
 //                                           with the tau critical value
-// Distances and positions are shown in millimetres (redundancy numbers are
-// formed from the values in metres); angles and azimuths in arc seconds.
+// (Baarda's data snooping with Pope's tau test; Caspary, "Concepts of
+// Network and Deformation Analysis", chapter on reliability.) Distances and
+// positions are handled in millimetres (redundancy numbers are formed from
+// the values in metres); angles and azimuths in arc seconds.
 //
 // A row with a-posteriori variance above its a-priori one (possible only
 // when Q is not the inverse of the full normal matrix) yields NaN for
-// sigma_v and w; such values are handed to the writer, which fills their
-// fields with asterisks, and the run goes on.
+// sigma_v and w; the report shows asterisks for them and the run goes on.
 #include "analysis/reliability.h"
 
 #include <cmath>
 #include <cstddef>
-#include <vector>
 
-#include "analysis/cofactor_tools.h"
-#include "analysis/reliability_rows.h"
-#include "analysis/tau.h"
-#include "io/console.h"
-#include "io/report_writer.h"
+#include "model/numeric_guards.h"
+#include "observations/fixed_observations.h"
+#include "observations/geometry.h"
 
 namespace kovlan {
 namespace {
@@ -37,214 +35,116 @@ double ResidualStdDev(double sigma, double sigmaPost) { return GuardedSqrt(sigma
 // |v / sigma_v|, the standardised residual.
 double Standardised(double v, double sigmaV) { return std::fabs(GuardedQuotient(v, sigmaV)); }
 
-struct Section {
-  const NetworkStore& store;
-  RunUnits& io;
-  const std::vector<double>& q;  // q[i], row cofactors
-  double redundancySum = 0.0;
-
-  double Sigma(int i) const { return store.StdDevVector[static_cast<std::size_t>(i)]; }
-  double Residual(int i) const { return store.ResidualVector[static_cast<std::size_t>(i)]; }
-  double Cofactor(int i) const { return q[static_cast<std::size_t>(i)]; }
-  int StationOf(int i, int column) const { return store.StationIndexTable[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)]; }
-
-  void Write(const Layout& layout, std::initializer_list<Value> values) { WriteWithLayout(*io.report, layout, values); }
-  void WriteRedundancy(double r) {
-    static const Layout kRedundancy("(51X,'numero de redundancia ',F6.2)");
-    Write(kRedundancy, {r});
-  }
-  // The flag line under a standardised residual beyond the critical value
-  // (strict: a w equal to it is not flagged; a NaN w never is).
-  void FlagIfSuspect(double w) {
-    static const Layout kFlag("('+',44X,'Esta obs pode ter um erro grosseiro')");
-    if (w > store.tauCriticalValue) Write(kFlag, {});
-  }
-};
-
-void ReportAngles(Section& s) {
-  static const Layout kHeading(
-      "(/,/,' ','ANGULOS OBSERVADOS',/,/,' ','OBS.',4X,'ESTACAO',8X,'RESIDUO',4X,'SIGMA',3X,'residuo/',5X,"
-      "'desvio padrao (seg)',/,' ','NO.',4X,'em   de para ',4X,'seg',8X,'seg',6X,'sigma',4X,'PRIORI  POSTERIORI',/)");
-  static const Layout kNoReliability(
-      "(/,' variancia a posteriori maior que a priori. Angulo',I3,' nao tem confiabilidade ')");
-  static const Layout kLine("(' ',I3,I6,I4,I4,F10.2,F11.2,F10.2,F10.2,F10.2,F10.2)");
-  s.Write(kHeading, {});
-  for (int i = s.store.groupFirstRow[GROUP_ANGLES]; i <= s.store.groupLastRow[GROUP_ANGLES]; ++i) {
-    const double sigma = s.Sigma(i);
-    const double r = RedundancyNumber(sigma, s.Cofactor(i));
-    s.redundancySum += r;
-    const double sigmaPost = GuardedSqrt(s.Cofactor(i));
-    if (sigmaPost * sigmaPost >= sigma * sigma) {
-      // Not more precise after the adjustment: an angle without redundancy.
-      WriteWithLayout(*s.io.console, kNoReliability, {i});
-      s.Write(kNoReliability, {i});
-      ConsolePause(s.io);
-      continue;
-    }
-    const double sigmaV = ResidualStdDev(sigma, sigmaPost);
-    const double w = Standardised(s.Residual(i), sigmaV);
-    s.Write(kLine, {i, s.StationOf(i, 1), s.StationOf(i, 2), s.StationOf(i, 3), s.Residual(i), sigmaV, w, sigma,
-                    sigmaPost});
-    s.FlagIfSuspect(w);
-    s.WriteRedundancy(r);
-  }
+// The row's own values, before any decision; the standard deviations and
+// the residual still in the store's units (arc seconds or metres).
+ObservationReliability RowValues(const NetworkStore& store, const std::vector<double>& q, int i, RowKind kind) {
+  const auto index = static_cast<std::size_t>(i);
+  ObservationReliability o;
+  o.row = i;
+  o.kind = kind;
+  const int stationRow = kind == RowKind::PositionEast ? i - 1 : i;  // the east row has no stations of its own
+  const auto& stations = store.StationIndexTable[static_cast<std::size_t>(stationRow)];
+  o.stations = {stations[1], stations[2], stations[3]};
+  o.observed = store.ObservationVector[index];
+  o.cofactor = q[index];
+  o.residual = store.ResidualVector[index];
+  const bool angular = kind == RowKind::Angle || kind == RowKind::Azimuth;
+  o.adjusted = o.observed + (angular ? o.residual / ARCSEC_PER_RADIAN : o.residual);
+  o.sigmaPrior = store.StdDevVector[index];
+  o.sigmaPosterior = GuardedSqrt(o.cofactor);
+  o.redundancy = RedundancyNumber(o.sigmaPrior, o.cofactor);
+  o.sigmaResidual = NOT_A_NUMBER;
+  o.standardised = NOT_A_NUMBER;
+  return o;
 }
 
-void ReportDistances(Section& s) {
-  static const Layout kHeading(
-      "(/,/,' ','DISTANCIAS  OBSERVADAS',/,/,' ','OBS.',4X,'ESTACAO',3X,'RESIDUO',3X,'SIGMA',3X,'RESIDUO/',5X,"
-      "'desvio padrao (mm)',/,' ','NO.',5X,'de  para',4X,'mm',8X,'mm',5X,'SIGMA',6X,'PRIORI',4X,'POSTERIORI',4X,/)");
-  static const Layout kFixed("(' ',I4,I5,I6,20X,'DISTANCIA FIXA ARBITRARIAMENTE')");
-  static const Layout kEqual("(' ',I3,2I6,5X,'0.0',8X,'0.0',10X,F10.2,F12.1,F11.1)");
-  static const Layout kLine("(' ',I3,2I6,F8.1,F11.1,F10.2,1X,F9.1,F13.1,F9.2)");
-  constexpr double B = RELIABILITY_BOUND_DISTANCE;
-  s.Write(kHeading, {});
-  for (int i = s.store.groupFirstRow[GROUP_DISTANCES]; i <= s.store.groupLastRow[GROUP_DISTANCES]; ++i) {
-    const double sigma = s.Sigma(i);
-    double r = 0.0;
-    if (sigma != 0.0) {
-      r = RedundancyNumber(sigma, s.Cofactor(i));
-      s.redundancySum += r;
-    }
-    const double sigmaPostMm = MM_PER_METRE * GuardedSqrt(s.Cofactor(i));
-    const double sigmaMm = MM_PER_METRE * sigma;
-    const int from = s.StationOf(i, 1);
-    const int to = s.StationOf(i, 2);
-    if (sigmaMm < B) {
-      s.Write(kFixed, {i, from, to});
-    } else if (std::fabs(sigmaMm - sigmaPostMm) < B) {
-      s.Write(kEqual, {i, from, to, sigmaMm, sigmaPostMm});
-    } else {
-      const double vMm = MM_PER_METRE * s.Residual(i);
-      const double sigmaV = ResidualStdDev(sigmaMm, sigmaPostMm);
-      const double w = Standardised(vMm, sigmaV);
-      s.Write(kLine, {i, from, to, vMm, sigmaV, w, sigmaMm, sigmaPostMm});
-      s.FlagIfSuspect(w);
-    }
-    if (sigmaMm > B) s.WriteRedundancy(r);
-  }
+// The residual's standard deviation and the standardised residual, in the
+// units the row holds now.
+void Standardise(ObservationReliability& o) {
+  o.listing = ReliabilityListing::Ordinary;
+  o.sigmaResidual = ResidualStdDev(o.sigmaPrior, o.sigmaPosterior);
+  o.standardised = Standardised(o.residual, o.sigmaResidual);
 }
 
-void ReportAzimuths(Section& s) {
-  static const Layout kHeading(
-      "(/,/,' ','AZIMUTES OBSERVADOS',/,/,' ','OBS.',4X,'ESTACAO',4X,'RESIDUO',2X,'SIGMA',2X,'residuo/',5X,"
-      "'desvio padrao (seg)',/,' ','NO.',4X,'de  para',6X,'seg',6X,'seg',4X,'SIGMA',6X,'PRIORI',4X,'POSTERIORI',/)");
-  static const Layout kFixed("(' ',I3,I6,I7,3X,2('AZIMUTE FIXO ARBITRARIAMENTE',3X))");
-  static const Layout kEqual("(' ',I4,2I5,5X,'0.00',7X,'0.00',15X,F5.2,F13.2,8X,F4.2)");
-  static const Layout kLine("(' ',I3,I5,I7,2F9.2,F8.2,3F12.2)");
-  constexpr double B = RELIABILITY_BOUND_AZIMUTH;
-  s.Write(kHeading, {});
-  for (int i = s.store.groupFirstRow[GROUP_AZIMUTHS]; i <= s.store.groupLastRow[GROUP_AZIMUTHS]; ++i) {
-    const double sigma = s.Sigma(i);
-    double r = 0.0;
-    if (sigma != 0.0) {
-      r = RedundancyNumber(sigma, s.Cofactor(i));
-      s.redundancySum += r;
-    }
-    const int from = s.StationOf(i, 1);
-    const int to = s.StationOf(i, 2);
-    if (sigma < B) {
-      s.Write(kFixed, {i, from, to});
-    } else {
-      const double sigmaPost = GuardedSqrt(s.Cofactor(i));
-      if (std::fabs(sigma - sigmaPost) < B) {
-        s.Write(kEqual, {i, from, to, sigma, sigmaPost});
-      } else {
-        const double sigmaV = ResidualStdDev(sigma, sigmaPost);
-        const double w = Standardised(s.Residual(i), sigmaV);
-        s.Write(kLine, {i, from, to, s.Residual(i), sigmaV, w, sigma, sigmaPost});
-        s.FlagIfSuspect(w);
-      }
-    }
-    if (sigma >= B) s.WriteRedundancy(r);
-  }
+// To millimetres: the residual and the standard deviations of a distance or
+// a position component.
+void ToMillimetres(ObservationReliability& o) {
+  o.residual = MM_PER_METRE * o.residual;
+  o.sigmaPrior = MM_PER_METRE * o.sigmaPrior;
+  o.sigmaPosterior = MM_PER_METRE * o.sigmaPosterior;
 }
 
-// The three lines a position component may get; the north line names the row
-// and the station, the east line shows neither (except the row number on its
-// line of equal standard deviations).
-struct ComponentLayouts {
-  const Layout& fixed;
-  const Layout& equal;
-  const Layout& data;
-};
-
-// One position component, row i; `station` > 0 for the north component.
-void ReportPositionComponent(Section& s, int i, int station, const ComponentLayouts& layouts) {
-  constexpr double B = RELIABILITY_BOUND_POSITION;
-  const bool north = station > 0;
-  const double sigma = s.Sigma(i);
-  const double sigmaPostMm = MM_PER_METRE * GuardedSqrt(s.Cofactor(i));
-  const double sigmaMm = MM_PER_METRE * sigma;
-  if (sigmaMm < B) {
-    // Held fixed: listed, and its redundancy number is left out of the sum.
-    if (north) {
-      s.Write(layouts.fixed, {i, station});
-    } else {
-      s.Write(layouts.fixed, {});
-    }
+void AnalyseAngle(ObservationReliability& o) {
+  o.inRedundancySum = true;
+  if (o.sigmaPosterior * o.sigmaPosterior >= o.sigmaPrior * o.sigmaPrior) {
+    // Not more precise after the adjustment: an angle without redundancy.
+    o.listing = ReliabilityListing::WithoutReliability;
     return;
   }
-  const double r = RedundancyNumber(sigma, s.Cofactor(i));
-  s.redundancySum += r;
-  if (std::fabs(sigmaMm - sigmaPostMm) < B) {
-    if (north) {
-      s.Write(layouts.equal, {i, station, sigmaMm, sigmaPostMm});
-    } else {
-      s.Write(layouts.equal, {i, sigmaMm, sigmaPostMm});
-    }
-    return;
-  }
-  const double vMm = MM_PER_METRE * s.Residual(i);
-  const double sigmaV = ResidualStdDev(sigmaMm, sigmaPostMm);
-  const double w = Standardised(vMm, sigmaV);
-  if (north) {
-    s.Write(layouts.data, {i, station, vMm, sigmaV, w, sigmaMm, sigmaPostMm});
+  Standardise(o);
+  o.redundancyListed = true;
+}
+
+// A distance, an azimuth or a position component: listed as fixed, with
+// equal standard deviations (within the bound of its kind), or with its
+// standardised residual.
+void ListObservation(ObservationReliability& o, bool listedFixed, double bound) {
+  if (listedFixed) {
+    o.listing = ReliabilityListing::Fixed;
+  } else if (std::fabs(o.sigmaPrior - o.sigmaPosterior) < bound) {
+    o.listing = ReliabilityListing::EqualStdDevs;
   } else {
-    s.Write(layouts.data, {vMm, sigmaV, w, sigmaMm, sigmaPostMm});
+    Standardise(o);
   }
-  s.WriteRedundancy(r);
-  s.FlagIfSuspect(w);
 }
 
-void ReportPositions(Section& s) {
-  static const Layout kHeading(
-      "(/,/,' ','POSICOES OBSERVADAS',/,/,' ',50X,'DESVIO PADRAO (mm)',/,' ','OBS.',5X,'RESIDUO (mm)',2X,"
-      "'SIGMA (mm)',2X,'RESID/',7X,'PRIORI',4X,'POSTERIORI',3X,/,' ','NO.',2X,'EST',28X,'SIGMA')");
-  static const Layout kNorthFixed("(' ',I3,I4,3X,'NORTE FIXO ARBITRARIAMENTE',13X,'NORTE FIXO ARBITRARIAMENTE')");
-  static const Layout kNorthEqual("(' ',I3,I4,5X,'0.0',12X,'0.0',F21.1,F10.1,9X,F5.2)");
-  static const Layout kNorthLine("(' ',I3,I4,'   N',F8.1,F11.1,F10.2,F16.1,F11.1,F10.2)");
-  static const Layout kEastFixed("(' ',10X,'ESTE FIXO ARBITRARIAMENTE',14X,'ESTE FIXO ARBITRARIAMENTE')");
-  static const Layout kEastEqual("(' ',I3,12X,'0.0',12X,'0.0',F21.1,F10.1,9X,F5.2)");
-  static const Layout kEastLine("(' ',7X,'   E',F8.1,F11.1,F10.2,F16.1,F11.1,F10.2)");
-  static const ComponentLayouts kNorth{kNorthFixed, kNorthEqual, kNorthLine};
-  static const ComponentLayouts kEast{kEastFixed, kEastEqual, kEastLine};
-  s.Write(kHeading, {});
-  const int first = s.store.groupFirstRow[GROUP_POSITIONS];
-  for (int pair = 0; pair < s.store.positionCount / 2; ++pair) {
-    const int i = first + 2 * pair;
-    ReportPositionComponent(s, i, s.StationOf(i, 1), kNorth);
-    ReportPositionComponent(s, i + 1, 0, kEast);
-  }
+void AnalyseDistance(ObservationReliability& o) {
+  o.inRedundancySum = o.sigmaPrior != 0.0;
+  ToMillimetres(o);
+  ListObservation(o, IsListedFixedDistance(o.sigmaPrior), RELIABILITY_BOUND_DISTANCE);
+  o.redundancyListed = o.sigmaPrior > RELIABILITY_BOUND_DISTANCE;
+}
+
+void AnalyseAzimuth(ObservationReliability& o) {
+  o.inRedundancySum = o.sigmaPrior != 0.0;
+  ListObservation(o, IsListedFixedAzimuth(o.sigmaPrior), RELIABILITY_BOUND_AZIMUTH);
+  o.redundancyListed = o.sigmaPrior >= RELIABILITY_BOUND_AZIMUTH;
+}
+
+void AnalysePositionComponent(ObservationReliability& o) {
+  ToMillimetres(o);
+  // A component held fixed is listed, and its redundancy number is left out
+  // of the sum; one with equal standard deviations gets no redundancy line.
+  const bool fixed = IsListedFixedPositionComponent(o.sigmaPrior);
+  o.inRedundancySum = !fixed;
+  ListObservation(o, fixed, RELIABILITY_BOUND_POSITION);
+  o.redundancyListed = o.listing == ReliabilityListing::Ordinary;
 }
 
 }  // namespace
 
-void ReliabilityAnalysis(NetworkStore& store, RunUnits& io) {
-  if (store.tauCriticalValue == 0.0) TauCriticalValue(store, io);
-  static const Layout kHeading(
-      "(/,/,/,/,' ','ANALISE DA CONFIABILIDADE DA REDE',/,/,' ','*** : RESIDUO/SIGMA > ',F5.3,"
-      "'(valor critico de tau)   ','     ALFA=',F6.2)");
-  static const Layout kClosing("(35X,' somatorio dos numeros de redundancia =',F6.2)");
-  WriteWithLayout(*io.report, kHeading, {store.tauCriticalValue, store.significanceLevel});
-
-  const std::vector<double> q = AdjustedObservationCofactors(store, *io.scratch);
-  Section section{store, io, q};
-  if (store.angleCount != 0) ReportAngles(section);
-  if (store.distanceCount != 0) ReportDistances(section);
-  if (store.azimuthCount != 0) ReportAzimuths(section);
-  if (store.positionCount != 0) ReportPositions(section);
-  WriteWithLayout(*io.report, kClosing, {section.redundancySum});
+ReliabilityResult ReliabilityAnalysis(const NetworkStore& store, const std::vector<double>& q, const TauOutcome& tau) {
+  ReliabilityResult result;
+  result.tauComputed = tau.computed;
+  result.tauCriticalValue = tau.criticalValue;
+  result.significanceLevel = store.significanceLevel;
+  // Rows in order; the position rows in pairs, north then east.
+  const int lastRow = store.groupFirstRow[GROUP_POSITIONS] + 2 * (store.positionCount / 2) - 1;
+  for (int i = 1; i <= lastRow; ++i) {
+    const RowKind kind = KindOfRow(store, i);
+    ObservationReliability o = RowValues(store, q, i, kind);
+    switch (kind) {
+      case RowKind::Angle: AnalyseAngle(o); break;
+      case RowKind::Distance: AnalyseDistance(o); break;
+      case RowKind::Azimuth: AnalyseAzimuth(o); break;
+      case RowKind::PositionNorth:
+      case RowKind::PositionEast: AnalysePositionComponent(o); break;
+    }
+    o.suspect = o.listing == ReliabilityListing::Ordinary && o.standardised > result.tauCriticalValue;
+    if (o.inRedundancySum) result.redundancySum += o.redundancy;
+    result.observations.push_back(o);
+  }
+  return result;
 }
 
 }  // namespace kovlan

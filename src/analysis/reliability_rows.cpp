@@ -1,6 +1,7 @@
 // Cofactors of the adjusted observations, q_i = a_i Q a_i' (square metres
 // for distances and positions, square arc seconds for angles and azimuths),
-// from the design rows in the scratch file and the cofactor matrix Q.
+// from the design rows read back after the normal equations and the
+// cofactor matrix Q.
 #include "analysis/reliability_rows.h"
 
 #include <cstddef>
@@ -30,16 +31,16 @@ double AdjustedObservationCofactor(const NetworkStore& store, const double* a, i
   return q;
 }
 
-std::vector<double> AdjustedObservationCofactors(NetworkStore& store, ScratchFile& scratch) {
+std::vector<double> AdjustedObservationCofactors(const NetworkStore& store, DesignRowSource& rows) {
   const int n = store.observationCount;
   const int u = store.unknownCount;
   std::vector<double> q(static_cast<std::size_t>(n > 0 ? n : 0) + 1, 0.0);
-  double* row = &store.DesignRowBuffer[1];
+  std::vector<double> row(static_cast<std::size_t>(u > 0 ? u : 0) + 1, 0.0);  // row[1..u]
   for (int i = 1; i <= n; ++i) {
-    scratch.ReadRow(row, u);
-    q[static_cast<std::size_t>(i)] = AdjustedObservationCofactor(store, store.DesignRowBuffer.data(), u);
+    rows.ReadRow(row.data() + 1, u);
+    q[static_cast<std::size_t>(i)] = AdjustedObservationCofactor(store, row.data(), u);
   }
-  scratch.Rewind();
+  rows.Rewind();
   return q;
 }
 

@@ -12,7 +12,6 @@
 #include <cstddef>
 
 #include "analysis/tau_search.h"
-#include "io/report_writer.h"
 
 namespace kovlan {
 namespace {
@@ -152,16 +151,12 @@ double StudentQuantileOnGrid(double P, int nu) {
   return ChooseGridValue(P, t, StudentTwoSidedProbability(t, nu), tPrev, StudentTwoSidedProbability(tPrev, nu));
 }
 
-void TauCriticalValue(NetworkStore& store, RunUnits& io) {
-  const int nu = store.degreesOfFreedom - 1;
-  if (nu < 1) {
-    WriteFreeForm(*io.console, {});
-    WriteFreeForm(*io.console, {"  =====> GRAU DE LIBERDADE =1, TAU NAO SERA CALCULADO"});
-    return;
-  }
-  const double P = std::pow(1.0 - store.significanceLevel, 1.0 / store.observationCount);
+TauOutcome TauCriticalValue(double alpha, int observationCount, int degreesOfFreedom) {
+  const int nu = degreesOfFreedom - 1;
+  if (nu < 1) return {};
+  const double P = std::pow(1.0 - alpha, 1.0 / observationCount);
   const double t = StudentQuantileOnGrid(P, nu);
-  store.tauCriticalValue = std::sqrt(static_cast<double>(nu + 1)) * t / std::sqrt(t * t + nu);
+  return {true, std::sqrt(static_cast<double>(nu + 1)) * t / std::sqrt(t * t + nu)};
 }
 
 }  // namespace kovlan

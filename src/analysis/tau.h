@@ -4,13 +4,17 @@
 // the per-observation confidence level (1 - alpha)^(1/n). Dimensionless.
 #pragma once
 
-#include "io/run_units.h"
-#include "model/network_store.h"
-
 namespace kovlan {
 
-// Sets store.tauCriticalValue; with degreesOfFreedom <= 1 writes the console
-// message and leaves it unchanged.
-void TauCriticalValue(NetworkStore& store, RunUnits& io);
+struct TauOutcome {
+  // False with one degree of freedom or fewer: there is no t distribution
+  // to search (nu = r - 1 < 1), and no value.
+  bool computed = false;
+  double criticalValue = 0.0;  // dimensionless
+};
+
+// The critical value for n observations and r degrees of freedom at
+// significance alpha (dimensionless).
+TauOutcome TauCriticalValue(double alpha, int observationCount, int degreesOfFreedom);
 
 }  // namespace kovlan

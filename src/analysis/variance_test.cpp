@@ -1,4 +1,4 @@
-// Quantiles for the chi-square test of the a-posteriori variance factor.
+// The chi-square test of the a-posteriori variance factor and its quantiles.
 //
 // Normal quantile: Wichura, "The percentage points of the normal
 // distribution", Applied Statistics algorithm AS 241 (1988), in its PPND16
@@ -136,6 +136,20 @@ double ChiSquareQuantile(float p, int f) {
   const double k = std::trunc(4.0 * std::fabs(t));
   const double y = (F < k + 2.0) ? SeriesG(F1, F2) : SeriesH(F1, F2);
   return y * y * y * F;
+}
+
+VarianceTest TestVarianceFactor(double weightedSquareSum, int degreesOfFreedom) {
+  VarianceTest test;
+  const int f = degreesOfFreedom;
+  test.weightedSquareSum = weightedSquareSum;
+  test.degreesOfFreedom = f;
+  test.varianceFactor = weightedSquareSum / f;
+  const float upperTail = 0.025F;
+  const float lowerTail = 0.975F;
+  test.chiSquareUpper = ChiSquareQuantile(upperTail, f) / f;
+  test.chiSquareLower = ChiSquareQuantile(lowerTail, f) / f;
+  test.passed = test.chiSquareLower < test.varianceFactor && test.varianceFactor < test.chiSquareUpper;
+  return test;
 }
 
 }  // namespace kovlan

@@ -1,9 +1,24 @@
-// Chi-square quantile for the two-sided test of the a-posteriori variance
-// factor: Goldstein's approximation (ACM Algorithm 451, 1973) over the normal
-// quantile of Wichura (AS 241, PPND16) with single-precision coefficients.
+// The two-sided chi-square test of the a-posteriori variance factor at 5 %,
+// with the chi-square quantile of Goldstein's approximation (ACM Algorithm
+// 451, 1973) over the normal quantile of Wichura (AS 241, PPND16) with
+// single-precision coefficients.
 #pragma once
 
 namespace kovlan {
+
+struct VarianceTest {
+  double weightedSquareSum = 0.0;  // vTPv, dimensionless
+  int degreesOfFreedom = 0;        // f
+  double varianceFactor = 0.0;     // sigma0^2 = vTPv / f, dimensionless
+  double chiSquareLower = 0.0;     // lower limit quantile(0.975, f) / f
+  double chiSquareUpper = 0.0;     // upper limit quantile(0.025, f) / f
+  bool passed = false;             // chiSquareLower < varianceFactor < chiSquareUpper
+};
+
+// The variance factor of vTPv over f degrees of freedom and its test (the
+// probabilities 0.025 and 0.975 held in single precision; both comparisons
+// strict, so a factor on a limit fails).
+VarianceTest TestVarianceFactor(double weightedSquareSum, int degreesOfFreedom);
 
 // z with P(Z < z) = p (lower tail), single-precision evaluation widened.
 double NormalQuantile(float p);

@@ -6,22 +6,24 @@
 #include <cstdio>
 #include <string>
 
+#include "model/design_row_source.h"
+
 namespace kovlan {
 
-class ScratchFile {
+class ScratchFile final : public DesignRowSource {
  public:
   ScratchFile() = default;
-  ~ScratchFile();
+  ~ScratchFile() override;
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
 
   // Creates or replaces the file; false when it cannot be created.
   bool Open(const std::string& path);
-  void Rewind();
+  void Rewind() override;
   // Writes / reads `count` doubles at the current position. Reading past the
   // end fills zeros.
   void WriteRow(const double* values, int count);
-  void ReadRow(double* values, int count);
+  void ReadRow(double* values, int count) override;
   // Closes the file; with `remove` set the file is deleted.
   void Close(bool remove);
 

@@ -1,4 +1,5 @@
-// The shared store of a run: every array sized to its capacity and cleared.
+// The shared store of a run: every array sized to its capacity and cleared;
+// the kind of an observation row.
 #include "model/network_store.h"
 
 namespace kovlan {
@@ -14,5 +15,13 @@ NetworkStore::NetworkStore()
       MisclosureVector(MAX_OBSERVATION_ROWS + 1, 0.0),
       CorrectionVector(MAX_UNKNOWNS + 1, 0.0),
       ResidualVector(MAX_OBSERVATION_ROWS + 1, 0.0) {}
+
+RowKind KindOfRow(const NetworkStore& store, int row) {
+  if (row <= store.groupLastRow[GROUP_ANGLES]) return RowKind::Angle;
+  if (row <= store.groupLastRow[GROUP_DISTANCES]) return RowKind::Distance;
+  if (row <= store.groupLastRow[GROUP_AZIMUTHS]) return RowKind::Azimuth;
+  // Pairs from the first position row on: north, then east.
+  return (row - store.groupFirstRow[GROUP_POSITIONS]) % 2 == 0 ? RowKind::PositionNorth : RowKind::PositionEast;
+}
 
 }  // namespace kovlan

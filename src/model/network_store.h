@@ -35,6 +35,10 @@ inline constexpr int GROUP_DISTANCES = 2;
 inline constexpr int GROUP_AZIMUTHS = 3;
 inline constexpr int GROUP_POSITIONS = 4;
 
+// The kind of an observation row. A position record fills two rows, its
+// north component and then its east component.
+enum class RowKind { Angle, Distance, Azimuth, PositionNorth, PositionEast };
+
 struct Station {
   std::string name = std::string(4, ' ');  // 4 characters, blank padded
   double north = 0.0;                      // metres
@@ -91,5 +95,8 @@ struct NetworkStore {
   double& N(int i, int j) { return NormalMatrix[static_cast<std::size_t>(j - 1) * MAX_UNKNOWNS + (i - 1)]; }
   double N(int i, int j) const { return NormalMatrix[static_cast<std::size_t>(j - 1) * MAX_UNKNOWNS + (i - 1)]; }
 };
+
+// The kind of row `row` (1..observationCount), from the group row ranges.
+RowKind KindOfRow(const NetworkStore& store, int row);
 
 }  // namespace kovlan

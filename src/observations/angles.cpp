@@ -9,7 +9,7 @@
 
 #include "io/read_errors.h"
 #include "io/report_writer.h"
-#include "observations/directions.h"
+#include "observations/geometry.h"
 #include "observations/observation_records.h"
 
 namespace kovlan {
@@ -100,19 +100,7 @@ void AngleEquation(NetworkStore& store, int row) {
   store.MisclosureVector[row] =
       ReduceToHalfTurn(store.ObservationVector[row] - ClockwiseAngle(ij, ik)) * ARCSEC_PER_RADIAN;
 
-  // Derivatives of the difference of two azimuths atan(dE/dN), scaled from
-  // radians to arc seconds per metre of coordinate change (linearised angle
-  // observation equation, Ghilani & Wolf, "Adjustment Computations",
-  // chapter "Adjustment of horizontal surveys: triangulation").
-  const double fj = ARCSEC_PER_RADIAN / (ij.distance * ij.distance);
-  const double fk = ARCSEC_PER_RADIAN / (ik.distance * ik.distance);
-  std::vector<double>& a = store.DesignRowBuffer;
-  a[2 * i - 1] = ik.dE * fk - ij.dE * fj;
-  a[2 * i] = ij.dN * fj - ik.dN * fk;
-  a[2 * j - 1] = ij.dE * fj;
-  a[2 * j] = -ij.dN * fj;
-  a[2 * k - 1] = -ik.dE * fk;
-  a[2 * k] = ik.dN * fk;
+  PlaceInRow(store.DesignRowBuffer, AngleUnknowns(i, j, k), AngleGradient(ij, ik));
 }
 
 }  // namespace kovlan

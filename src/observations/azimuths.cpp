@@ -5,19 +5,11 @@
 
 #include "io/read_errors.h"
 #include "io/report_writer.h"
-#include "observations/directions.h"
+#include "observations/fixed_observations.h"
+#include "observations/geometry.h"
 #include "observations/observation_records.h"
 
 namespace kovlan {
-
-namespace {
-
-// Bound of a fixed azimuth: 0.0001 arc seconds held in single precision.
-constexpr double FIXED_AZIMUTH_BOUND = 9.999999747378752e-05;  // arc seconds
-// Floor standard deviation of a fixed azimuth (weight 1e12 per square second).
-constexpr double FIXED_AZIMUTH_STD_DEV = 1.0e-06;  // arc seconds
-
-}  // namespace
 
 void ReadAzimuths(NetworkStore& store, RunUnits& io) {
   // The TAB byte before CALCULADO belongs to the heading text.
@@ -49,12 +41,12 @@ void ReadAzimuths(NetworkStore& store, RunUnits& io) {
 
     double computed = SightBetween(store, from, to).azimuth;
     const Dms computedDms = RadiansToDms(computed);
-    if (store.StdDevVector[r] < FIXED_AZIMUTH_BOUND) store.StdDevVector[r] = FIXED_AZIMUTH_STD_DEV;
+    if (IsFixedAzimuth(store.StdDevVector[r])) store.StdDevVector[r] = FIXED_AZIMUTH_STD_DEV;
     const double observed = DmsToRadians(degrees, minutes, seconds);
     store.ObservationVector[r] = observed;
     // A fixed azimuth is listed with a zero misclosure; its computed
     // degrees, minutes and seconds still come from the coordinates.
-    if (store.StdDevVector[r] < FIXED_AZIMUTH_BOUND) computed = observed;
+    if (IsFixedAzimuth(store.StdDevVector[r])) computed = observed;
     const double misclosure = ReduceToHalfTurn(observed - computed) * ARCSEC_PER_RADIAN;
     WriteWithLayout(*io.report, listing,
                     {r, from, to, degrees, minutes, seconds, computedDms.degrees, computedDms.minutes,
@@ -68,15 +60,7 @@ void AzimuthEquation(NetworkStore& store, int row) {
   const Sight line = SightBetween(store, i, j);
   store.MisclosureVector[row] = ReduceToHalfTurn(store.ObservationVector[row] - line.azimuth) * ARCSEC_PER_RADIAN;
 
-  // Derivatives of atan(dE/dN), scaled from radians to arc seconds per metre
-  // (linearised azimuth observation equation, Ghilani & Wolf, "Adjustment
-  // Computations", chapter "Adjustment of horizontal surveys: triangulation").
-  const double f = ARCSEC_PER_RADIAN / (line.distance * line.distance);
-  std::vector<double>& a = store.DesignRowBuffer;
-  a[2 * i - 1] = line.dE * f;
-  a[2 * i] = -line.dN * f;
-  a[2 * j - 1] = -line.dE * f;
-  a[2 * j] = line.dN * f;
+  PlaceInRow(store.DesignRowBuffer, LineUnknowns(i, j), AzimuthGradient(line));
 }
 
 }  // namespace kovlan

@@ -9,18 +9,13 @@
 #include <string>
 
 #include "io/report_writer.h"
-#include "observations/directions.h"
+#include "observations/fixed_observations.h"
+#include "observations/geometry.h"
 #include "observations/observation_records.h"
 
 namespace kovlan {
 
 namespace {
-
-// Bound of a fixed distance: 0.05 mm held in single precision.
-constexpr double FIXED_DISTANCE_BOUND_MM = 0.05000000074505806;
-// Floor standard deviation of a fixed distance: the product of the single
-// precision values 0.05 and 0.00002, about 0.001 mm (metres).
-constexpr double FIXED_DISTANCE_STD_DEV = 0.05000000074505806 * 1.9999999494757503e-05;
 
 // The shortest text that reads back as `value` ("0", "-5", "1e-300").
 std::string ShortestText(double value) {
@@ -65,13 +60,13 @@ void ReadDistances(NetworkStore& store, RunUnits& io) {
 
     const double computed = SightBetween(store, from, to).distance;
     store.StdDevVector[r] = sigma / 1000.0;
-    if (FIXED_DISTANCE_BOUND_MM / 1000.0 > store.StdDevVector[r]) store.StdDevVector[r] = FIXED_DISTANCE_STD_DEV;
+    if (IsFixedDistance(store.StdDevVector[r])) store.StdDevVector[r] = FIXED_DISTANCE_STD_DEV;
     const double sigmaMm = store.StdDevVector[r] * 1000.0;
     store.ObservationVector[r] = observed;
     const double misclosureMm = (observed - computed) * 1000.0;
 
     if (std::fabs(misclosureMm) > sigmaMm * GROSS_ERROR_FACTOR) WriteWithLayout(*io.report, warning);
-    if (sigmaMm >= FIXED_DISTANCE_BOUND_MM) {
+    if (!IsFixedDistance(store.StdDevVector[r])) {
       const Station& a = store.StationTable[static_cast<std::size_t>(from)];
       const Station& b = store.StationTable[static_cast<std::size_t>(to)];
       WriteWithLayout(*io.report, ordinary, {r, a.name, b.name, observed, computed, misclosureMm, sigmaMm});
@@ -85,17 +80,8 @@ void DistanceEquation(NetworkStore& store, int row) {
   const auto& stations = store.StationIndexTable[static_cast<std::size_t>(row)];
   const int i = stations[1], j = stations[2];  // from, to
   const Sight line = SightBetween(store, i, j);
-  const double d = line.distance;
-  store.MisclosureVector[row] = store.ObservationVector[row] - d;
-
-  // Unit vector of the line: derivatives of sqrt(dN^2 + dE^2) (linearised
-  // distance observation equation, Ghilani & Wolf, "Adjustment
-  // Computations", chapter "Adjustment of horizontal surveys: trilateration").
-  std::vector<double>& a = store.DesignRowBuffer;
-  a[2 * i - 1] = -line.dN / d;
-  a[2 * i] = -line.dE / d;
-  a[2 * j - 1] = line.dN / d;
-  a[2 * j] = line.dE / d;
+  store.MisclosureVector[row] = store.ObservationVector[row] - line.distance;
+  PlaceInRow(store.DesignRowBuffer, LineUnknowns(i, j), DistanceGradient(line));
 }
 
 }  // namespace kovlan

@@ -5,7 +5,6 @@
 
 #include "io/read_errors.h"
 #include "io/report_writer.h"
-#include "observations/directions.h"
 
 namespace kovlan {
 
@@ -67,22 +66,6 @@ void CheckLineEnds(const NetworkStore& store, RunUnits& io, RecordRef record, in
     RefuseObservationRecord(io, record, "as estacoes " + std::to_string(first) + " e " + std::to_string(second) +
                                             " tem coordenadas aproximadas identicas.");
   }
-}
-
-Sight SightBetween(const NetworkStore& store, int from, int to) {
-  const Station& a = store.StationTable[static_cast<std::size_t>(from)];
-  const Station& b = store.StationTable[static_cast<std::size_t>(to)];
-  Sight sight;
-  sight.dN = b.north - a.north;
-  sight.dE = b.east - a.east;
-  DirectionAndDistance(a.north, a.east, b.north, b.east, sight.distance, sight.azimuth);
-  return sight;
-}
-
-double ClockwiseAngle(const Sight& toFrom, const Sight& toTo) {
-  double angle = toTo.azimuth - toFrom.azimuth;
-  if (angle < 0.0) angle += TWO_PI;
-  return angle;
 }
 
 }  // namespace kovlan

@@ -1,7 +1,7 @@
 // Checks shared by the readers of the observation records: the name of a
 // record for messages, station numbers that must lie in 1..stationCount,
 // stations that must be distinct and not coincide in their approximate
-// coordinates, and the direction between two stations of the store.
+// coordinates, and the gross-error screen of the first listing.
 #pragma once
 
 #include <string>
@@ -11,6 +11,10 @@
 #include "model/network_store.h"
 
 namespace kovlan {
+
+// A misclosure beyond this many standard deviations draws the gross-error
+// warning of the first listing (dimensionless).
+inline constexpr double GROSS_ERROR_FACTOR = 500.0;
 
 // The ordinal-th record (from 1) of an observation group, for messages.
 enum class RecordKind { Angle, Distance, Azimuth, Position };
@@ -52,19 +56,5 @@ void CheckDistinctStations(RunUnits& io, RecordRef record, int first, int second
 // stations with identical approximate coordinates: the line has no length
 // and hence no direction.
 void CheckLineEnds(const NetworkStore& store, RunUnits& io, RecordRef record, int first, int second);
-
-// The line from one station to another at their current coordinates in the
-// StationTable: coordinate differences, length and grid azimuth.
-struct Sight {
-  double dN = 0.0, dE = 0.0;  // to minus from, metres
-  double distance = 0.0;      // metres
-  double azimuth = 0.0;       // radians, 0 up to 2*pi
-};
-Sight SightBetween(const NetworkStore& store, int from, int to);
-
-// Clockwise angle (radians, 0 up to 2*pi) from the first sight to the second,
-// both taken from the same station: the difference of their azimuths, plus a
-// full turn when negative.
-double ClockwiseAngle(const Sight& toFrom, const Sight& toTo);
 
 }  // namespace kovlan

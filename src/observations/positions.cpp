@@ -8,20 +8,17 @@
 
 #include "io/read_errors.h"
 #include "io/report_writer.h"
+#include "observations/fixed_observations.h"
 #include "observations/observation_records.h"
 
 namespace kovlan {
 
 namespace {
 
-// Floor standard deviation of a fixed component: 0.001 mm, weight 1e12 per
-// square metre. A north component at or below it holds the station fixed.
-constexpr double FIXED_POSITION_STD_DEV = 1.0e-06;  // metres
-
 // Floors a tiny, zero or negative standard deviation (metres) and returns the
 // stored value in millimetres, for the listing.
 double FloorPositionStdDev(double& sigma) {
-  if (sigma < FIXED_POSITION_STD_DEV) sigma = FIXED_POSITION_STD_DEV;
+  if (IsFixedPositionComponent(sigma)) sigma = FIXED_POSITION_STD_DEV;
   return sigma * 1000.0;
 }
 
@@ -88,7 +85,7 @@ void ReadPositions(NetworkStore& store, RunUnits& io) {
     store.ObservationVector[r + 1] = east;
     // A fixed north component holds the whole station: it is moved onto the
     // observed position before the first iteration.
-    const bool holdsStation = store.StdDevVector[r] <= FIXED_POSITION_STD_DEV;
+    const bool holdsStation = !IsWeightedControl(store.StdDevVector[r]);
     if (holdsStation) s.north = north;
     WriteWithLayout(*io.report, listing, {r, station, north, s.north, (north - s.north) * 1000.0, northSigmaMm});
 

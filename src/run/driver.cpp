@@ -6,19 +6,18 @@
 #include "run/driver.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
-#include "analysis/angles_report.h"
-#include "analysis/coordinates_report.h"
-#include "analysis/lines_report.h"
-#include "analysis/reliability.h"
 #include "io/report_writer.h"
 #include "observations/angles.h"
 #include "observations/azimuths.h"
 #include "observations/distances.h"
 #include "observations/positions.h"
+#include "report/corrections_section.h"
 #include "run/approximate_coordinates.h"
 #include "run/finite_results.h"
-#include "run/iteration_report.h"
+#include "run/iteration.h"
 #include "solver/inversion.h"
 #include "solver/normal_equations.h"
 
@@ -56,9 +55,20 @@ void InvertForIteration(NetworkStore& store, RunUnits& io) {
   store.degreesOfFreedom = store.observationCount - store.unknownCount + store.datumDefect;
 }
 
+// The cofactor matrix of the coordinates, u x u column after column (m^2).
+std::vector<double> CofactorMatrix(const NetworkStore& store) {
+  const int u = store.unknownCount;
+  std::vector<double> q;
+  q.reserve(static_cast<std::size_t>(u) * static_cast<std::size_t>(u));
+  for (int j = 1; j <= u; ++j) {
+    for (int i = 1; i <= u; ++i) q.push_back(store.N(i, j));
+  }
+  return q;
+}
+
 }  // namespace
 
-void AdjustNetwork(NetworkStore& store, RunUnits& io) {
+AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io) {
   std::fill(store.ObservationVector.begin(), store.ObservationVector.end(), 0.0);
   std::fill(store.StationIndexTable.begin(), store.StationIndexTable.end(), std::array<int, 4>{});
   store.maxIterations = 10;
@@ -68,32 +78,29 @@ void AdjustNetwork(NetworkStore& store, RunUnits& io) {
   store.iteration = 1;
   ReadObservations(store, io);
 
-  static const Layout banner("(/,/,/,10X,20('*'),/,10X,'iteracao ',I2,/,10X,20('*'))");
+  AdjustmentResult result;
   for (;;) {
-    if (store.iteration != 1) WriteWithLayout(*io.report, banner, {store.iteration});
+    if (store.iteration != 1) WriteIterationBanner(*io.report, store.iteration);
     ClearIterationArrays(store);
     FormNormalEquations(store, *io.scratch);
     InvertForIteration(store, io);
     MatrixTimesVector(store.NormalMatrix, store.NormalVector, store.CorrectionVector, store.unknownCount,
                       store.unknownCount, MAX_UNKNOWNS);
     CheckFiniteCorrections(store, io);
-    ApplyAndReportCorrections(store, io);
-    ComputeAndReportResiduals(store, io);
-    CheckFiniteVarianceFactor(store, io);
-    ReportVarianceFactorTest(store, io);
+    result.iterations.push_back(AnalyseIteration(store, io));
+    ReportIteration(store, io, result.iterations.back());
 
-    ReliabilityAnalysis(store, io);
-    ReportAdjustedCoordinates(store, io);
-    ReportAdjustedLines(store, io);
-    if (store.angleCount > 0) ReportAdjustedAngles(store, io);
-
-    if (CorrectionsConverged(store)) return;
+    result.converged = CorrectionsConverged(store);
+    if (result.converged) break;
     ++store.iteration;
-    if (store.iteration > store.maxIterations) return;
+    if (store.iteration > store.maxIterations) break;
   }
+  result.freeNetwork = store.freeNetwork;
+  result.datumDefect = store.datumDefect;
+  result.unknownCount = store.unknownCount;
+  result.cofactors = CofactorMatrix(store);
+  return result;
 }
-
-bool AdjustmentConverged(const NetworkStore& store) { return store.iteration <= store.maxIterations; }
 
 void WriteNotConvergedNotice(const NetworkStore& store, OutputUnit& unit) {
   static const Layout notice(

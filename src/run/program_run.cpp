@@ -17,6 +17,7 @@
 #include "io/run_units.h"
 #include "io/scratch_file.h"
 #include "model/network_store.h"
+#include "report/report_separator.h"
 #include "run/driver.h"
 #include "run/elapsed_time.h"
 #include "run/header.h"
@@ -41,7 +42,8 @@ void WriteStartBanner(OutputUnit& console) {
 // Closing messages on the console, the elapsed time, and the end of the
 // report. An adjustment that did not converge says so on the console, in
 // place of "Ajustamento terminado", and at the end of the report.
-void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start, const NetworkStore& store) {
+void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start, const NetworkStore& store,
+                  bool converged) {
   const TimeOfDay end = ReadTimeOfDay();
   const CalendarDate date = ReadDate();
   const ElapsedTime elapsed = ComputeElapsedTime(start, end);
@@ -53,7 +55,6 @@ void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start, c
   static const Layout terminado("(/,15X,' : Ajustamento terminado',/,/)");
   static const Layout tempo("(/,'        Tempo gasto:',I3,'h ',I3,'min',F6.2,'seg')");
   WriteWithFileName(*io.console, saida, saidaLonga, files.reportShown);
-  const bool converged = AdjustmentConverged(store);
   if (converged) {
     WriteWithLayout(*io.console, terminado);
   } else {
@@ -62,12 +63,10 @@ void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start, c
   WriteWithLayout(*io.console, tempo, {elapsed.hourCount, elapsed.minuteCount, elapsed.secondCount});
   if (!converged) WriteNotConvergedNotice(store, *io.report);
 
-  static const Layout separator(
-      "(/,70('-'),/,5X,'ENGENHARIA DE LOCALIZACAO  ZEV',3X,'  Prof. TARVEL',/,70('-'))");
   static const Layout endBanner(
       "(/,/,/,/,' ',41X,37('*'),/,/,' ',31X,'Fim do Programa - ',2(I2,'-'),I4,'  as  ',I2,'h',I3,' min ',/,/,"
       "' ',41X,37('*'),/,' ')");
-  WriteWithLayout(*io.report, separator);
+  WriteReportSeparator(*io.report);
   WriteWithLayout(*io.report, endBanner, {date.day, date.month, date.year, end.hour, end.minute});
 }
 
@@ -118,9 +117,9 @@ int RunProgram(const RunSettings& settings) {
     WriteWithLayout(console, checados);
 
     ReadNetworkHeader(*store, io);
-    AdjustNetwork(*store, io);
-    WriteClosing(io, files, start, *store);
-    if (!AdjustmentConverged(*store)) status = EXIT_NOT_CONVERGED;
+    const AdjustmentResult result = AdjustNetwork(*store, io);
+    WriteClosing(io, files, start, *store, result.converged);
+    if (!result.converged) status = EXIT_NOT_CONVERGED;
   } catch (const OrderlyStop& stop) {
     status = stop.exitStatus;
   } catch (const std::exception& fault) {

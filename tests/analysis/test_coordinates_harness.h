@@ -1,31 +1,15 @@
-// A hand-built network store with in-memory report and plot units, for the
-// coordinate, line and angle sections.
+// A hand-built network store for the coordinate, line and angle analyses:
+// stations, their cofactors and angle rows set directly.
 #pragma once
 
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "io/report_writer.h"
-#include "io/run_units.h"
 #include "model/network_store.h"
-#include "support/text_records.h"
 
 namespace kovlan::testing {
 
 struct SectionHarness {
   NetworkStore store;
-  std::ostringstream reportText;
-  std::ostringstream plotText;
-  OutputUnit reportUnit{OutputUnit::Kind::TextFile, reportText};
-  OutputUnit plotUnit{OutputUnit::Kind::TextFile, plotText};
-  RunUnits io;
-
-  SectionHarness() {
-    io.report = &reportUnit;
-    io.plot = &plotUnit;
-    store.iteration = 1;
-  }
 
   // Station k at (north, east) metres, name padded to 4 characters.
   void AddStation(int k, double north, double east, std::string name) {
@@ -47,10 +31,32 @@ struct SectionHarness {
   void SetDiagonalCofactors(double q) {
     for (int i = 1; i <= store.unknownCount; ++i) store.N(i, i) = q;
   }
-
-  static std::vector<std::string> Records(const std::ostringstream& text) { return SplitRecords(text.str()); }
-  std::vector<std::string> ReportRecords() const { return Records(reportText); }
-  std::vector<std::string> PlotRecords() const { return Records(plotText); }
 };
+
+// The triangle example after its first iteration: adjusted coordinates and
+// the cofactor blocks of its plot file.
+inline void LoadTriangle(SectionHarness& h) {
+  h.AddStation(1, 1000.0, 1000.0, "P1");
+  h.AddStation(2, 1000.0, 1100.0, "P2");
+  h.AddStation(3, 1086.6025, 1050.0, "P3");
+  h.SetStationCofactors(1, .10000000E-11, .10000000E-11, .63108818E-35);
+  h.SetStationCofactors(2, .94017822E-06, .32018861E-05, .33067729E-21);
+  h.SetStationCofactors(3, .26364814E-05, .21113097E-05, .80450202E-06);
+}
+
+// Three stations for an angle at A (origin); B and C in the directions given
+// by (north, east); Q = 1e-6 I.
+inline void LoadAngle(SectionHarness& h, double northB, double eastB, double northC, double eastC) {
+  h.AddStation(1, 0.0, 0.0, "A");
+  h.AddStation(2, northB, eastB, "B");
+  h.AddStation(3, northC, eastC, "C");
+  h.SetDiagonalCofactors(1e-6);
+}
+
+// The next angle row: at, back and forward stations.
+inline void AddAngleRow(SectionHarness& h, int at, int back, int forward) {
+  const int row = ++h.store.angleCount;
+  h.store.StationIndexTable[row] = {0, at, back, forward};
+}
 
 }  // namespace kovlan::testing

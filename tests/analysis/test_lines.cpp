@@ -1,12 +1,14 @@
-#include <cmath>
-#include <limits>
-#include <sstream>
-#include <string>
-#include <vector>
-
+// Adjusted lines: propagation of variances, the short-line test, the
+// relative precision and the pairs of stations.
 #include <gtest/gtest.h>
 
-#include "analysis/lines_report.h"
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "analysis/adjusted_lines.h"
+#include "analysis/cofactor_tools.h"
 #include "test_coordinates_harness.h"
 
 namespace kovlan {
@@ -48,125 +50,51 @@ INSTANTIATE_TEST_SUITE_P(Limits, ShortLine,
                                            ShortLineCase{5.0, 99.99, false}, ShortLineCase{9.99, 100.0, true},
                                            ShortLineCase{0.0, kNaN, false}));
 
-struct PrecisionCase {
-  double distance, sigmaDistance;  // m, mm
-  const char* tail;                // after "     P1   - P2          1/"
-};
-
-class RelativePrecision : public ::testing::TestWithParam<PrecisionCase> {};
-
-TEST_P(RelativePrecision, WidthChosenByN) {
-  std::ostringstream text;
-  OutputUnit unit(OutputUnit::Kind::TextFile, text);
-  WriteRelativePrecision(unit, "P1  ", "P2  ", GetParam().distance, GetParam().sigmaDistance);
-  EXPECT_EQ(text.str(), std::string("     P1   - P2          1/") + GetParam().tail + "\r\n\r\n");
+TEST(RelativePrecision, TruncatedRatioOrNone) {
+  EXPECT_EQ(RelativePrecision(1234.5678, 2.5), 493827);
+  EXPECT_EQ(RelativePrecision(3000000000.0, 1000.0), 3000000000LL);  // beyond 32 bits
+  EXPECT_EQ(RelativePrecision(100.0, 0.0), std::nullopt);            // zero sigma
+  EXPECT_EQ(RelativePrecision(0.0, kNaN), std::nullopt);             // coincident stations
+  EXPECT_EQ(RelativePrecision(1.0e18, 1.0), std::nullopt);           // beyond 1e18
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, RelativePrecision,
-    ::testing::Values(PrecisionCase{1234.5678, 2.5, "493827"}, PrecisionCase{0.0, 1.0, "  0"},
-                      PrecisionCase{999.0, 1000.0, "999"}, PrecisionCase{1000.0, 1000.0, "1000"},
-                      PrecisionCase{9999.0, 1000.0, "9999"}, PrecisionCase{10000.0, 1000.0, "10000"},
-                      PrecisionCase{9999999.0, 1000.0, "9999999"},
-                      PrecisionCase{10000000.0, 1000.0, "  10000000"},
-                      PrecisionCase{2147483647.0, 1000.0, "2147483647"},
-                      // Beyond 32 bits (fixed stations far apart), still shown in I10.
-                      PrecisionCase{3000000000.0, 1000.0, "3000000000"},
-                      // No n that fits: beyond ten digits, zero sigma, coincident stations.
-                      PrecisionCase{1.0e10, 1000.0, "**********"}, PrecisionCase{100.0, 0.0, "**********"},
-                      PrecisionCase{0.0, kNaN, "**********"}));
-
-std::vector<std::string> LinesOf(SectionHarness& h) {
-  ReportAdjustedLines(h.store, h.io);
-  std::vector<std::string> records = h.ReportRecords();
-  return {records.begin() + 10, records.end()};  // after separator and heading
-}
-
-TEST(ReportAdjustedLines, HeadingMatchesTheReport) {
-  SectionHarness h;
-  h.AddStation(1, 0.0, 0.0, "A");
-  h.AddStation(2, 0.0, 100.0, "B");
-  h.SetDiagonalCofactors(1e-6);
-  ReportAdjustedLines(h.store, h.io);
-  const std::vector<std::string> expected = {
-      "",
-      "----------------------------------------------------------------------",
-      "     ENGENHARIA DE LOCALIZACAO  ZEV     Prof. TARVEL",
-      "----------------------------------------------------------------------",
-      "",
-      "",
-      "   DISTANCIAS E AZIMUTES AJUSTADOS E SEUS DESVIOS PADRAO  ",
-      "          Erro padrao relativo entre duas estacoes",
-      "    LINHA      DISTANCIA   d.p.           AZIMUTE            d.p.",
-      "              metros       mm            grau min seg       seg",
-      "  1 TO  2    100.0000   1.4              90   0    .00     2.92",
-      "     A    - B           1/70710",
-      "",
-  };
-  EXPECT_EQ(h.ReportRecords(), expected);
-}
-
-TEST(ReportAdjustedLines, EllipseLayoutWhenTheRelativeEllipseIsNoCircle) {
-  SectionHarness h;
-  h.AddStation(1, 1000.0, 1000.0, "P1");
-  h.AddStation(2, 1000.0, 1100.0, "P2");
-  h.SetStationCofactors(1, 1e-6, 4e-6, 0.0);
-  h.SetStationCofactors(2, 1e-6, 4e-6, 0.0);
-  const std::vector<std::string> expected = {
-      "  1 =>  2    100.0000      2.8           90   0    .00     2.92",
-      "     P1   - P2          1/35355",
-      "",
-  };
-  EXPECT_EQ(LinesOf(h), expected);
-}
-
-TEST(ReportAdjustedLines, EveryPairInOrder) {
+TEST(AdjustedLines, EveryPairInOrderWithItsPrecision) {
   SectionHarness h;
   for (int k = 1; k <= 4; ++k) h.AddStation(k, 100.0 * k, 50.0 * k * k, std::string(1, char('A' + k - 1)));
   h.SetDiagonalCofactors(1e-6);
-  const std::vector<std::string> lines = LinesOf(h);
-  ASSERT_EQ(lines.size(), 18u);
-  const char* pairs[6] = {"  1 TO  2", "  1 TO  3", "  1 TO  4", "  2 TO  3", "  2 TO  4", "  3 TO  4"};
-  const char* names[6] = {"A    - B", "A    - C", "A    - D", "B    - C", "B    - D", "C    - D"};
+  const std::vector<AdjustedLine> lines = AdjustedLines(h.store);
+  ASSERT_EQ(lines.size(), 6u);
+  const int pairs[6][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
   for (int p = 0; p < 6; ++p) {
-    EXPECT_EQ(lines[3 * p].substr(0, 9), pairs[p]);
-    EXPECT_EQ(lines[3 * p + 1].substr(5, 8), names[p]);
-    EXPECT_EQ(lines[3 * p + 2], "");
+    const AdjustedLine& line = lines[static_cast<std::size_t>(p)];
+    EXPECT_EQ(line.from, pairs[p][0]);
+    EXPECT_EQ(line.to, pairs[p][1]);
+    // Q = 1e-6 I: sigma_d = sqrt(2) mm, sigma_az = sqrt(2) rho / d * 1e-3 arc seconds.
+    EXPECT_NEAR(line.sigmaDistance, std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(line.sigmaAzimuth, std::sqrt(2.0) * 206.2648062470964 / line.distance, 1e-9);
+    EXPECT_EQ(line.relativeEllipse.azimuth, ELLIPSE_CIRCLE);
+    EXPECT_EQ(line.relativePrecision, RelativePrecision(line.distance, line.sigmaDistance));
   }
+  EXPECT_EQ(lines[0].fromName, "A   ");
+  EXPECT_EQ(lines[5].toName, "D   ");
 }
 
-TEST(ReportAdjustedLines, ShortLineWarningBeforeThePairRow) {
-  SectionHarness h;
-  h.AddStation(1, 0.0, 0.0, "A");
-  h.AddStation(2, 0.0, 5.0, "B");
-  h.SetDiagonalCofactors(1e-5);  // sigma of the azimuth about 184 arc seconds
-  const std::vector<std::string> lines = LinesOf(h);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "  1  TO   2 Linha curta, o sigma do azimute a torna insignificante");
-  EXPECT_EQ(lines[1].substr(0, 9), "  1 TO  2");
-}
+TEST(AdjustedLines, CoincidentStationsAndZeroSigmaLeaveNoRelativePrecision) {
+  SectionHarness coincident;
+  coincident.AddStation(1, 5.0, 5.0, "A");
+  coincident.AddStation(2, 5.0, 5.0, "B");
+  coincident.SetDiagonalCofactors(1e-6);
+  const AdjustedLine line = AdjustedLines(coincident.store).at(0);
+  EXPECT_EQ(line.distance, 0.0);
+  EXPECT_TRUE(std::isnan(line.sigmaDistance));
+  EXPECT_TRUE(std::isnan(line.sigmaAzimuth));
+  EXPECT_FALSE(line.shortLine);
+  EXPECT_EQ(line.relativePrecision, std::nullopt);
 
-TEST(ReportAdjustedLines, CoincidentStationsShowAsterisks) {
-  SectionHarness h;
-  h.AddStation(1, 5.0, 5.0, "A");
-  h.AddStation(2, 5.0, 5.0, "B");
-  h.SetDiagonalCofactors(1e-6);
-  const std::vector<std::string> expected = {
-      "  1 TO  2       .0000******              90   0    .00*********",
-      "     A    - B           1/**********",
-      "",
-  };
-  EXPECT_EQ(LinesOf(h), expected);
-}
-
-TEST(ReportAdjustedLines, ZeroSigmaLeavesNoRelativePrecision) {
-  SectionHarness h;
-  h.AddStation(1, 0.0, 0.0, "A");
-  h.AddStation(2, 0.0, 100.0, "B");  // Q = 0: both stations fixed
-  const std::vector<std::string> lines = LinesOf(h);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "  1 TO  2    100.0000    .0              90   0    .00      .00");
-  EXPECT_EQ(lines[1], "     A    - B           1/**********");
+  SectionHarness fixed;  // Q = 0: both stations fixed
+  fixed.AddStation(1, 0.0, 0.0, "A");
+  fixed.AddStation(2, 0.0, 100.0, "B");
+  EXPECT_EQ(AdjustedLines(fixed.store).at(0).relativePrecision, std::nullopt);
 }
 
 }  // namespace

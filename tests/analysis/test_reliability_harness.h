@@ -1,24 +1,22 @@
 // A small plane network built by hand for the reliability analysis: stations,
 // observation rows with their design coefficients (from the geometry, in the
-// units of the adjustment), Q = (A'PA)^-1 computed here, the design rows in a
-// scratch file, and in-memory report and console units.
+// units of the adjustment), Q = (A'PA)^-1 computed here, and the design rows
+// held in memory.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "io/report_writer.h"
-#include "io/run_units.h"
-#include "io/scratch_file.h"
+#include "analysis/reliability.h"
+#include "analysis/reliability_rows.h"
+#include "analysis/memory_rows.h"
+#include "analysis/tau.h"
 #include "model/network_store.h"
-#include "support/text_records.h"
 
 namespace kovlan::testing {
 
@@ -35,24 +33,7 @@ struct HandRow {
 class ReliabilityHarness {
  public:
   NetworkStore store;
-  std::ostringstream reportText;
-  std::ostringstream consoleText;
-  std::istringstream keyboard{""};
-  OutputUnit reportUnit{OutputUnit::Kind::TextFile, reportText};
-  OutputUnit consoleUnit{OutputUnit::Kind::Console, consoleText};
-  ScratchFile scratch;
-  RunUnits io;
-  std::string scratchPath;
-
-  explicit ReliabilityHarness(const std::string& name) {
-    io.report = &reportUnit;
-    io.console = &consoleUnit;
-    io.keyboard = &keyboard;
-    io.scratch = &scratch;
-    scratchPath = (std::filesystem::path(::testing::TempDir()) / ("kovlan_reliability_" + name + ".tmp")).string();
-    EXPECT_TRUE(scratch.Open(scratchPath));
-  }
-  ~ReliabilityHarness() { scratch.Close(true); }
+  MemoryRows rows;  // rows 1..n of the design matrix, coefficients 1..u
 
   void AddStation(int k, double north, double east) {
     store.StationTable[static_cast<std::size_t>(k)].north = north;
@@ -90,8 +71,8 @@ class ReliabilityHarness {
     rows_.push_back({group, stations, sigma, residual, std::move(a)});
   }
 
-  // Counts and groups into the store, the design rows into the scratch file
-  // (then rewound) and, with `invert`, Q = (A'PA)^-1 into the matrix storage.
+  // Counts and groups into the store, the design rows into `rows` and, with
+  // `invert`, Q = (A'PA)^-1 into the matrix storage.
   void Finish(bool invert = true) {
     const int u = 2 * store.stationCount;
     const int n = static_cast<int>(rows_.size());
@@ -116,12 +97,11 @@ class ReliabilityHarness {
       store.StationIndexTable[i] = row.stations;
       std::vector<double> a(static_cast<std::size_t>(u) + 1, 0.0);
       for (const auto& [j, c] : row.a) a[static_cast<std::size_t>(j)] += c;
-      scratch.WriteRow(&a[1], u);
+      rows.Append({a.begin() + 1, a.end()});
       for (int k = 1; k <= u; ++k) {
         for (int j = 1; j <= u; ++j) normal[Index(u, k, j)] += a[k] * a[j] / (row.sigma * row.sigma);
       }
     }
-    scratch.Rewind();
     if (!invert) return;
     Invert(normal, u);
     for (int k = 1; k <= u; ++k) {
@@ -129,9 +109,17 @@ class ReliabilityHarness {
     }
   }
 
-  std::vector<std::string> ReportRecords() const { return Records(reportText.str()); }
-
-  static std::vector<std::string> Records(const std::string& all) { return SplitRecords(all); }
+  // The analysis as an iteration runs it: the tau critical value first,
+  // while it is 0.0 and can be computed, then the row cofactors from the
+  // design rows.
+  ReliabilityResult Analyse() {
+    TauOutcome tau{true, store.tauCriticalValue};
+    if (tau.criticalValue == 0.0) {
+      tau = TauCriticalValue(store.significanceLevel, store.observationCount, store.degreesOfFreedom);
+      store.tauCriticalValue = tau.criticalValue;
+    }
+    return ReliabilityAnalysis(store, AdjustedObservationCofactors(store, rows), tau);
+  }
 
  private:
   std::vector<HandRow> rows_;

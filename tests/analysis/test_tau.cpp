@@ -2,14 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "analysis/tau.h"
 #include "analysis/tau_search.h"
 #include "io/report_writer.h"
-#include "io/run_units.h"
-#include "model/network_store.h"
 
 namespace kovlan {
 namespace {
@@ -17,20 +14,6 @@ namespace {
 constexpr double kAlpha = 0.05000000074505806;
 
 double PerObservationLevel(int n) { return std::pow(1.0 - kAlpha, 1.0 / n); }
-
-struct TauRun {
-  NetworkStore store;
-  std::ostringstream consoleText;
-  OutputUnit console{OutputUnit::Kind::Console, consoleText};
-  RunUnits io;
-
-  TauRun(int n, int r) {
-    store.observationCount = n;
-    store.degreesOfFreedom = r;
-    io.console = &console;
-    TauCriticalValue(store, io);
-  }
-};
 
 TEST(TauConstants, SinglePrecisionValues) {
   EXPECT_EQ(SinglePrecisionPi(), 3.1415927410125732);
@@ -61,10 +44,10 @@ TEST(TauCriticalValue, ReferenceCases) {
     SCOPED_TRACE(::testing::Message() << "n=" << c.n << " r=" << c.r);
     const double t = StudentQuantileOnGrid(PerObservationLevel(c.n), c.r - 1);
     EXPECT_NEAR(t, c.t, c.tTolerance);
-    TauRun run(c.n, c.r);
-    EXPECT_EQ(EditFixed(run.store.tauCriticalValue, 6, 4), c.tau);
-    EXPECT_LT(run.store.tauCriticalValue, std::sqrt(static_cast<double>(c.r)));
-    EXPECT_EQ(run.consoleText.str(), "");
+    const TauOutcome tau = TauCriticalValue(kAlpha, c.n, c.r);
+    EXPECT_TRUE(tau.computed);
+    EXPECT_EQ(EditFixed(tau.criticalValue, 6, 4), c.tau);
+    EXPECT_LT(tau.criticalValue, std::sqrt(static_cast<double>(c.r)));
   }
 }
 
@@ -73,8 +56,7 @@ TEST(TauCriticalValue, LevelForTenObservations) {
 }
 
 TEST(TauCriticalValue, TriangleHeadingValue) {
-  TauRun run(9, 3);
-  EXPECT_EQ(EditFixed(run.store.tauCriticalValue, 5, 3), "1.722");
+  EXPECT_EQ(EditFixed(TauCriticalValue(kAlpha, 9, 3).criticalValue, 5, 3), "1.722");
 }
 
 TEST(TauCriticalValue, SearchResultIsGridValuePlusHalfStep) {
@@ -90,9 +72,9 @@ TEST(TauCriticalValue, SearchResultIsGridValuePlusHalfStep) {
 TEST(TauCriticalValue, NoValueWithOneDegreeOfFreedomOrLess) {
   for (int r : {1, 0}) {
     SCOPED_TRACE(r);
-    TauRun run(12, r);
-    EXPECT_EQ(run.store.tauCriticalValue, 0.0);
-    EXPECT_EQ(run.consoleText.str(), "\n  =====> GRAU DE LIBERDADE =1, TAU NAO SERA CALCULADO");
+    const TauOutcome tau = TauCriticalValue(kAlpha, 12, r);
+    EXPECT_FALSE(tau.computed);
+    EXPECT_EQ(tau.criticalValue, 0.0);
   }
 }
 

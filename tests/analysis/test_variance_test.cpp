@@ -1,4 +1,4 @@
-// Chi-square and normal quantiles of the variance-factor test.
+// The variance-factor test with its chi-square and normal quantiles.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,8 +16,8 @@ struct GoldsteinCase {
   int f;
   const char* upperQuantile;  // quantile(0.025, f), 4 decimals
   const char* lowerQuantile;  // quantile(0.975, f), 4 decimals
-  const char* lowerLimit;     // quantile(0.975, f) / f in F10.3
-  const char* upperLimit;     // quantile(0.025, f) / f in F10.3
+  const char* chiSquareLower;     // quantile(0.975, f) / f in F10.3
+  const char* chiSquareUpper;     // quantile(0.025, f) / f in F10.3
 };
 
 // Tabulated chi-square values to the printed precision; f = 1 and 2 take the
@@ -36,8 +36,8 @@ TEST(ChiSquareQuantile, ReproducesReferenceTable) {
     const double lower = ChiSquareQuantile(kOneMinusAlphaHalf, c.f);
     EXPECT_EQ(EditFixed(upper, static_cast<int>(std::string(c.upperQuantile).size()), 4), c.upperQuantile);
     EXPECT_EQ(EditFixed(lower, static_cast<int>(std::string(c.lowerQuantile).size()), 4), c.lowerQuantile);
-    EXPECT_EQ(EditFixed(lower / c.f, 10, 3), c.lowerLimit);
-    EXPECT_EQ(EditFixed(upper / c.f, 10, 3), c.upperLimit);
+    EXPECT_EQ(EditFixed(lower / c.f, 10, 3), c.chiSquareLower);
+    EXPECT_EQ(EditFixed(upper / c.f, 10, 3), c.chiSquareUpper);
   }
 }
 
@@ -68,6 +68,26 @@ TEST(NormalQuantile, OutsideTheOpenIntervalGivesTheHugeValue) {
   EXPECT_EQ(NormalQuantile(0.0f), -1.0000000150474662e30);
   EXPECT_EQ(NormalQuantile(-0.5f), -1.0000000150474662e30);
   EXPECT_EQ(NormalQuantile(1.0f), 1.0000000150474662e30);
+}
+
+TEST(TestVarianceFactor, UnitVarianceFactorPassesWithTenDegreesOfFreedom) {
+  const VarianceTest test = TestVarianceFactor(10.0, 10);
+  EXPECT_EQ(test.varianceFactor, 1.0);
+  EXPECT_EQ(test.weightedSquareSum, 10.0);
+  EXPECT_EQ(test.degreesOfFreedom, 10);
+  EXPECT_EQ(EditFixed(test.chiSquareLower, 10, 3), "      .325");
+  EXPECT_EQ(EditFixed(test.chiSquareUpper, 10, 3), "     2.048");
+  EXPECT_TRUE(test.passed);
+  const VarianceTest thirty = TestVarianceFactor(30.0, 30);
+  EXPECT_EQ(EditFixed(thirty.chiSquareLower, 10, 3), "      .560");
+  EXPECT_EQ(EditFixed(thirty.chiSquareUpper, 10, 3), "     1.566");
+}
+
+TEST(TestVarianceFactor, VarianceFactorOnALimitFails) {
+  // With one degree of freedom the limits are the quantiles themselves.
+  EXPECT_FALSE(TestVarianceFactor(ChiSquareQuantile(kOneMinusAlphaHalf, 1), 1).passed);
+  EXPECT_FALSE(TestVarianceFactor(ChiSquareQuantile(kAlphaHalf, 1), 1).passed);
+  EXPECT_TRUE(TestVarianceFactor(1.0, 1).passed);
 }
 
 }  // namespace

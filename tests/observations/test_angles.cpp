@@ -6,7 +6,7 @@
 #include <string>
 
 #include "observations/angles.h"
-#include "observations/directions.h"
+#include "observations/geometry.h"
 #include "observations/equation_check.h"
 #include "observations/observation_harness.h"
 

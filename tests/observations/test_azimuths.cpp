@@ -7,7 +7,7 @@
 #include <string>
 
 #include "observations/azimuths.h"
-#include "observations/directions.h"
+#include "observations/geometry.h"
 #include "observations/equation_check.h"
 #include "observations/observation_harness.h"
 

@@ -26,6 +26,7 @@
 #include "io/report_writer.h"
 #include "io/run_units.h"
 #include "io/scratch_file.h"
+#include "analysis/adjustment_result.h"
 #include "model/network_store.h"
 #include "run/driver.h"
 #include "run/header.h"
@@ -238,9 +239,15 @@ Solution Adjust(const Network& net, int iterations) {
 }
 
 // The library calls of a program run, with the console, report and plot
-// captured in memory; the store is kept for inspection.
-std::unique_ptr<NetworkStore> RunLibrary(const fs::path& data, const fs::path& folder) {
-  auto store = std::make_unique<NetworkStore>();
+// captured in memory; the store and the results are kept for inspection.
+struct LibraryRun {
+  std::unique_ptr<NetworkStore> store = std::make_unique<NetworkStore>();
+  AdjustmentResult result;
+};
+
+LibraryRun RunLibrary(const fs::path& data, const fs::path& folder) {
+  LibraryRun run;
+  NetworkStore* store = run.store.get();
   std::ostringstream consoleText, reportText, plotText;
   std::istringstream keys;
   OutputUnit console(OutputUnit::Kind::Console, consoleText);
@@ -254,12 +261,12 @@ std::unique_ptr<NetworkStore> RunLibrary(const fs::path& data, const fs::path& f
       .console = &console, .report = &report, .plot = &plot, .data = &reader, .scratch = &tmp, .keyboard = &keys};
   try {
     ReadNetworkHeader(*store, io);
-    AdjustNetwork(*store, io);
+    run.result = AdjustNetwork(*store, io);
   } catch (const OrderlyStop&) {
     ADD_FAILURE() << "the adjustment stopped:\n" << consoleText.str();
   }
   tmp.Close(true);
-  return store;
+  return run;
 }
 
 // Adjusted north and east (1 mm) of the last result block of a report, and
@@ -309,11 +316,21 @@ void CheckExample(const std::string& stem, int expectedDefect) {
   std::ostringstream reportText;
   reportText << std::ifstream(folder / (stem + ".txt"), std::ios::binary).rdbuf();
 
-  // The same run through the library, for the full-precision store.
-  const std::unique_ptr<NetworkStore> store = RunLibrary(data, folder);
+  // The same run through the library, for the full-precision store and results.
+  const LibraryRun library = RunLibrary(data, folder);
+  const NetworkStore* store = library.store.get();
+  const AdjustmentResult& result = library.result;
   const int u = store->unknownCount, n = store->observationCount;
   const int iterations = std::min(store->iteration, store->maxIterations);
-  EXPECT_EQ(store->datumDefect, expectedDefect);
+  ASSERT_EQ(static_cast<int>(result.iterations.size()), iterations);
+  EXPECT_TRUE(result.converged);
+  EXPECT_EQ(result.datumDefect, expectedDefect);
+  EXPECT_EQ(result.freeNetwork, expectedDefect > 0);
+  EXPECT_LE(result.Final().largestCorrection, store->convergenceTolerance);
+  for (const AdjustedStation& s : result.Final().stations) {  // the final results are the store's coordinates
+    EXPECT_EQ(s.north, store->StationTable[s.station].north);
+    EXPECT_EQ(s.east, store->StationTable[s.station].east);
+  }
   int blocks = 0;
   const auto printed = LastResultBlock(reportText.str(), store->stationCount, blocks);
   EXPECT_EQ(blocks, iterations);
@@ -328,18 +345,20 @@ void CheckExample(const std::string& stem, int expectedDefect) {
   ASSERT_EQ(net.stations, store->stationCount);
   ASSERT_EQ(static_cast<int>(net.rows.size()), n);
   const Solution mine = Adjust(net, iterations);
-  EXPECT_EQ(u - mine.rank, store->datumDefect);
+  EXPECT_EQ(u - mine.rank, result.datumDefect);
   const double largest = MaxDifference(*store, mine);
   EXPECT_LE(largest, 1e-6);
 
   // Sum of the redundancy numbers, trace(I - A Q A' P) = n - sum_i w_i' Q w_i,
-  // w_i = sqrt(p_i) a_i of the last iteration, Q the program's cofactor matrix.
+  // w_i = sqrt(p_i) a_i of the last iteration, Q the program's final cofactor
+  // matrix as the results hold it.
+  ASSERT_EQ(result.unknownCount, u);
   double traceAQAtP = 0.0;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < u; ++j)
-      for (int k = 0; k < u; ++k) traceAQAtP += mine.last.a(i, j) * store->N(j + 1, k + 1) * mine.last.a(i, k);
+      for (int k = 0; k < u; ++k) traceAQAtP += mine.last.a(i, j) * result.Cofactor(j + 1, k + 1) * mine.last.a(i, k);
   const double redundancy = n - traceAQAtP;
-  EXPECT_NEAR(redundancy, n - u + store->datumDefect, 1e-6);
+  EXPECT_NEAR(redundancy, n - u + result.datumDefect, 1e-6);
 
   // The fully converged solution lies within the program's stopping tolerance.
   const Solution converged = Adjust(net, 0);
@@ -347,7 +366,7 @@ void CheckExample(const std::string& stem, int expectedDefect) {
   const double toConverged = MaxDifference(*store, converged);
   EXPECT_LE(toConverged, store->convergenceTolerance);
   std::printf("[ check    ] %s: %d iterations, max |dx| %.3g m, trace R %.12f (n-u+d = %d), %.3g m to converged\n",
-              stem.c_str(), iterations, largest, redundancy, n - u + store->datumDefect, toConverged);
+              stem.c_str(), iterations, largest, redundancy, n - u + result.datumDefect, toConverged);
 }
 
 TEST(IndependentCheck, ConstrainedNetworkMatchesHouseholderSolution) { CheckExample("controle", 0); }

@@ -1,9 +1,14 @@
-// Distance and grid azimuth between two points of the plane, and the
-// conversions between radians and degrees, minutes and seconds of arc.
-#include "observations/directions.h"
+// Distance and grid azimuth between two points of the plane, the sights
+// between stations with the gradients of their distance, azimuth and angle,
+// and the conversions between radians and degrees, minutes and seconds of
+// arc.
+#include "observations/geometry.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
+
+#include "model/numeric_guards.h"
 
 namespace kovlan {
 
@@ -21,6 +26,46 @@ void DirectionAndDistance(double fromNorth, double fromEast, double toNorth, dou
   }
   azimuth = std::atan2(dE, dN);  // clockwise from grid north, -pi..pi
   if (azimuth < 0.0) azimuth += TWO_PI;
+}
+
+Sight SightBetween(const NetworkStore& store, int from, int to) {
+  const Station& a = store.StationTable[static_cast<std::size_t>(from)];
+  const Station& b = store.StationTable[static_cast<std::size_t>(to)];
+  Sight sight;
+  sight.dN = b.north - a.north;
+  sight.dE = b.east - a.east;
+  DirectionAndDistance(a.north, a.east, b.north, b.east, sight.distance, sight.azimuth);
+  return sight;
+}
+
+double ClockwiseAngle(const Sight& toFrom, const Sight& toTo) {
+  double angle = toTo.azimuth - toFrom.azimuth;
+  if (angle < 0.0) angle += TWO_PI;
+  return angle;
+}
+
+std::array<double, 4> DistanceGradient(const Sight& line) {
+  const double d = line.distance;
+  return {GuardedQuotient(-line.dN, d), GuardedQuotient(-line.dE, d), GuardedQuotient(line.dN, d),
+          GuardedQuotient(line.dE, d)};
+}
+
+std::array<double, 4> AzimuthGradient(const Sight& line) {
+  const double f = GuardedQuotient(ARCSEC_PER_RADIAN, line.distance * line.distance);  // arc seconds / m^2
+  return {line.dE * f, -line.dN * f, -line.dE * f, line.dN * f};
+}
+
+std::array<double, 6> AngleGradient(const Sight& back, const Sight& ahead) {
+  const std::array<double, 4> b = AzimuthGradient(back);
+  const std::array<double, 4> a = AzimuthGradient(ahead);
+  // The at station is the from station of both sights.
+  return {a[0] - b[0], a[1] - b[1], -b[2], -b[3], a[2], a[3]};
+}
+
+std::array<int, 4> LineUnknowns(int from, int to) { return {2 * from - 1, 2 * from, 2 * to - 1, 2 * to}; }
+
+std::array<int, 6> AngleUnknowns(int at, int back, int ahead) {
+  return {2 * at - 1, 2 * at, 2 * back - 1, 2 * back, 2 * ahead - 1, 2 * ahead};
 }
 
 namespace {

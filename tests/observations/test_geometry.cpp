@@ -1,12 +1,15 @@
-// Distance and grid azimuth between two points, and the conversions between
-// radians and degrees, minutes and seconds.
+// Distance and grid azimuth between two points, the gradients of distance,
+// azimuth and angle, and the conversions between radians and degrees,
+// minutes and seconds.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
-#include "observations/directions.h"
+#include "observations/geometry.h"
 
 namespace kovlan {
 namespace {
@@ -51,6 +54,64 @@ TEST(DirectionAndDistance, NearZeroNorthDifferenceSkipsTheArcTangent) {
   // 0.0001 as a double lies above the single-precision bound: arc tangent.
   DirectionAndDistance(0.0, 0.0, 0.0001, 0.0001, d, az);
   EXPECT_DOUBLE_EQ(az, PI / 4.0);
+}
+
+// Three stations of a store at arbitrary (non-round) coordinates.
+NetworkStore ThreeStations() {
+  NetworkStore store;
+  store.stationCount = 3;
+  store.StationTable[1] = Station{"A   ", 1012.345, 2034.567};
+  store.StationTable[2] = Station{"B   ", 1234.987, 2011.113};
+  store.StationTable[3] = Station{"C   ", 998.765, 2301.441};
+  return store;
+}
+
+TEST(Gradients, AngleIsTheDifferenceOfTheAzimuthsWithTheBitsOfTheExplicitFormula) {
+  const NetworkStore store = ThreeStations();
+  const Sight back = SightBetween(store, 1, 2);
+  const Sight ahead = SightBetween(store, 1, 3);
+  const double f1 = ARCSEC_PER_RADIAN / (back.distance * back.distance);
+  const double f2 = ARCSEC_PER_RADIAN / (ahead.distance * ahead.distance);
+  // The derivatives of azimuth(ahead) - azimuth(back), written out.
+  const std::array<double, 6> explicitRow = {ahead.dE * f2 - back.dE * f1, back.dN * f1 - ahead.dN * f2,
+                                             back.dE * f1,                 -back.dN * f1,
+                                             -ahead.dE * f2,               ahead.dN * f2};
+  const std::array<double, 6> row = AngleGradient(back, ahead);
+  for (std::size_t c = 0; c < 6; ++c) EXPECT_EQ(std::memcmp(&row[c], &explicitRow[c], sizeof(double)), 0) << c;
+  EXPECT_EQ(AngleUnknowns(1, 2, 3), (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(LineUnknowns(3, 1), (std::array<int, 4>{5, 6, 1, 2}));
+}
+
+// Central differences of the distance and the azimuth (arc seconds) of the
+// line 1 -> 2 against their gradients, for each coordinate in turn.
+TEST(Gradients, DistanceAndAzimuthMatchCentralDifferences) {
+  NetworkStore store = ThreeStations();
+  const Sight line = SightBetween(store, 1, 2);
+  const std::array<double, 4> gd = DistanceGradient(line);
+  const std::array<double, 4> ga = AzimuthGradient(line);
+  const std::array<int, 4> unknowns = LineUnknowns(1, 2);
+  constexpr double kStep = 1.0e-4;  // m
+  for (std::size_t c = 0; c < 4; ++c) {
+    Station& s = store.StationTable[static_cast<std::size_t>((unknowns[c] + 1) / 2)];
+    double& coordinate = unknowns[c] % 2 == 1 ? s.north : s.east;
+    const double saved = coordinate;
+    coordinate = saved + kStep;
+    const Sight plus = SightBetween(store, 1, 2);
+    coordinate = saved - kStep;
+    const Sight minus = SightBetween(store, 1, 2);
+    coordinate = saved;
+    EXPECT_NEAR(gd[c], (plus.distance - minus.distance) / (2.0 * kStep), 1e-8) << c;
+    EXPECT_NEAR(ga[c], (plus.azimuth - minus.azimuth) * ARCSEC_PER_RADIAN / (2.0 * kStep), 1e-5) << c;
+  }
+}
+
+TEST(Gradients, LineOfZeroLengthGivesNotANumber) {
+  Sight point;  // dN = dE = distance = 0
+  for (double g : DistanceGradient(point)) EXPECT_TRUE(std::isnan(g));
+  for (double g : AzimuthGradient(point)) EXPECT_TRUE(std::isnan(g));
+  // A length whose square underflows: the azimuth scale is NaN, not infinite.
+  point.dN = point.distance = 1e-170;
+  for (double g : AzimuthGradient(point)) EXPECT_TRUE(std::isnan(g));
 }
 
 TEST(RadiansToDms, TruncatesWithoutCarry) {

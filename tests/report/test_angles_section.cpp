@@ -1,40 +1,34 @@
+// The adjusted-angles section written from the adjusted angles.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "analysis/angles_report.h"
-#include "test_coordinates_harness.h"
+#include "analysis/test_coordinates_harness.h"
+#include "report/angles_section.h"
+#include "report/section_text.h"
 
 namespace kovlan {
 namespace {
 
+using testing::AddAngleRow;
+using testing::LoadAngle;
 using testing::SectionHarness;
+using testing::SectionRecords;
 
-// At A (origin); B and C 100 m away in the directions given by (north, east).
-void LoadAngle(SectionHarness& h, double northB, double eastB, double northC, double eastC) {
-  h.AddStation(1, 0.0, 0.0, "A");
-  h.AddStation(2, northB, eastB, "B");
-  h.AddStation(3, northC, eastC, "C");
-  h.SetDiagonalCofactors(1e-6);
+std::vector<std::string> Section(const SectionHarness& h) {
+  return SectionRecords([&](OutputUnit& unit) { ReportAdjustedAngles(unit, AdjustedAngles(h.store)); });
 }
 
-void AddAngleRow(SectionHarness& h, int at, int back, int forward) {
-  const int row = ++h.store.angleCount;
-  h.store.StationIndexTable[row] = {0, at, back, forward};
-}
-
-std::vector<std::string> RowsOf(SectionHarness& h) {
-  ReportAdjustedAngles(h.store, h.io);
-  std::vector<std::string> records = h.ReportRecords();
+std::vector<std::string> RowsOf(const SectionHarness& h) {
+  const std::vector<std::string> records = Section(h);
   return {records.begin() + 9, records.end()};  // after the heading
 }
 
-TEST(ReportAdjustedAngles, HeadingAndRightAngle) {
+TEST(AnglesSection, HeadingAndRightAngle) {
   SectionHarness h;
   LoadAngle(h, 100.0, 0.0, 0.0, 100.0);
   AddAngleRow(h, 1, 2, 3);
-  ReportAdjustedAngles(h.store, h.io);
   const std::vector<std::string> expected = {
       "",
       "",
@@ -48,17 +42,17 @@ TEST(ReportAdjustedAngles, HeadingAndRightAngle) {
       // sigma = 2 * 206264.806 / 100 * 1e-3 arc seconds
       "     A         B         C               90    0     .00       4.13",
   };
-  EXPECT_EQ(h.ReportRecords(), expected);
+  EXPECT_EQ(Section(h), expected);
 }
 
-TEST(ReportAdjustedAngles, NegativeDifferenceIsTurnedIntoZeroToFullCircle) {
+TEST(AnglesSection, NegativeDifferenceIsTurnedIntoZeroToFullCircle) {
   SectionHarness h;
   LoadAngle(h, 100.0, -100.0, 100.0, 100.0);  // back 315 degrees, forward 45
   AddAngleRow(h, 1, 2, 3);
   EXPECT_EQ(RowsOf(h), std::vector<std::string>{"     A         B         C               90    0     .00       2.92"});
 }
 
-TEST(ReportAdjustedAngles, OneRowPerAngleEvenWhenRepeated) {
+TEST(AnglesSection, OneRowPerAngleEvenWhenRepeated) {
   SectionHarness h;
   LoadAngle(h, 100.0, 0.0, 0.0, 100.0);
   AddAngleRow(h, 1, 2, 3);
@@ -70,19 +64,18 @@ TEST(ReportAdjustedAngles, OneRowPerAngleEvenWhenRepeated) {
   EXPECT_EQ(rows[2], "     A         C         B              270    0     .00       4.13");
 }
 
-TEST(ReportAdjustedAngles, CoincidentStationShowsAsterisks) {
+TEST(AnglesSection, CoincidentStationShowsAsterisks) {
   SectionHarness h;
   LoadAngle(h, 0.0, 0.0, 0.0, 100.0);  // back station on top of the at station
   AddAngleRow(h, 1, 2, 3);
   EXPECT_EQ(RowsOf(h), std::vector<std::string>{"     A         B         C                0    0     .00 **********"});
 }
 
-TEST(ReportAdjustedAngles, StationNumberOutsideTheStoreIsShownNotComputed) {
+TEST(AnglesSection, StationNumberOutsideTheStoreIsShownNotComputed) {
   SectionHarness h;
   LoadAngle(h, 100.0, 0.0, 0.0, 100.0);
   AddAngleRow(h, 0, 2, 3);
-  EXPECT_EQ(RowsOf(h),
-            std::vector<std::string>{"               B         C                0    0   ***** **********"});
+  EXPECT_EQ(RowsOf(h), std::vector<std::string>{"               B         C                0    0   ***** **********"});
 }
 
 }  // namespace

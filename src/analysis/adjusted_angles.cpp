@@ -1,0 +1,53 @@
+// Adjusted horizontal angles with standard deviations propagated from the
+// unscaled cofactor matrix over the six coordinates of the at, back and
+// forward stations (propagation of variances; the gradient is the angle's
+// observation-equation row).
+#include "analysis/adjusted_angles.h"
+
+#include <array>
+#include <cstddef>
+
+#include "analysis/cofactor_tools.h"
+#include "observations/geometry.h"
+
+namespace kovlan {
+namespace {
+
+AdjustedAngle AngleOfRow(const NetworkStore& store, int row) {
+  static const Station kNoStation;  // blank name, for a station number out of range
+  const auto& stations = store.StationIndexTable[static_cast<std::size_t>(row)];
+  AdjustedAngle angle;
+  angle.row = row;
+  angle.at = stations[1];
+  angle.back = stations[2];
+  angle.ahead = stations[3];
+  const auto name = [&](int k) -> const std::string& {
+    return StationInStore(k) ? store.StationTable[static_cast<std::size_t>(k)].name : kNoStation.name;
+  };
+  angle.atName = name(angle.at);
+  angle.backName = name(angle.back);
+  angle.aheadName = name(angle.ahead);
+  // Cannot come from a data file the reader accepted; shown, not computed.
+  angle.computed = StationInStore(angle.at) && StationInStore(angle.back) && StationInStore(angle.ahead);
+  if (!angle.computed) return angle;
+
+  const Sight back = SightBetween(store, angle.at, angle.back);
+  const Sight ahead = SightBetween(store, angle.at, angle.ahead);
+  angle.angle = ClockwiseAngle(back, ahead);
+  const std::array<int, 6> unknowns = AngleUnknowns(angle.at, angle.back, angle.ahead);
+  double block[36];
+  GatherCofactorBlock(store, unknowns.data(), 6, block);
+  angle.sigma = PropagatedStdDev(AngleGradient(back, ahead).data(), block, 6);
+  return angle;
+}
+
+}  // namespace
+
+std::vector<AdjustedAngle> AdjustedAngles(const NetworkStore& store) {
+  std::vector<AdjustedAngle> angles;
+  angles.reserve(static_cast<std::size_t>(store.angleCount > 0 ? store.angleCount : 0));
+  for (int row = 1; row <= store.angleCount; ++row) angles.push_back(AngleOfRow(store, row));
+  return angles;
+}
+
+}  // namespace kovlan

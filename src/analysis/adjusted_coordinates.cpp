@@ -1,0 +1,30 @@
+// Adjusted coordinates with their standard deviations sigma = sqrt(q) and
+// the absolute error ellipse of each station's 2 x 2 cofactor block.
+#include "analysis/adjusted_coordinates.h"
+
+#include <cstddef>
+
+#include "model/numeric_guards.h"
+
+namespace kovlan {
+
+std::vector<AdjustedStation> AdjustedStations(const NetworkStore& store) {
+  std::vector<AdjustedStation> stations;
+  stations.reserve(static_cast<std::size_t>(store.stationCount));
+  for (int k = 1; k <= store.stationCount; ++k) {
+    const Station& station = store.StationTable[static_cast<std::size_t>(k)];
+    AdjustedStation s;
+    s.station = k;
+    s.name = station.name;
+    s.north = station.north;
+    s.east = station.east;
+    s.cofactors = CofactorsOfStation(store, k);
+    s.sigmaNorth = 1000.0 * GuardedSqrt(s.cofactors.qNN);
+    s.sigmaEast = 1000.0 * GuardedSqrt(s.cofactors.qEE);
+    s.ellipse = ErrorEllipse(s.cofactors.qNN, s.cofactors.qEE, s.cofactors.qNE);
+    stations.push_back(s);
+  }
+  return stations;
+}
+
+}  // namespace kovlan

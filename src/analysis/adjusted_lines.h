@@ -1,0 +1,40 @@
+// Adjusted distance and grid azimuth of every pair of stations with their
+// propagated standard deviations, the short-line test, the relative error
+// ellipse and the relative precision 1/n of the distance.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/error_ellipse.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+struct AdjustedLine {
+  int from = 0;  // station i
+  int to = 0;    // station j > i
+  std::string fromName, toName;  // 4 characters each
+  double distance = 0.0;         // m
+  double azimuth = 0.0;          // rad, grid azimuth from i to j
+  double sigmaDistance = 0.0;    // mm
+  double sigmaAzimuth = 0.0;     // arc seconds
+  bool shortLine = false;        // IsShortLine: the azimuth's sigma makes it meaningless
+  Ellipse relativeEllipse;       // of the coordinate differences: semi-axes mm, azimuth whole degrees
+  // n of the relative precision 1/n of the distance; none for coincident
+  // stations, a zero sigma or a ratio beyond 1e18.
+  std::optional<long long> relativePrecision;
+};
+
+// The pairs (1,2), (1,3), ..., (s-1,s) at the current coordinates.
+std::vector<AdjustedLine> AdjustedLines(const NetworkStore& store);
+
+// sigmaAzimuth (arc seconds) >= 100 and distance (m) < 10.
+bool IsShortLine(double distance, double sigmaAzimuth);
+
+// n = trunc(1000 * distance / sigmaDistance) (distance in m, sigmaDistance in
+// mm); none when the ratio is not finite or not within +-1e18.
+std::optional<long long> RelativePrecision(double distance, double sigmaDistance);
+
+}  // namespace kovlan

@@ -1,0 +1,51 @@
+// The results of an adjustment as data: every iteration's corrections,
+// residuals, variance-factor test, reliability, adjusted coordinates, lines
+// and angles, and the facts of the whole run, for the report and any other
+// output to take without computing anything again.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "analysis/adjusted_angles.h"
+#include "analysis/adjusted_coordinates.h"
+#include "analysis/adjusted_lines.h"
+#include "analysis/corrections.h"
+#include "analysis/reliability.h"
+#include "analysis/residuals.h"
+#include "analysis/variance_test.h"
+
+namespace kovlan {
+
+struct IterationResult {
+  int iteration = 0;                           // 1-based
+  std::vector<StationCorrection> corrections;  // m
+  double largestCorrection = 0.0;              // m, the largest |X(i)|
+  Residuals residuals;
+  VarianceTest variance;
+  ReliabilityResult reliability;
+  std::vector<AdjustedStation> stations;
+  std::vector<AdjustedLine> lines;
+  std::vector<AdjustedAngle> angles;  // empty without angle observations
+};
+
+struct AdjustmentResult {
+  std::vector<IterationResult> iterations;  // in run order; the last one is the final result
+  bool converged = false;  // the last iteration's corrections are all within the tolerance
+  bool freeNetwork = false;
+  int datumDefect = 0;     // free network: dimension of the datum null space
+  int unknownCount = 0;    // u = 2 * stationCount
+  // The cofactor matrix Q of the coordinates after the last iteration (m^2):
+  // u x u, column after column.
+  std::vector<double> cofactors;
+
+  // The final result (an adjustment that returns has run at least one iteration).
+  const IterationResult& Final() const { return iterations.back(); }
+  // Q(i, j), 1-based unknowns (2k - 1 north, 2k east of station k).
+  double Cofactor(int i, int j) const {
+    return cofactors[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(unknownCount) +
+                     static_cast<std::size_t>(i - 1)];
+  }
+};
+
+}  // namespace kovlan

@@ -1,0 +1,30 @@
+// The corrections X = Q U of one iteration applied to the approximate
+// coordinates of every station (metres).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/network_store.h"
+
+namespace kovlan {
+
+struct StationCorrection {
+  int station = 0;
+  std::string name;          // 4 characters
+  double oldNorth = 0.0;     // m, before the corrections
+  double oldEast = 0.0;      // m
+  double northCorrection = 0.0;  // m, X(2k - 1)
+  double eastCorrection = 0.0;   // m, X(2k)
+  double north = 0.0;        // m, old + correction
+  double east = 0.0;         // m
+};
+
+// Stations 1..stationCount with the corrections of the CorrectionVector
+// added to the coordinates of the StationTable (the table is not changed).
+std::vector<StationCorrection> CorrectedCoordinates(const NetworkStore& store);
+
+// The largest |X(i)| over the unknowns (m); a NaN correction is passed over.
+double LargestCorrection(const NetworkStore& store);
+
+}  // namespace kovlan

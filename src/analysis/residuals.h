@@ -1,0 +1,27 @@
+// Residuals of the observations, v = A X - L, from the design rows read back
+// after the normal equations, and their weighted square sum vTPv.
+#pragma once
+
+#include <vector>
+
+#include "model/design_row_source.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+struct RowResidual {
+  RowKind kind = RowKind::Angle;
+  double residual = 0.0;  // arc seconds (angles, azimuths) or m (distances, positions)
+};
+
+struct Residuals {
+  std::vector<RowResidual> rows;  // rows 1..observationCount at index 0..n-1
+  double weightedSquareSum = 0.0;  // vTPv, dimensionless
+};
+
+// v(i) = sum_j a(i, j) X(j) - L(i) for the rows i = 1..observationCount, read
+// in order from the start of `rows` (which is rewound before and after); a
+// held row (see IsHeldRow) gets v = 0 and adds nothing to vTPv = sum v^2 / sigma^2.
+Residuals ComputeResiduals(const NetworkStore& store, DesignRowSource& rows);
+
+}  // namespace kovlan

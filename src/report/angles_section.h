@@ -1,0 +1,14 @@
+// Report section of the adjusted angles (degrees, minutes, seconds) with
+// their standard deviations (arc seconds).
+#pragma once
+
+#include <vector>
+
+#include "analysis/adjusted_angles.h"
+#include "io/report_writer.h"
+
+namespace kovlan {
+
+void ReportAdjustedAngles(OutputUnit& report, const std::vector<AdjustedAngle>& angles);
+
+}  // namespace kovlan

@@ -1,0 +1,69 @@
+// "DISTANCIAS E AZIMUTES AJUSTADOS E SEUS DESVIOS PADRAO": per pair an
+// optional short-line warning, the pair row (whose layout the circle test of
+// the relative ellipse picks) and the relative precision.
+#include "report/lines_section.h"
+
+#include "observations/geometry.h"
+#include "report/report_separator.h"
+
+namespace kovlan {
+namespace {
+
+// The relative-precision layout for n, the integer field just wide enough.
+const Layout& RelativePrecisionLayout(long long n) {
+  static const Layout kI3("(5X,A4,' - ',A4,'        1/',I3,/)");
+  static const Layout kI4("(5X,A4,' - ',A4,'        1/',I4,/)");
+  static const Layout kI5("(5X,A4,' - ',A4,'        1/',I5,/)");
+  static const Layout kI6("(5X,A4,' - ',A4,'        1/',I6,/)");
+  static const Layout kI7("(5X,A4,' - ',A4,'        1/',I7,/)");
+  static const Layout kI10("(5X,A4,' - ',A4,'        1/',I10,/)");
+  if (n <= 999) return kI3;
+  if (n <= 9999) return kI4;
+  if (n <= 99999) return kI5;
+  if (n <= 999999) return kI6;
+  if (n <= 9999999) return kI7;
+  return kI10;
+}
+
+void WriteLine(OutputUnit& report, const AdjustedLine& line) {
+  static const Layout shortLine("(I3,'  TO ',I3,' Linha curta, o sigma do azimute a',' torna insignificante')");
+  static const Layout ellipseRow("(' ',I2,1X,'=>',I3,F12.4,1X,F8.1,I13,I4,F7.2,F9.2)");
+  // The eight values end the record before the last two real fields, so
+  // neither they nor the word CIRCULO are written.
+  static const Layout circleRow("(' ',I2,' TO',I3,F12.4,F6.1,10X,I6,I4,F7.2,F9.2,F6.1,F7.1,7X,'CIRCULO')");
+
+  if (line.shortLine) WriteWithLayout(report, shortLine, {line.from, line.to});
+  const Dms dms = RadiansToDms(line.azimuth);
+  const Layout& row = line.relativeEllipse.azimuth == ELLIPSE_CIRCLE ? circleRow : ellipseRow;
+  WriteWithLayout(report, row,
+                  {line.from, line.to, line.distance, line.sigmaDistance, dms.degrees, dms.minutes, dms.seconds,
+                   line.sigmaAzimuth});
+  WriteRelativePrecision(report, line.fromName, line.toName, line.relativePrecision);
+}
+
+}  // namespace
+
+void WriteRelativePrecision(OutputUnit& report, const std::string& fromName, const std::string& toName,
+                            std::optional<long long> n) {
+  // n is meaningless for coincident stations or a zero sigma; its field is
+  // then filled with asterisks, as the writer does for any number that
+  // does not fit.
+  static const Layout noValue("(5X,A4,' - ',A4,'        1/','**********',/)");
+  if (!n) {
+    WriteWithLayout(report, noValue, {fromName, toName});
+    return;
+  }
+  WriteWithLayout(report, RelativePrecisionLayout(*n), {fromName, toName, *n});
+}
+
+void ReportAdjustedLines(OutputUnit& report, const std::vector<AdjustedLine>& lines) {
+  static const Layout heading(
+      "(/,/,3X,'DISTANCIAS E AZIMUTES AJUSTADOS E SEUS DESVIOS PADRAO  ',/,10X,"
+      "'Erro padrao relativo entre duas estacoes',/,' ',3X,'LINHA',6X,'DISTANCIA',2X,' d.p.',11X,"
+      "'AZIMUTE',11X,' d.p.',/,' ',13X,'metros',7X,'mm',12X,'grau min seg',7X,'seg')");
+  WriteReportSeparator(report);
+  WriteWithLayout(report, heading);
+  for (const AdjustedLine& line : lines) WriteLine(report, line);
+}
+
+}  // namespace kovlan

@@ -1,0 +1,23 @@
+// Report section of the adjusted lines: distance (metres) and grid azimuth
+// (degrees, minutes, seconds) of every pair of stations, their standard
+// deviations (millimetres, arc seconds), the short-line warning and the
+// relative precision 1/n.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/adjusted_lines.h"
+#include "io/report_writer.h"
+
+namespace kovlan {
+
+void ReportAdjustedLines(OutputUnit& report, const std::vector<AdjustedLine>& lines);
+
+// The relative-precision row "1/n" of a line, with the integer width that n
+// selects; without an n its field is filled with asterisks.
+void WriteRelativePrecision(OutputUnit& report, const std::string& fromName, const std::string& toName,
+                            std::optional<long long> n);
+
+}  // namespace kovlan

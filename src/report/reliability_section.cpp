@@ -1,0 +1,162 @@
+// The reliability section: angles and azimuths in arc seconds, distances and
+// positions in millimetres, redundancy numbers and standardised residuals
+// dimensionless.
+#include "report/reliability_section.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace kovlan {
+namespace {
+
+using Listing = ReliabilityListing;
+
+void WriteRedundancy(OutputUnit& report, const ObservationReliability& o) {
+  static const Layout redundancy("(51X,'numero de redundancia ',F6.2)");
+  WriteWithLayout(report, redundancy, {o.redundancy});
+}
+
+// The flag line under a standardised residual beyond the critical value.
+void WriteFlag(OutputUnit& report, const ObservationReliability& o) {
+  static const Layout flag("('+',44X,'Esta obs pode ter um erro grosseiro')");
+  if (o.suspect) WriteWithLayout(report, flag);
+}
+
+void WriteAngle(OutputUnit& report, const ObservationReliability& o) {
+  static const Layout line("(' ',I3,I6,I4,I4,F10.2,F11.2,F10.2,F10.2,F10.2,F10.2)");
+  if (o.listing == Listing::WithoutReliability) {
+    WriteAngleWithoutReliability(report, o.row);
+    return;
+  }
+  WriteWithLayout(report, line,
+                  {o.row, o.stations[0], o.stations[1], o.stations[2], o.residual, o.sigmaResidual, o.standardised,
+                   o.sigmaPrior, o.sigmaPosterior});
+  WriteFlag(report, o);
+  WriteRedundancy(report, o);
+}
+
+// The three lines a distance or an azimuth may get.
+struct LineLayouts {
+  const Layout& fixed;
+  const Layout& equal;
+  const Layout& data;
+};
+
+void WriteLineObservation(OutputUnit& report, const ObservationReliability& o, const LineLayouts& layouts) {
+  const int from = o.stations[0];
+  const int to = o.stations[1];
+  if (o.listing == Listing::Fixed) {
+    WriteWithLayout(report, layouts.fixed, {o.row, from, to});
+  } else if (o.listing == Listing::EqualStdDevs) {
+    WriteWithLayout(report, layouts.equal, {o.row, from, to, o.sigmaPrior, o.sigmaPosterior});
+  } else {
+    WriteWithLayout(report, layouts.data,
+                    {o.row, from, to, o.residual, o.sigmaResidual, o.standardised, o.sigmaPrior, o.sigmaPosterior});
+    WriteFlag(report, o);
+  }
+  if (o.redundancyListed) WriteRedundancy(report, o);
+}
+
+void WriteDistance(OutputUnit& report, const ObservationReliability& o) {
+  static const Layout fixed("(' ',I4,I5,I6,20X,'DISTANCIA FIXA ARBITRARIAMENTE')");
+  static const Layout equal("(' ',I3,2I6,5X,'0.0',8X,'0.0',10X,F10.2,F12.1,F11.1)");
+  static const Layout line("(' ',I3,2I6,F8.1,F11.1,F10.2,1X,F9.1,F13.1,F9.2)");
+  WriteLineObservation(report, o, {fixed, equal, line});
+}
+
+void WriteAzimuth(OutputUnit& report, const ObservationReliability& o) {
+  static const Layout fixed("(' ',I3,I6,I7,3X,2('AZIMUTE FIXO ARBITRARIAMENTE',3X))");
+  static const Layout equal("(' ',I4,2I5,5X,'0.00',7X,'0.00',15X,F5.2,F13.2,8X,F4.2)");
+  static const Layout line("(' ',I3,I5,I7,2F9.2,F8.2,3F12.2)");
+  WriteLineObservation(report, o, {fixed, equal, line});
+}
+
+// A position component: the north line names the row and the station, the
+// east line shows neither (except the row number on its line of equal
+// standard deviations). The redundancy line comes before the flag line.
+void WritePositionComponent(OutputUnit& report, const ObservationReliability& o) {
+  static const Layout northFixed("(' ',I3,I4,3X,'NORTE FIXO ARBITRARIAMENTE',13X,'NORTE FIXO ARBITRARIAMENTE')");
+  static const Layout northEqual("(' ',I3,I4,5X,'0.0',12X,'0.0',F21.1,F10.1,9X,F5.2)");
+  static const Layout northLine("(' ',I3,I4,'   N',F8.1,F11.1,F10.2,F16.1,F11.1,F10.2)");
+  static const Layout eastFixed("(' ',10X,'ESTE FIXO ARBITRARIAMENTE',14X,'ESTE FIXO ARBITRARIAMENTE')");
+  static const Layout eastEqual("(' ',I3,12X,'0.0',12X,'0.0',F21.1,F10.1,9X,F5.2)");
+  static const Layout eastLine("(' ',7X,'   E',F8.1,F11.1,F10.2,F16.1,F11.1,F10.2)");
+  const bool north = o.kind == RowKind::PositionNorth;
+  const int station = o.stations[0];
+  if (o.listing == Listing::Fixed) {
+    if (north) {
+      WriteWithLayout(report, northFixed, {o.row, station});
+    } else {
+      WriteWithLayout(report, eastFixed);
+    }
+    return;
+  }
+  if (o.listing == Listing::EqualStdDevs) {
+    if (north) {
+      WriteWithLayout(report, northEqual, {o.row, station, o.sigmaPrior, o.sigmaPosterior});
+    } else {
+      WriteWithLayout(report, eastEqual, {o.row, o.sigmaPrior, o.sigmaPosterior});
+    }
+    return;
+  }
+  if (north) {
+    WriteWithLayout(report, northLine,
+                    {o.row, station, o.residual, o.sigmaResidual, o.standardised, o.sigmaPrior, o.sigmaPosterior});
+  } else {
+    WriteWithLayout(report, eastLine,
+                    {o.residual, o.sigmaResidual, o.standardised, o.sigmaPrior, o.sigmaPosterior});
+  }
+  WriteRedundancy(report, o);
+  WriteFlag(report, o);
+}
+
+// A subsection: its heading and the lines of its rows, when it has rows.
+void WriteSubsection(OutputUnit& report, const ReliabilityResult& reliability, std::initializer_list<RowKind> kinds,
+                     const Layout& heading, void (*writeRow)(OutputUnit&, const ObservationReliability&)) {
+  const auto ofKinds = [&](const ObservationReliability& o) {
+    return std::find(kinds.begin(), kinds.end(), o.kind) != kinds.end();
+  };
+  const auto& rows = reliability.observations;
+  if (std::none_of(rows.begin(), rows.end(), ofKinds)) return;
+  WriteWithLayout(report, heading);
+  for (const ObservationReliability& o : rows) {
+    if (ofKinds(o)) writeRow(report, o);
+  }
+}
+
+}  // namespace
+
+void WriteAngleWithoutReliability(OutputUnit& unit, int row) {
+  static const Layout message(
+      "(/,' variancia a posteriori maior que a priori. Angulo',I3,' nao tem confiabilidade ')");
+  WriteWithLayout(unit, message, {row});
+}
+
+void WriteReliabilitySection(OutputUnit& report, const ReliabilityResult& reliability) {
+  static const Layout heading(
+      "(/,/,/,/,' ','ANALISE DA CONFIABILIDADE DA REDE',/,/,' ','*** : RESIDUO/SIGMA > ',F5.3,"
+      "'(valor critico de tau)   ','     ALFA=',F6.2)");
+  static const Layout angles(
+      "(/,/,' ','ANGULOS OBSERVADOS',/,/,' ','OBS.',4X,'ESTACAO',8X,'RESIDUO',4X,'SIGMA',3X,'residuo/',5X,"
+      "'desvio padrao (seg)',/,' ','NO.',4X,'em   de para ',4X,'seg',8X,'seg',6X,'sigma',4X,'PRIORI  POSTERIORI',/)");
+  static const Layout distances(
+      "(/,/,' ','DISTANCIAS  OBSERVADAS',/,/,' ','OBS.',4X,'ESTACAO',3X,'RESIDUO',3X,'SIGMA',3X,'RESIDUO/',5X,"
+      "'desvio padrao (mm)',/,' ','NO.',5X,'de  para',4X,'mm',8X,'mm',5X,'SIGMA',6X,'PRIORI',4X,'POSTERIORI',4X,/)");
+  static const Layout azimuths(
+      "(/,/,' ','AZIMUTES OBSERVADOS',/,/,' ','OBS.',4X,'ESTACAO',4X,'RESIDUO',2X,'SIGMA',2X,'residuo/',5X,"
+      "'desvio padrao (seg)',/,' ','NO.',4X,'de  para',6X,'seg',6X,'seg',4X,'SIGMA',6X,'PRIORI',4X,'POSTERIORI',/)");
+  static const Layout positions(
+      "(/,/,' ','POSICOES OBSERVADAS',/,/,' ',50X,'DESVIO PADRAO (mm)',/,' ','OBS.',5X,'RESIDUO (mm)',2X,"
+      "'SIGMA (mm)',2X,'RESID/',7X,'PRIORI',4X,'POSTERIORI',3X,/,' ','NO.',2X,'EST',28X,'SIGMA')");
+  static const Layout closing("(35X,' somatorio dos numeros de redundancia =',F6.2)");
+
+  WriteWithLayout(report, heading, {reliability.tauCriticalValue, reliability.significanceLevel});
+  WriteSubsection(report, reliability, {RowKind::Angle}, angles, WriteAngle);
+  WriteSubsection(report, reliability, {RowKind::Distance}, distances, WriteDistance);
+  WriteSubsection(report, reliability, {RowKind::Azimuth}, azimuths, WriteAzimuth);
+  WriteSubsection(report, reliability, {RowKind::PositionNorth, RowKind::PositionEast}, positions,
+                  WritePositionComponent);
+  WriteWithLayout(report, closing, {reliability.redundancySum});
+}
+
+}  // namespace kovlan

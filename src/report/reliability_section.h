@@ -1,0 +1,16 @@
+// Report section "ANALISE DA CONFIABILIDADE DA REDE": one subsection per
+// observation kind present, one block of lines per observation, and the sum
+// of the redundancy numbers.
+#pragma once
+
+#include "analysis/reliability.h"
+#include "io/report_writer.h"
+
+namespace kovlan {
+
+void WriteReliabilitySection(OutputUnit& report, const ReliabilityResult& reliability);
+
+// The message of an angle without reliability (report and console).
+void WriteAngleWithoutReliability(OutputUnit& unit, int row);
+
+}  // namespace kovlan

@@ -1,0 +1,11 @@
+// The separator that opens the results of an iteration, the adjusted lines
+// and the end of the report: a dashed line, the institution, a dashed line.
+#pragma once
+
+#include "io/report_writer.h"
+
+namespace kovlan {
+
+void WriteReportSeparator(OutputUnit& report);
+
+}  // namespace kovlan

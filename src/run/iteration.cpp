@@ -1,0 +1,115 @@
+// The steps of one iteration after the corrections have been formed: apply
+// them, compute the residuals and the variance-factor test, the reliability
+// (with the tau critical value once), the adjusted coordinates, lines and
+// angles; then write their report block and console lines in run order.
+#include "run/iteration.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "analysis/reliability_rows.h"
+#include "analysis/tau.h"
+#include "io/console.h"
+#include "io/report_writer.h"
+#include "report/angles_section.h"
+#include "report/coordinates_section.h"
+#include "report/corrections_section.h"
+#include "report/lines_section.h"
+#include "report/plot_records.h"
+#include "report/reliability_section.h"
+#include "report/residuals_section.h"
+#include "report/variance_section.h"
+#include "run/finite_results.h"
+
+namespace kovlan {
+namespace {
+
+void ApplyCorrections(NetworkStore& store, const std::vector<StationCorrection>& corrections) {
+  for (const StationCorrection& c : corrections) {
+    Station& station = store.StationTable[static_cast<std::size_t>(c.station)];
+    station.north = c.north;
+    station.east = c.east;
+  }
+}
+
+void KeepResiduals(NetworkStore& store, const Residuals& residuals) {
+  for (std::size_t i = 0; i < residuals.rows.size(); ++i) store.ResidualVector[i + 1] = residuals.rows[i].residual;
+  store.weightedSquareSum = residuals.weightedSquareSum;
+}
+
+void KeepVarianceTest(NetworkStore& store, const VarianceTest& test) {
+  store.VarianceFactor = test.varianceFactor;
+  store.chiSquareLower = test.chiSquareLower;
+  store.chiSquareUpper = test.chiSquareUpper;
+}
+
+// The critical value of the tau test, computed once per run: while it is
+// 0.0 it is computed again, which fails every time with one degree of
+// freedom or fewer.
+TauOutcome EnsureTauCriticalValue(NetworkStore& store) {
+  if (store.tauCriticalValue != 0.0) return {true, store.tauCriticalValue};
+  const TauOutcome tau = TauCriticalValue(store.significanceLevel, store.observationCount, store.degreesOfFreedom);
+  if (tau.computed) store.tauCriticalValue = tau.criticalValue;
+  return tau;
+}
+
+void ShowTauNotComputed(OutputUnit& console) {
+  WriteFreeForm(console, {});
+  WriteFreeForm(console, {"  =====> GRAU DE LIBERDADE =1, TAU NAO SERA CALCULADO"});
+}
+
+// Every angle without reliability: its message on the console, then the
+// pause that waits for the user.
+void ShowAnglesWithoutReliability(RunUnits& io, const ReliabilityResult& reliability) {
+  for (const ObservationReliability& o : reliability.observations) {
+    if (o.listing != ReliabilityListing::WithoutReliability) continue;
+    WriteAngleWithoutReliability(*io.console, o.row);
+    ConsolePause(io);
+  }
+}
+
+}  // namespace
+
+IterationResult AnalyseIteration(NetworkStore& store, RunUnits& io) {
+  IterationResult result;
+  result.iteration = store.iteration;
+  result.corrections = CorrectedCoordinates(store);
+  result.largestCorrection = LargestCorrection(store);
+  ApplyCorrections(store, result.corrections);
+
+  result.residuals = ComputeResiduals(store, *io.scratch);
+  KeepResiduals(store, result.residuals);
+  result.variance = TestVarianceFactor(store.weightedSquareSum, store.degreesOfFreedom);
+  KeepVarianceTest(store, result.variance);
+
+  const TauOutcome tau = EnsureTauCriticalValue(store);
+  const std::vector<double> q = AdjustedObservationCofactors(store, *io.scratch);
+  result.reliability = ReliabilityAnalysis(store, q, tau);
+  result.stations = AdjustedStations(store);
+  result.lines = AdjustedLines(store);
+  if (store.angleCount > 0) result.angles = AdjustedAngles(store);
+  return result;
+}
+
+void ReportIteration(const NetworkStore& store, RunUnits& io, const IterationResult& result) {
+  OutputUnit& report = *io.report;
+  WriteCorrectionsSection(report, result.corrections);
+  WriteResidualsSection(report, result.residuals);
+  CheckFiniteVarianceFactor(store, io);
+  WriteVarianceTestSection(report, result.variance);
+
+  if (!result.reliability.tauComputed) ShowTauNotComputed(*io.console);
+  WriteReliabilitySection(report, result.reliability);
+  ShowAnglesWithoutReliability(io, result.reliability);
+
+  ReportAdjustedCoordinates(report, result.stations);
+  if (result.iteration == 1 && io.plot != nullptr) WritePlotRecords(*io.plot, result.stations);
+  ReportAdjustedLines(report, result.lines);
+  if (!result.angles.empty()) ReportAdjustedAngles(report, result.angles);
+}
+
+bool CorrectionsConverged(const NetworkStore& store) {
+  return !(LargestCorrection(store) > store.convergenceTolerance);
+}
+
+}  // namespace kovlan

@@ -1,0 +1,31 @@
+// One iteration of the adjustment after its corrections X = Q U have been
+// formed: the analyses in their order, with the coordinates and the store's
+// iteration items updated; then the report block, the plot records of the
+// first iteration and the console lines of the analyses, in run order.
+#pragma once
+
+#include "analysis/adjustment_result.h"
+#include "io/run_units.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+// Applies the corrections to the StationTable; sets ResidualVector,
+// weightedSquareSum, VarianceFactor, chiSquareLower and chiSquareUpper, and
+// tauCriticalValue while it is still 0.0 and can be computed; then analyses
+// reliability, coordinates, lines and angles. Reads the design rows from the
+// scratch file twice. Writes nothing.
+IterationResult AnalyseIteration(NetworkStore& store, RunUnits& io);
+
+// Writes the report block of the iteration: corrections, residuals, the
+// variance-factor test (after the stop for a factor that is not finite),
+// reliability (after the console line of a tau critical value that cannot
+// be computed; followed, for every angle without reliability, by its
+// console message and a pause), coordinates and ellipses (with the plot
+// records in the first iteration), lines, and angles when there are any.
+void ReportIteration(const NetworkStore& store, RunUnits& io, const IterationResult& result);
+
+// True when no correction exceeds convergenceTolerance in magnitude.
+bool CorrectionsConverged(const NetworkStore& store);
+
+}  // namespace kovlan

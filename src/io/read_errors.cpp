@@ -98,7 +98,7 @@ void RefuseRecordAtLine(RunUnits& io, int line, std::string_view record, std::st
   ShowAndStop(io, {first, std::string(problem)});
 }
 
-void RefuseData(RunUnits& io, std::string_view message) {
+void WriteRefusal(RunUnits& io, std::string_view message) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (;;) {
@@ -107,7 +107,13 @@ void RefuseData(RunUnits& io, std::string_view message) {
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  ShowAndStop(io, lines);
+  WriteMessage(io.console, lines);
+  WriteMessage(io.report, lines);
+}
+
+void RefuseData(RunUnits& io, std::string_view message) {
+  WriteRefusal(io, message);
+  throw OrderlyStop{1};
 }
 
 }  // namespace kovlan

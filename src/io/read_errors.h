@@ -33,7 +33,10 @@ void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, s
 [[noreturn]] void RefuseRecordAtLine(RunUnits& io, int line, std::string_view record, std::string_view problem);
 
 // Writes `message` (one or more lines separated by '\n') on the console and
-// then in the report, and ends the run (throws OrderlyStop).
+// then in the report (when it is open), and goes on.
+void WriteRefusal(RunUnits& io, std::string_view message);
+
+// WriteRefusal, then ends the run (throws OrderlyStop).
 [[noreturn]] void RefuseData(RunUnits& io, std::string_view message);
 
 }  // namespace kovlan

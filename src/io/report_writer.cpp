@@ -253,10 +253,23 @@ void OutputUnit::EmitRecord(std::string_view record) {
   out.write("\r\n", 2);
 }
 
+OutputUnit::~OutputUnit() {
+  // Whoever owns a file checks it by calling Finish; a failure at this point
+  // has no one left to report to.
+  try {
+    FlushPending();
+  } catch (...) {
+  }
+}
+
 void OutputUnit::FlushPending() {
   if (pending_.empty()) return;
-  out_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-  pending_.clear();
+  // Taken out first, so that a block whose write throws is not written again.
+  std::string block;
+  block.swap(pending_);
+  out_->write(block.data(), static_cast<std::streamsize>(block.size()));
+  block.clear();
+  pending_.swap(block);  // keeps the capacity
 }
 
 void OutputUnit::EmitOpenRecord(std::string_view record) {

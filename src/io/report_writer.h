@@ -68,12 +68,14 @@ class OutputUnit {
  public:
   enum class Kind { TextFile, Console };
   OutputUnit(Kind kind, std::ostream& out) : kind_(kind), out_(&out) {}
-  ~OutputUnit() { FlushPending(); }
+  ~OutputUnit();
   OutputUnit(const OutputUnit&) = delete;
   OutputUnit& operator=(const OutputUnit&) = delete;
 
   // Text file: collect records in memory and hand them to the stream in large
-  // blocks (at Finish, at destruction, and whenever 64 KiB are waiting).
+  // blocks (at Finish, at destruction, and whenever 64 KiB are waiting). A
+  // stream that fails to take a block may throw; the block is not offered
+  // again.
   void SetBuffered(bool buffered) { buffered_ = buffered; }
 
   Kind kind() const { return kind_; }

@@ -24,7 +24,8 @@ const char* const USAGE =
     "Saidas: NOME.txt (relatorio) e NOME.grf (arquivo grafico).\n"
     "Codigo de saida:\n"
     "  0  fim normal: o ajustamento convergiu\n"
-    "  1  parada por erro (dados recusados ou arquivo ilegivel)\n"
+    "  1  parada por erro (dados ou arquivos recusados, falha de leitura\n"
+    "     ou de gravacao de um arquivo)\n"
     "  2  falha interna do programa\n"
     "  3  o ajustamento nao convergiu em 10 iteracoes: o relatorio esta\n"
     "     completo, mas seus resultados nao devem ser usados\n";

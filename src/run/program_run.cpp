@@ -12,16 +12,17 @@
 #include "io/clock.h"
 #include "io/console.h"
 #include "io/data_reader.h"
+#include "io/file_failure.h"
 #include "io/read_errors.h"
 #include "io/report_writer.h"
 #include "io/run_units.h"
-#include "io/scratch_file.h"
 #include "model/network_store.h"
 #include "report/report_separator.h"
 #include "run/driver.h"
 #include "run/elapsed_time.h"
 #include "run/header.h"
 #include "run/run_files.h"
+#include "run/run_outputs.h"
 
 namespace kovlan {
 
@@ -39,16 +40,28 @@ void WriteStartBanner(OutputUnit& console) {
   for (const Layout* layout : {&b1, &b2, &b3, &b4, &b5, &b2, &b7, &b8, &b9}) WriteWithLayout(console, *layout);
 }
 
-// Closing messages on the console, the elapsed time, and the end of the
-// report. An adjustment that did not converge says so on the console, in
-// place of "Ajustamento terminado", and at the end of the report.
-void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start, const NetworkStore& store,
-                  bool converged) {
+// The end of a run that has adjusted: the scratch file closed and deleted,
+// the plot file closed, the end of the report written and the report closed;
+// only then the closing messages and the elapsed time on the console. An
+// adjustment that did not converge says so on the console, in place of
+// "Ajustamento terminado", and at the end of the report. A file that fails
+// here throws FileFailure before the run is said to be finished.
+void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, const TimeOfDay& start,
+                  const NetworkStore& store, bool converged) {
   const TimeOfDay end = ReadTimeOfDay();
   const CalendarDate date = ReadDate();
   const ElapsedTime elapsed = ComputeElapsedTime(start, end);
 
   io.scratch->Close(true);
+  CloseOutput(outputs.plot, outputs.plotFile);
+
+  if (!converged) WriteNotConvergedNotice(store, *io.report);
+  static const Layout endBanner(
+      "(/,/,/,/,' ',41X,37('*'),/,/,' ',31X,'Fim do Programa - ',2(I2,'-'),I4,'  as  ',I2,'h',I3,' min ',/,/,"
+      "' ',41X,37('*'),/,' ')");
+  WriteReportSeparator(*io.report);
+  WriteWithLayout(*io.report, endBanner, {date.day, date.month, date.year, end.hour, end.minute});
+  CloseOutput(outputs.report, outputs.reportFile);
 
   static const Layout saida("(15X,' : SAIDA NO ARQUIVO  ',A16)");
   static const Layout saidaLonga("(15X,' : SAIDA NO ARQUIVO  ',A)");
@@ -61,13 +74,6 @@ void WriteClosing(RunUnits& io, const RunFiles& files, const TimeOfDay& start, c
     WriteNotConvergedNotice(store, *io.console);
   }
   WriteWithLayout(*io.console, tempo, {elapsed.hourCount, elapsed.minuteCount, elapsed.secondCount});
-  if (!converged) WriteNotConvergedNotice(store, *io.report);
-
-  static const Layout endBanner(
-      "(/,/,/,/,' ',41X,37('*'),/,/,' ',31X,'Fim do Programa - ',2(I2,'-'),I4,'  as  ',I2,'h',I3,' min ',/,/,"
-      "' ',41X,37('*'),/,' ')");
-  WriteReportSeparator(*io.report);
-  WriteWithLayout(*io.report, endBanner, {date.day, date.month, date.year, end.hour, end.minute});
 }
 
 }  // namespace
@@ -79,13 +85,7 @@ int RunProgram(const RunSettings& settings) {
 
   OutputUnit console(OutputUnit::Kind::Console, *settings.console);
   std::ifstream dataStream;
-  std::ofstream reportStream;
-  std::ofstream plotStream;
-  OutputUnit report(OutputUnit::Kind::TextFile, reportStream);
-  OutputUnit plot(OutputUnit::Kind::TextFile, plotStream);
-  report.SetBuffered(true);
-  plot.SetBuffered(true);
-  ScratchFile scratch;
+  RunOutputs outputs;
   std::unique_ptr<DataReader> data;
 
   RunUnits io;
@@ -93,22 +93,24 @@ int RunProgram(const RunSettings& settings) {
   io.keyboard = settings.keyboard;
   io.keyboardIsTerminal = settings.keyboardIsTerminal;
   io.consoleIsTerminal = settings.consoleIsTerminal;
-  io.scratch = &scratch;
+  io.scratch = &outputs.scratch;
 
   int status = 0;
   try {
     SetUpConsoleWindow(io);
     WriteStartBanner(console);
-    const RunFiles files = settings.dataFileGiven ? FilesFromArgument(settings.dataFileArgument)
-                                                  : AskForDataFile(io, dataStream);
-    if (settings.dataFileGiven) OpenDataFile(io, files, dataStream);
+    RunFiles files;
+    if (settings.dataFileGiven) {
+      files = FilesFromArgument(settings.dataFileArgument);
+      OpenDataFile(io, files, dataStream);
+    } else {
+      files = AskForDataFile(io, dataStream);
+    }
     data = std::make_unique<DataReader>(dataStream, files.dataPath, DATA_FILE_LINE_LIMIT);
     io.data = data.get();
-    OpenOutputFile(io, files.plotPath, plotStream);
-    io.plot = &plot;
-    OpenOutputFile(io, files.reportPath, reportStream);
-    io.report = &report;
-    if (!scratch.Open(files.scratchPath)) RefuseData(io, "Nao foi possivel criar o arquivo " + files.scratchPath);
+    OpenRunOutputs(io, files, outputs);
+    io.plot = &outputs.plot;
+    io.report = &outputs.report;
 
     static const Layout lendo("(/,/,/,15X,' Lendo os dados de ',A16)");
     static const Layout lendoLongo("(/,/,/,15X,' Lendo os dados de ',A)");
@@ -118,21 +120,23 @@ int RunProgram(const RunSettings& settings) {
 
     ReadNetworkHeader(*store, io);
     const AdjustmentResult result = AdjustNetwork(*store, io);
-    WriteClosing(io, files, start, *store, result.converged);
+    WriteClosing(io, outputs, files, start, *store, result.converged);
     if (!result.converged) status = EXIT_NOT_CONVERGED;
   } catch (const OrderlyStop& stop) {
     status = stop.exitStatus;
+  } catch (const FileFailure& failure) {
+    ShowFileFailure(io, outputs, failure);
+    status = 1;
   } catch (const std::exception& fault) {
     // A fault of the program itself: say so instead of crashing.
     console.EmitPlainLine(std::string("Erro interno: ") + fault.what());
     status = 2;
   }
+  // Whatever stopped the run: the files closed, the scratch file deleted.
+  if (!CloseAfterStop(io, outputs) && status == 0) status = 1;
   console.EmitPlainLine("Stop - Program terminated.");
-  report.Finish();
-  plot.Finish();
   console.Finish();
   if (settings.consoleIsTerminal) console.stream() << "\x1b[0m" << std::flush;
-  scratch.Close(false);
   return status;
 }
 

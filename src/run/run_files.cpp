@@ -1,11 +1,13 @@
-// The files of a run: names from the command line or the prompt, the data
-// file opened for reading and the output files created.
+// The files of a run: names from the command line or the prompt, and the
+// data file checked and opened for reading.
 #include "run/run_files.h"
 
 #include <string>
 
 #include "io/console.h"
 #include "io/data_reader.h"
+#include "io/file_failure.h"
+#include "io/platform_files.h"
 #include "io/read_errors.h"
 #include "io/report_writer.h"
 #include "run/program_run.h"
@@ -24,13 +26,39 @@ std::string PaddedTo16(const std::string& name) {
   return name.size() >= 16 ? name : name + std::string(16 - name.size(), ' ');
 }
 
-void WriteNoSuchFile(RunUnits& io, const std::string& shown) {
+// Opens the data file when it is a readable regular file and records its
+// identity; otherwise beeps, tells what is wrong with it and returns false.
+bool OpenCheckedDataFile(RunUnits& io, RunFiles& files, std::ifstream& data) {
+  const InputPathCheck check = CheckInputPath(files.dataPath);
+  if (check.kind == InputPathKind::ReadableFile) {
+    data.open(files.dataPath, std::ios::binary);
+    if (data.is_open()) {
+      files.dataIdentity = check.identity;
+      return true;
+    }
+    data.clear();
+  }
   Beep(io, 300, 500);
   static const Layout naoHa(
       "(/,10X,' Nao ha arquivo com o nome ',A16,/,10X,' tente outro.   Para parar digite [Ctrl] C ')");
   static const Layout naoHaLongo(
       "(/,10X,' Nao ha arquivo com o nome ',A,/,10X,' tente outro.   Para parar digite [Ctrl] C ')");
-  WriteWithFileName(*io.console, naoHa, naoHaLongo, shown);
+  static const Layout problema("(/,10X,' ',A,/,10X,' tente outro.   Para parar digite [Ctrl] C ')");
+  switch (check.kind) {
+    case InputPathKind::Folder:
+      WriteWithLayout(*io.console, problema, {files.dataPath + " e uma pasta, nao um arquivo de dados"});
+      break;
+    case InputPathKind::NotAFile:
+      WriteWithLayout(*io.console, problema, {files.dataPath + " nao e um arquivo comum"});
+      break;
+    case InputPathKind::Unreadable:
+      WriteWithLayout(*io.console, problema, {FailureOfFile("ler", files.dataPath, SystemReason(check.error)).message});
+      break;
+    default:
+      WriteWithFileName(*io.console, naoHa, naoHaLongo, files.dataShown);
+      break;
+  }
+  return false;
 }
 
 }  // namespace
@@ -82,23 +110,12 @@ RunFiles AskForDataFile(RunUnits& io, std::ifstream& data) {
       RefuseData(io, "Fim da entrada: nenhum arquivo de dados foi informado.");
     }
     RunFiles files = FilesFromTypedName(typed);
-    data.open(files.dataPath, std::ios::binary);
-    if (data.is_open()) return files;
-    data.clear();
-    WriteNoSuchFile(io, files.dataShown);
+    if (OpenCheckedDataFile(io, files, data)) return files;
   }
 }
 
-void OpenDataFile(RunUnits& io, const RunFiles& files, std::ifstream& data) {
-  data.open(files.dataPath, std::ios::binary);
-  if (data.is_open()) return;
-  WriteNoSuchFile(io, files.dataShown);
-  throw OrderlyStop{1};
-}
-
-void OpenOutputFile(RunUnits& io, const std::string& path, std::ofstream& out) {
-  out.open(path, std::ios::binary | std::ios::trunc);
-  if (!out.is_open()) RefuseData(io, "Nao foi possivel criar o arquivo " + path);
+void OpenDataFile(RunUnits& io, RunFiles& files, std::ifstream& data) {
+  if (!OpenCheckedDataFile(io, files, data)) throw OrderlyStop{1};
 }
 
 }  // namespace kovlan

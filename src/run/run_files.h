@@ -1,10 +1,11 @@
 // The files of a run: their names (from the command-line argument or the
-// name typed at the prompt) and their opening.
+// name typed at the prompt) and the opening of the data file.
 #pragma once
 
 #include <fstream>
 #include <string>
 
+#include "io/platform_files.h"
 #include "io/run_units.h"
 
 namespace kovlan {
@@ -12,6 +13,7 @@ namespace kovlan {
 struct RunFiles {
   std::string dataPath, reportPath, plotPath, scratchPath;  // as handed to the file system
   std::string dataShown, reportShown;                       // as shown in 16-column fields
+  FileIdentity dataIdentity;                                // the data file itself, once it has opened
 };
 
 // Writes a layout that shows a file name in a 16-column A16 field: `fits`
@@ -29,15 +31,13 @@ RunFiles FilesFromArgument(const std::string& argument);
 RunFiles FilesFromTypedName(const std::string& typed16);
 
 // The prompt loop: asks for the name until the data file opens on `data`.
-// At the end of input the run ends in order.
+// A missing file, a folder and a file that cannot be read are each told
+// apart and the name is asked for again. At the end of input the run ends in
+// order.
 RunFiles AskForDataFile(RunUnits& io, std::ifstream& data);
 
-// Opens the data file named on the command line; a missing file ends the run
-// with the "Nao ha arquivo" message.
-void OpenDataFile(RunUnits& io, const RunFiles& files, std::ifstream& data);
-
-// Creates or replaces a text output file; ends the run with a message naming
-// the file when it cannot be created.
-void OpenOutputFile(RunUnits& io, const std::string& path, std::ofstream& out);
+// Opens the data file named on the command line; a missing file, a folder
+// or a file that cannot be read ends the run with its message.
+void OpenDataFile(RunUnits& io, RunFiles& files, std::ifstream& data);
 
 }  // namespace kovlan

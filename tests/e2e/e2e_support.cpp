@@ -48,12 +48,13 @@ std::string ReadFile(const std::string& path) {
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
 RunResult RunKovlan(const std::string& folder, const std::string& arguments, const std::string& input,
-                    int timeLimitSeconds) {
+                    int timeLimitSeconds, const std::string& launcher) {
   const std::string inputFile = folder + "/.stdin";
   const std::string outputFile = folder + "/.stdout";
   WriteFile(inputFile, input);
   const std::string limit = timeLimitSeconds > 0 ? "timeout -s KILL " + std::to_string(timeLimitSeconds) + " " : "";
-  const std::string command = "cd '" + folder + "' && KOVLAN_FIXED_CLOCK='2026-12-15 21:50:12' " + limit + "'" +
+  const std::string command = "cd '" + folder + "' && KOVLAN_FIXED_CLOCK='2026-12-15 21:50:12' " + limit + launcher +
+                              " '" +
                               std::string(KOVLAN_EXECUTABLE) + "' " + arguments + " < .stdin > .stdout 2>&1";
   const auto start = std::chrono::steady_clock::now();
   const int raw = std::system(command.c_str());

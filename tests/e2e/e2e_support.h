@@ -37,9 +37,10 @@ bool FileExists(const std::string& path);
 // Runs kovlan in `folder` with `arguments` (already quoted for the shell),
 // `input` on standard input and the clock pinned to 2026-12-15 21:50:12.
 // With a `timeLimitSeconds` the run is killed when it lasts longer (exit
-// status 137).
+// status 137). A `launcher` (a shell command prefix, e.g. one that changes
+// the user) runs the executable.
 RunResult RunKovlan(const std::string& folder, const std::string& arguments, const std::string& input = "",
-                    int timeLimitSeconds = 0);
+                    int timeLimitSeconds = 0, const std::string& launcher = "");
 
 std::string SourcePath(const std::string& relative);
 

@@ -1,0 +1,87 @@
+// Platform services for the files of a run: what a path names, opening a
+// file without truncating it, an exclusive lock that the system releases when
+// the file is closed or the process ends (however it ends), and reads, writes
+// and closing with the system's error code. Everything that is specific to
+// the operating system's file interface stands behind this header.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kovlan {
+
+// The file itself rather than its name: two names of one file (a hard or a
+// symbolic link) have the same identity.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t node = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// What a path names, for a file that is to be read.
+enum class InputPathKind { ReadableFile, Missing, Folder, NotAFile, Unreadable };
+struct InputPathCheck {
+  InputPathKind kind = InputPathKind::Missing;
+  int error = 0;          // system error code when Unreadable
+  FileIdentity identity;  // when ReadableFile
+};
+
+// Opens `path` for reading (following links) and tells what it is; a file
+// that opens but is neither a folder nor a regular file (a device, a pipe)
+// is NotAFile.
+InputPathCheck CheckInputPath(const std::string& path);
+
+// The identity of the file `path` names now (following links); false when
+// it names none.
+bool IdentityOfPath(const std::string& path, FileIdentity& identity);
+
+// Deletes the name `path`; false (with the system error code) on failure.
+bool RemovePath(const std::string& path, int& error);
+
+// The system's text for an error code.
+std::string SystemReason(int error);
+
+// One open file. The destructor closes it without a check; Close reports.
+class PlatformFile {
+ public:
+  PlatformFile() = default;
+  ~PlatformFile();
+  PlatformFile(PlatformFile&& other) noexcept;
+  PlatformFile& operator=(PlatformFile&& other) noexcept;
+  PlatformFile(const PlatformFile&) = delete;
+  PlatformFile& operator=(const PlatformFile&) = delete;
+
+  // Opens `path` for writing (and reading, with `alsoRead`), creating the
+  // file when it does not exist; an existing file keeps its content.
+  bool OpenWithoutTruncating(const std::string& path, bool alsoRead);
+  bool isOpen() const { return handle_ >= 0; }
+  // The last OpenWithoutTruncating created the file.
+  bool created() const { return created_; }
+  // System error code of the last failed operation.
+  int error() const { return error_; }
+
+  bool Identity(FileIdentity& identity);
+  // A regular file (not a device such as /dev/null, not a pipe).
+  bool IsRegularFile();
+  enum class LockResult { Locked, Busy, Failed };
+  // Exclusive lock without waiting: Busy when another open file holds it.
+  LockResult TryLockExclusive();
+  // Empties a regular file; any other file (a device) is left as it is.
+  bool TruncateToEmpty();
+
+  // Writes all `size` bytes at the current position.
+  bool WriteAll(const void* data, std::size_t size);
+  // Reads up to `size` bytes into `data`; `got` is 0 at the end of the file.
+  bool Read(void* data, std::size_t size, std::size_t& got);
+  bool SeekTo(std::uint64_t offset);
+  // Closes the file (also after a failure); false when the close failed.
+  bool Close();
+
+ private:
+  int handle_ = -1;
+  bool created_ = false;
+  int error_ = 0;
+};
+
+}  // namespace kovlan

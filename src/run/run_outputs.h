@@ -1,0 +1,51 @@
+// The output files of a run: the report, the plot file and the scratch
+// store. They are opened so that no file the user owns is destroyed: nothing
+// is emptied before every check has passed, and a run refused before it
+// starts writing leaves the folder as it found it.
+#pragma once
+
+#include "io/file_failure.h"
+#include "io/output_file.h"
+#include "io/report_writer.h"
+#include "io/run_units.h"
+#include "io/scratch_file.h"
+#include "run/run_files.h"
+
+namespace kovlan {
+
+struct RunOutputs {
+  RunOutputs();
+  OutputFile reportFile;
+  OutputFile plotFile;
+  OutputUnit report;    // records of the report, collected in large blocks
+  OutputUnit plot;      // records of the plot file, likewise
+  ScratchFile scratch;  // open only while this run holds its lock
+};
+
+// Opens the three files in this order, ending the run with a message naming
+// the files (OrderlyStop) at the first refusal:
+// 1. the scratch file, without emptying it, and its lock: a second run on
+//    the same names while one is going is refused here, before it has
+//    touched any of that run's files;
+// 2. the plot and report files, without emptying them;
+// 3. none of the three may be the data file (`files.dataIdentity`) or one of
+//    the others, however it is named (hard or symbolic links);
+// 4. only then are the three emptied.
+// A refused run closes the files again and deletes those it created.
+void OpenRunOutputs(RunUnits& io, const RunFiles& files, RunOutputs& outputs);
+
+// Ends the plot or report file: the records still waiting, then the close.
+// Throws FileFailure when a write or the close fails.
+void CloseOutput(OutputUnit& unit, OutputFile& file);
+
+// Shows the message of a failed file on the console and, while the report
+// is healthy, at its end; a report that fails meanwhile is reported on the
+// console alone.
+void ShowFileFailure(RunUnits& io, RunOutputs& outputs, const FileFailure& failure);
+
+// At the stop of the run: closes what is still open, the scratch file with
+// deletion, then the plot and the report, showing every failure; false
+// when one failed.
+bool CloseAfterStop(RunUnits& io, RunOutputs& outputs);
+
+}  // namespace kovlan

@@ -1,0 +1,208 @@
+// The files of a run on the real file system: the data file is never
+// destroyed, a write that fails (a full disk) makes the run a failure, one
+// run per data name at a time, and a run refused before it starts writing
+// leaves every file as it found it. The scratch file is gone after any stop.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "io/platform_files.h"
+
+namespace kovlan::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string TRIANGLE = SourcePath("examples/triangulo.dat");
+
+std::set<std::string> Entries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+bool NameExists(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// ---------------------------------------------------------------- clashes
+
+struct Clash {
+  const char* label;
+  const char* dataFile;   // the data file, named on the command line
+  const char* otherName;  // another name of the data file, or nullptr
+  bool symbolic;          // that name is a symbolic (not a hard) link
+  const char* clashingOutput;
+};
+
+void PrintTo(const Clash& clash, std::ostream* out) { *out << clash.label; }
+
+class NameClash : public ::testing::TestWithParam<Clash> {};
+
+TEST_P(NameClash, DataFileStaysIntactAndTheRunIsRefused) {
+  const Clash& c = GetParam();
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
+  const std::string data = folder + "/" + c.dataFile;
+  CopyInto(TRIANGLE, folder, c.dataFile);
+  if (c.otherName != nullptr) {
+    const std::string other = folder + "/" + c.otherName;
+    if (c.symbolic) {
+      fs::create_symlink(c.dataFile, other);
+    } else {
+      fs::create_hard_link(data, other);
+    }
+  }
+  const std::set<std::string> before = Entries(folder);
+
+  const RunResult run = RunKovlan(folder, c.dataFile);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(ReadFile(data), ReadFile(TRIANGLE));
+  EXPECT_TRUE(Contains(run.console, std::string("O arquivo de saida ") + c.clashingOutput +
+                                        " e o proprio arquivo de dados " + c.dataFile + "."))
+      << run.console;
+  EXPECT_FALSE(Contains(run.console, "Ajustamento terminado"));
+  EXPECT_EQ(Entries(folder), before);  // nothing created, nothing deleted
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NameClash,
+                         ::testing::Values(Clash{"ReportName", "rede.txt", nullptr, false, "rede.txt"},
+                                           Clash{"PlotName", "rede.grf", nullptr, false, "rede.grf"},
+                                           Clash{"ScratchName", "rede.tmp", nullptr, false, "rede.tmp"},
+                                           Clash{"HardLinkAsReport", "rede.dat", "rede.txt", false, "rede.txt"},
+                                           Clash{"SymbolicLinkAsPlot", "rede.dat", "rede.grf", true, "rede.grf"}),
+                         [](const ::testing::TestParamInfo<Clash>& info) { return std::string(info.param.label); });
+
+// -------------------------------------------------------------- full disk
+
+class FullDisk : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FullDisk, FailedWritesEndTheRunAsAFailure) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string extension = GetParam();
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
+  CopyInto(TRIANGLE, folder, "rede.dat");
+  fs::create_symlink("/dev/full", folder + "/rede." + extension);
+
+  const RunResult run = RunKovlan(folder, "rede.dat");
+  EXPECT_EQ(run.exitStatus, 1);
+  const std::string message = "Nao foi possivel gravar o arquivo rede." + extension + ": " + std::strerror(ENOSPC);
+  EXPECT_TRUE(Contains(run.console, message + "\nStop - Program terminated.\n")) << run.console;
+  EXPECT_FALSE(Contains(run.console, "Ajustamento terminado"));
+  EXPECT_FALSE(NameExists(folder + "/rede.tmp"));
+  if (extension != "txt") {
+    // The report is healthy: it ends with the message.
+    const std::string report = ReadFile(folder + "/rede.txt");
+    EXPECT_TRUE(report.ends_with(" " + message + "\r\n")) << report.substr(report.size() - 200);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FullDisk, ::testing::Values("txt", "grf", "tmp"));
+
+// -------------------------------------------------------------- data file
+
+TEST(DataFile, FolderIsRefusedBeforeAnyOutputAndAskedAgainAtThePrompt) {
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
+  fs::create_directory(folder + "/rede.dat");
+  const std::string problem = "          rede.dat e uma pasta, nao um arquivo de dados\n";
+
+  RunResult run = RunKovlan(folder, "rede.dat");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Contains(run.console, problem)) << run.console;
+  EXPECT_EQ(Entries(folder), std::set<std::string>{"rede.dat"});
+
+  CopyInto(TRIANGLE, folder, "triangulo.dat");
+  run = RunKovlan(folder, "", "rede\ntriangulo\n");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_TRUE(Contains(run.console, problem + "          tente outro.   Para parar digite [Ctrl] C \n"
+                                              "   Entre com o nome do arquivo de dados  --> "))
+      << run.console;
+  EXPECT_FALSE(NameExists(folder + "/rede.txt"));
+}
+
+TEST(DataFile, UnreadableFileIsRefusedBeforeAnyOutput) {
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
+  CopyInto(TRIANGLE, folder, "rede.dat");
+  fs::permissions(folder + "/rede.dat", fs::perms::none);
+  fs::permissions(folder, fs::perms::all);  // outputs could be created
+  // As root every file can be read: run as the unprivileged user nobody.
+  std::string launcher;
+  if (geteuid() == 0) {
+    if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "setpriv is needed as root";
+    launcher = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  } else if (access((folder + "/rede.dat").c_str(), R_OK) == 0) {
+    GTEST_SKIP() << "this user can read a file without read permission";
+  }
+  const RunResult run = RunKovlan(folder, "rede.dat", "", 0, launcher);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Contains(run.console, std::string("Nao foi possivel ler o arquivo rede.dat: ") + std::strerror(EACCES)))
+      << run.console;
+  EXPECT_EQ(Entries(folder), std::set<std::string>{"rede.dat"});
+}
+
+// ---------------------------------------------------- one run at a time
+
+TEST(Concurrency, RunOnNamesInUseIsRefusedAndTouchesNoneOfTheirFiles) {
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
+  CopyInto(TRIANGLE, folder, "rede.dat");
+  const std::string running[] = {"rede.txt", "rede.grf", "rede.tmp"};
+  for (const std::string& name : running) WriteFile(folder + "/" + name, "da execucao em curso: " + name);
+  // The lock of a running run, taken the way kovlan takes it.
+  PlatformFile held;
+  ASSERT_TRUE(held.OpenWithoutTruncating(folder + "/rede.tmp", true));
+  ASSERT_EQ(held.TryLockExclusive(), PlatformFile::LockResult::Locked);
+
+  RunResult run = RunKovlan(folder, "rede.dat");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Contains(run.console, "Os arquivos rede.txt, rede.grf e rede.tmp estao em uso por outra execucao"))
+      << run.console;
+  for (const std::string& name : running) EXPECT_EQ(ReadFile(folder + "/" + name), "da execucao em curso: " + name);
+
+  // The lock ends with the run that holds it.
+  held.Close();
+  run = RunKovlan(folder, "rede.dat");
+  EXPECT_EQ(run.exitStatus, 0) << run.console;
+  EXPECT_FALSE(NameExists(folder + "/rede.tmp"));
+}
+
+// ------------------------------------------------------- refusals, stops
+
+TEST(RefusedRun, LeavesTheOutputsOfAnEarlierRunAsTheyWere) {
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
+  CopyInto(TRIANGLE, folder, "rede.dat");
+  WriteFile(folder + "/rede.grf", "grafico de uma execucao anterior");
+  fs::create_directory(folder + "/rede.txt");  // the report cannot be created
+
+  const RunResult run = RunKovlan(folder, "rede.dat");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Contains(run.console, "Nao foi possivel criar o arquivo rede.txt: ")) << run.console;
+  EXPECT_EQ(ReadFile(folder + "/rede.grf"), "grafico de uma execucao anterior");
+  EXPECT_EQ(Entries(folder), (std::set<std::string>{"rede.dat", "rede.grf", "rede.txt"}));
+}
+
+TEST(StoppedRun, DeletesTheScratchFile) {
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
+  const std::string triangle = ReadFile(TRIANGLE);
+  WriteFile(folder + "/rede.dat", triangle.substr(0, triangle.size() / 2));  // ends in the middle of a record
+
+  const RunResult run = RunKovlan(folder, "rede.dat");
+  EXPECT_EQ(run.exitStatus, 1) << run.console;
+  EXPECT_TRUE(NameExists(folder + "/rede.txt"));
+  EXPECT_FALSE(NameExists(folder + "/rede.tmp"));
+}
+
+}  // namespace
+}  // namespace kovlan::e2e

@@ -5,6 +5,7 @@
 // and the accepted forms of a good file (byte-order mark, CR line ends).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -170,10 +171,12 @@ TEST(BadDataFiles, NonConvergingNetworkEndsWithStatus3AndSaysSo) {
   EXPECT_FALSE(FileExists(scratch.path() + "/rede.tmp"));
 }
 
-TEST(BadDataFiles, EndlessDeviceIsRefusedQuicklyWithBoundedMemory) {
+TEST(BadDataFiles, EndlessLineIsRefusedQuicklyWithBoundedMemory) {
   const ScratchFolder scratch;
-  std::filesystem::create_symlink("/dev/zero", scratch.path() + "/zero.dat");
-  const RunResult run = RunKovlan(scratch.path(), "zero.dat", "", 10);
+  // A gigabyte of zero bytes without a line end (a sparse file).
+  WriteFile(scratch.path() + "/zero.dat", "");
+  std::filesystem::resize_file(scratch.path() + "/zero.dat", std::uintmax_t{1} << 30);
+  RunResult run = RunKovlan(scratch.path(), "zero.dat", "", 10);
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_NE(run.console.find("Erro de leitura no arquivo zero.dat, linha 1 (registro do titulo):\n"
                              "esperado um texto, encontrada uma linha longa demais (mais de 1048576 caracteres)"),
@@ -182,6 +185,13 @@ TEST(BadDataFiles, EndlessDeviceIsRefusedQuicklyWithBoundedMemory) {
   // Typically well under a second; the margin is for a busy test machine.
   EXPECT_LT(run.seconds, 5.0);
   EXPECT_LT(run.maxResidentKilobytes, 256 * 1024);
+
+  // An endless device is not a data file: refused before it is read.
+  std::filesystem::remove(scratch.path() + "/zero.dat");
+  std::filesystem::create_symlink("/dev/zero", scratch.path() + "/zero.dat");
+  run = RunKovlan(scratch.path(), "zero.dat", "", 10);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.console.find("zero.dat nao e um arquivo comum"), std::string::npos) << run.console;
 }
 
 TEST(GoodDataFileForms, ByteOrderMarkAndEveryLineEndGiveTheSameReport) {

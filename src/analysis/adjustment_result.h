@@ -10,6 +10,7 @@
 #include "analysis/adjusted_angles.h"
 #include "analysis/adjusted_coordinates.h"
 #include "analysis/adjusted_lines.h"
+#include "analysis/blunder_diagnostics.h"
 #include "analysis/corrections.h"
 #include "analysis/reliability.h"
 #include "analysis/residuals.h"
@@ -38,6 +39,10 @@ struct AdjustmentResult {
   // The cofactor matrix Q of the coordinates after the last iteration (m^2):
   // u x u, column after column.
   std::vector<double> cofactors;
+  // The blunder diagnostics of the last iteration's rows, in row order (one
+  // per entry of Final().reliability.observations); Suspects() lists the
+  // flagged rows from them.
+  std::vector<RowDiagnostics> diagnostics;
 
   // The final result (an adjustment that returns has run at least one iteration).
   const IterationResult& Final() const { return iterations.back(); }

@@ -99,6 +99,9 @@ AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io) {
   result.datumDefect = store.datumDefect;
   result.unknownCount = store.unknownCount;
   result.cofactors = CofactorMatrix(store);
+  // The scratch file still holds the design rows of the last iteration.
+  result.diagnostics =
+      BlunderDiagnostics(result.Final().reliability, *io.scratch, result.cofactors, result.unknownCount);
   return result;
 }
 

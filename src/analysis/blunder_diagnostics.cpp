@@ -1,0 +1,132 @@
+// Estimated gross errors, minimal detectable biases and their effect on the
+// coordinates (Baarda 1968; Ghilani, "Adjustment Computations", ch. 21;
+// Teunissen, "Testing Theory", ch. 4 and 5), and the suspects of the tau
+// test.
+//
+// Units: the reliability rows hold residuals and a-priori standard
+// deviations in arc seconds (angles, azimuths) or millimetres (distances,
+// positions); the design rows are in the units of the adjustment (arc
+// seconds per metre, or metres per metre), so the bias enters the
+// displacement in arc seconds or metres and the displacement comes out in
+// metres.
+#include "analysis/blunder_diagnostics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "model/numeric_guards.h"
+#include "observations/fixed_observations.h"
+
+namespace kovlan {
+namespace {
+
+constexpr double MM_PER_METRE = 1000.0;
+
+// Row units per unit of the adjustment: 1000 mm per metre for the linear
+// rows, 1 for the angular ones.
+double RowUnitsPerAdjustmentUnit(RowKind kind) {
+  return kind == RowKind::Angle || kind == RowKind::Azimuth ? 1.0 : MM_PER_METRE;
+}
+
+// The largest station displacement (mm) of dx = Q a' s, for a design row
+// a[1..u] and a scalar s = p * MDB (per metre or per arc second).
+void LargestDisplacement(const std::vector<double>& cofactors, int u, const std::vector<double>& a, double s,
+                         RowDiagnostics& d) {
+  std::vector<int> nonZero;
+  for (int l = 1; l <= u; ++l) {
+    if (a[static_cast<std::size_t>(l)] != 0.0) nonZero.push_back(l);
+  }
+  // Q(j, l) at column l, row j (column after column).
+  const auto q = [&](int j, int l) {
+    return cofactors[static_cast<std::size_t>(l - 1) * static_cast<std::size_t>(u) + static_cast<std::size_t>(j - 1)];
+  };
+  const auto displacement = [&](int j) {  // dx_j = sum_l Q(j, l) a_l s, metres
+    double t = 0.0;
+    for (const int l : nonZero) t += q(j, l) * a[static_cast<std::size_t>(l)];
+    return t * s;
+  };
+  d.largestDisplacement = 0.0;
+  d.displacedStation = 0;
+  for (int k = 1; 2 * k <= u; ++k) {
+    const double dN = displacement(2 * k - 1);
+    const double dE = displacement(2 * k);
+    const double length = MM_PER_METRE * std::sqrt(dN * dN + dE * dE);
+    if (d.displacedStation == 0 || length > d.largestDisplacement) {
+      d.largestDisplacement = length;
+      d.displacedStation = k;
+    }
+  }
+}
+
+void MarkNotComputed(RowDiagnostics& d) {
+  d.computed = false;
+  d.grossError = NOT_A_NUMBER;
+  d.minimalDetectableBias = NOT_A_NUMBER;
+  d.largestDisplacement = NOT_A_NUMBER;
+  d.displacedStation = 0;
+}
+
+RowDiagnostics Diagnose(const ObservationReliability& o, const std::vector<double>& cofactors, int u,
+                        const std::vector<double>& a) {
+  RowDiagnostics d;
+  d.row = o.row;
+  const double unitsPer = RowUnitsPerAdjustmentUnit(o.kind);
+  const double sigma = o.sigmaPrior / unitsPer;  // arc seconds or m
+  const double r = o.redundancy;
+  if (!(r > DIAGNOSTICS_REDUNDANCY_FLOOR) || !std::isfinite(r) || !(sigma > 0.0) || IsHeldRow(sigma)) {
+    MarkNotComputed(d);
+    return d;
+  }
+  d.computed = true;
+  d.grossError = -o.residual / r;
+  d.minimalDetectableBias = o.sigmaPrior * BAARDA_DELTA0 / std::sqrt(r);
+  const double bias = d.minimalDetectableBias / unitsPer;  // arc seconds or m
+  LargestDisplacement(cofactors, u, a, bias / (sigma * sigma), d);
+  if (!std::isfinite(d.grossError) || !std::isfinite(d.minimalDetectableBias) ||
+      !std::isfinite(d.largestDisplacement)) {
+    MarkNotComputed(d);
+  }
+  return d;
+}
+
+}  // namespace
+
+std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
+                                               const std::vector<double>& cofactors, int unknownCount) {
+  const int u = unknownCount > 0 ? unknownCount : 0;
+  std::vector<RowDiagnostics> result;
+  if (cofactors.size() < static_cast<std::size_t>(u) * static_cast<std::size_t>(u)) return result;
+  std::vector<double> a(static_cast<std::size_t>(u) + 1, 0.0);  // a[1..u]
+  rows.Rewind();
+  for (const ObservationReliability& o : reliability.observations) {
+    rows.ReadRow(a.data() + 1, u);
+    result.push_back(Diagnose(o, cofactors, u, a));
+  }
+  rows.Rewind();
+  return result;
+}
+
+std::vector<Suspect> Suspects(const ReliabilityResult& reliability, const std::vector<RowDiagnostics>& diagnostics) {
+  std::vector<Suspect> suspects;
+  for (std::size_t k = 0; k < reliability.observations.size(); ++k) {
+    const ObservationReliability& o = reliability.observations[k];
+    if (!o.suspect) continue;
+    Suspect s;
+    s.row = o.row;
+    s.kind = o.kind;
+    s.stations = o.stations;
+    s.standardised = o.standardised;
+    s.residual = o.residual;
+    s.grossError = NOT_A_NUMBER;
+    if (k < diagnostics.size() && diagnostics[k].row == o.row && diagnostics[k].computed) {
+      s.grossError = diagnostics[k].grossError;
+    }
+    suspects.push_back(s);
+  }
+  std::stable_sort(suspects.begin(), suspects.end(),
+                   [](const Suspect& x, const Suspect& y) { return x.standardised > y.standardised; });
+  return suspects;
+}
+
+}  // namespace kovlan

@@ -1,0 +1,79 @@
+// Blunder diagnostics of the observation rows after the adjustment, from
+// Baarda's reliability theory:
+//   nabla = -v / r                 the estimated gross error of the row
+//   MDB   = sigma * delta0 / sqrt(r)   the minimal detectable bias (internal
+//                                  reliability): the smallest error the
+//                                  test of the row finds with the power
+//                                  below at the significance alpha0
+//   dx    = Q a' p MDB             the displacement of the coordinates by an
+//                                  undetected error of size MDB in the row
+//                                  (external reliability)
+// with v the residual, r the redundancy number, sigma the a-priori standard
+// deviation and p = 1 / sigma^2 the weight of the row, a its design row and
+// Q the cofactor matrix of the coordinates (a-priori variance factor 1).
+// And the suspects: the rows the tau test flags, worst first.
+//
+// W. Baarda, "A testing procedure for use in geodetic networks",
+// Netherlands Geodetic Commission, Publications on Geodesy 2(5), 1968;
+// C. D. Ghilani, "Adjustment Computations", 5th ed., ch. 21;
+// P. J. G. Teunissen, "Testing Theory", Delft, 2000, ch. 4 and 5.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "analysis/reliability.h"
+#include "model/design_row_source.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+// The test behind the minimal detectable bias: significance level alpha0 of
+// the one-dimensional test, its power 1 - beta0, and the non-centrality
+// delta0 they give (Baarda's B-method; 3.29 + 0.84, dimensionless).
+inline constexpr double BAARDA_ALPHA0 = 0.001;
+inline constexpr double BAARDA_POWER = 0.80;
+inline constexpr double BAARDA_DELTA0 = 4.13;
+
+// Rows with a redundancy number at or below this are practically
+// uncontrolled (an error there hardly shows in its residual): their
+// diagnostics are not formed rather than given as huge numbers.
+inline constexpr double DIAGNOSTICS_REDUNDANCY_FLOOR = 0.001;
+
+// One observation row. Values in the units of the row: arc seconds for
+// angles and azimuths, millimetres for distances and position components.
+struct RowDiagnostics {
+  int row = 0;
+  // False for a row with no redundancy (r at or below the floor, or not
+  // finite), a row whose residual is held at zero, or a row without a
+  // positive a-priori standard deviation; the values below are then NaN.
+  bool computed = false;
+  double grossError = 0.0;            // nabla = -v / r: arc seconds or mm
+  double minimalDetectableBias = 0.0;  // MDB: arc seconds or mm
+  double largestDisplacement = 0.0;    // mm: the largest sqrt(dN^2 + dE^2) over the stations
+  int displacedStation = 0;            // the station where it occurs; 0 when not computed
+};
+
+// The diagnostics of every row of `reliability` (rows 1..n in order) from
+// the design rows, read in order from the start of `rows` (which is rewound
+// before and after), and the cofactor matrix Q of the coordinates (m^2),
+// unknownCount x unknownCount column after column.
+std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
+                                               const std::vector<double>& cofactors, int unknownCount);
+
+// A row flagged by the tau test, with its estimated gross error.
+struct Suspect {
+  int row = 0;
+  RowKind kind = RowKind::Angle;
+  std::array<int, 3> stations{};  // as in ObservationReliability
+  double standardised = 0.0;      // |v / sigma_v|, dimensionless
+  double residual = 0.0;          // arc seconds or mm
+  double grossError = 0.0;        // nabla: arc seconds or mm; NaN when not computed
+};
+
+// The rows flagged by the tau test (ObservationReliability::suspect), the
+// largest standardised residual first, rows in order among equals. The
+// diagnostics are those of BlunderDiagnostics for the same rows.
+std::vector<Suspect> Suspects(const ReliabilityResult& reliability, const std::vector<RowDiagnostics>& diagnostics);
+
+}  // namespace kovlan

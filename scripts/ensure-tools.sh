@@ -18,6 +18,10 @@ elif ! clang_runtime; then
   need+=(libclang-rt-dev)
 fi
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+# The results file (--json) is written with nlohmann/json; its schema test
+# runs Debian's python3 with python3-jsonschema.
+[ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
+/usr/bin/python3 -c 'import jsonschema' >/dev/null 2>&1 || need+=(python3-jsonschema)
 if [ "${1:-}" = "--bench" ]; then
   [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 fi

@@ -24,9 +24,11 @@ constexpr double HALF_PI = PI / 2.0;
 // a full turn) until it does. Only non-finite cofactors need the limit.
 constexpr int MAX_AXIS_STEPS = 64;
 
+double Degrees(double theta) { return theta * 180.0 / PI; }
+
 // Whole degrees of an angle in radians, rounded half away from zero.
 int RoundedDegrees(double theta) {
-  const double x = theta * 180.0 / PI;
+  const double x = Degrees(theta);
   const double rounded = x >= 0.0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
   // theta stays within one turn; the guard only keeps the conversion defined.
   return std::fabs(rounded) < 1.0e9 ? static_cast<int>(rounded) : 0;
@@ -48,7 +50,7 @@ Ellipse RotatedEllipse(double qNN, double qEE, double qNE) {
     // pass rather than turning for ever.
     if (step < MAX_AXIS_STEPS) theta += HALF_PI;
   }
-  return {1000.0 * GuardedSqrt(along), 1000.0 * GuardedSqrt(across), RoundedDegrees(theta)};
+  return {1000.0 * GuardedSqrt(along), 1000.0 * GuardedSqrt(across), RoundedDegrees(theta), Degrees(theta)};
 }
 
 }  // namespace
@@ -60,16 +62,16 @@ Ellipse ErrorEllipse(double qNN, double qEE, double qNE) {
   if (unequalVariances && correlated) return RotatedEllipse(qNN, qEE, qNE);
   if (unequalVariances) {
     // Axes along north and east.
-    if (qEE <= qNN) return {1000.0 * GuardedSqrt(qNN), 1000.0 * GuardedSqrt(qEE), 0};
-    return {1000.0 * GuardedSqrt(qEE), 1000.0 * GuardedSqrt(qNN), 90};
+    if (qEE <= qNN) return {1000.0 * GuardedSqrt(qNN), 1000.0 * GuardedSqrt(qEE), 0, 0.0};
+    return {1000.0 * GuardedSqrt(qEE), 1000.0 * GuardedSqrt(qNN), 90, 90.0};
   }
   if (correlated) {
     // Equal variances: axes along the diagonals.
-    if (qNE >= 0.0) return {1000.0 * GuardedSqrt(qEE + qNE), 1000.0 * GuardedSqrt(qEE - qNE), 45};
-    return {1000.0 * GuardedSqrt(qEE - qNE), 1000.0 * GuardedSqrt(qEE + qNE), 135};
+    if (qNE >= 0.0) return {1000.0 * GuardedSqrt(qEE + qNE), 1000.0 * GuardedSqrt(qEE - qNE), 45, 45.0};
+    return {1000.0 * GuardedSqrt(qEE - qNE), 1000.0 * GuardedSqrt(qEE + qNE), 135, 135.0};
   }
   const double radius = 1000.0 * GuardedSqrt(qNN);
-  return {radius, radius, ELLIPSE_CIRCLE};
+  return {radius, radius, ELLIPSE_CIRCLE, NOT_A_NUMBER};
 }
 
 }  // namespace kovlan

@@ -1,5 +1,5 @@
 // Error ellipse of a 2 x 2 cofactor block (m^2): semi-axes in millimetres and
-// the major axis azimuth in whole degrees (999: a circle).
+// the major axis azimuth in whole degrees (999: a circle) and unrounded.
 #pragma once
 
 namespace kovlan {
@@ -11,6 +11,7 @@ struct Ellipse {
   double semiMajor = 0.0;  // mm
   double semiMinor = 0.0;  // mm
   int azimuth = 0;         // whole degrees, or ELLIPSE_CIRCLE
+  double azimuthDegrees = 0.0;  // the azimuth before rounding, degrees; NaN for a circle
 };
 
 Ellipse ErrorEllipse(double qNN, double qEE, double qNE);

@@ -6,6 +6,9 @@
 
 namespace kovlan {
 
+// The significance level of the test, two-sided: 0.025 in each tail.
+inline constexpr double VARIANCE_TEST_SIGNIFICANCE = 0.05;
+
 struct VarianceTest {
   double weightedSquareSum = 0.0;  // vTPv, dimensionless
   int degreesOfFreedom = 0;        // f

@@ -1,5 +1,6 @@
 // Platform services for the files of a run, on the POSIX file interface:
-// open(2) without O_TRUNC, flock(2) for the lock (held by the open file, so a
+// open(2) without O_TRUNC (or with O_EXCL for a new file), rename(2) and
+// fsync(2) for whole-file replacement, flock(2) for the lock (held by the open file, so a
 // process that ends in any way releases it), fstat(2)/stat(2) for the device
 // and inode number that identify a file.
 #include "io/platform_files.h"
@@ -71,6 +72,14 @@ bool RemovePath(const std::string& path, int& error) {
   return false;
 }
 
+bool RenamePath(const std::string& from, const std::string& to, int& error) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  error = errno;
+  return false;
+}
+
+long long ProcessId() { return static_cast<long long>(::getpid()); }
+
 std::string SystemReason(int error) { return std::system_category().message(error); }
 
 PlatformFile::~PlatformFile() {
@@ -136,6 +145,20 @@ bool PlatformFile::TruncateToEmpty() {
     return false;
   }
   return true;
+}
+
+bool PlatformFile::CreateNew(const std::string& path) {
+  Close();
+  handle_ = OpenNotWaiting(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+  created_ = handle_ >= 0;
+  if (handle_ < 0) error_ = errno;
+  return handle_ >= 0;
+}
+
+bool PlatformFile::Sync() {
+  if (::fsync(handle_) == 0) return true;
+  error_ = errno;
+  return false;
 }
 
 bool PlatformFile::WriteAll(const void* data, std::size_t size) {

@@ -39,6 +39,13 @@ bool IdentityOfPath(const std::string& path, FileIdentity& identity);
 // Deletes the name `path`; false (with the system error code) on failure.
 bool RemovePath(const std::string& path, int& error);
 
+// Gives the file `from` the name `to` in one step, replacing a file of that
+// name; false (with the system error code) on failure, `from` then unchanged.
+bool RenamePath(const std::string& from, const std::string& to, int& error);
+
+// The id of this process.
+long long ProcessId();
+
 // The system's text for an error code.
 std::string SystemReason(int error);
 
@@ -55,6 +62,9 @@ class PlatformFile {
   // Opens `path` for writing (and reading, with `alsoRead`), creating the
   // file when it does not exist; an existing file keeps its content.
   bool OpenWithoutTruncating(const std::string& path, bool alsoRead);
+  // Creates the new file `path` for writing; fails (EEXIST) when the name
+  // exists already, whatever it names (a link is not followed).
+  bool CreateNew(const std::string& path);
   bool isOpen() const { return handle_ >= 0; }
   // The last OpenWithoutTruncating created the file.
   bool created() const { return created_; }
@@ -75,6 +85,8 @@ class PlatformFile {
   // Reads up to `size` bytes into `data`; `got` is 0 at the end of the file.
   bool Read(void* data, std::size_t size, std::size_t& got);
   bool SeekTo(std::uint64_t offset);
+  // Hands everything written to the storage device (fsync).
+  bool Sync();
   // Closes the file (also after a failure); false when the close failed.
   bool Close();
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "io/messages.h"
 #include "io/report_writer.h"
 
 namespace kovlan {
@@ -48,6 +49,9 @@ void WriteMessage(OutputUnit* unit, const std::vector<std::string>& lines) {
 }
 
 [[noreturn]] void ShowAndStop(RunUnits& io, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  LogMessage(io, text);
   WriteMessage(io.console, lines);
   WriteMessage(io.report, lines);
   throw OrderlyStop{1};
@@ -99,6 +103,7 @@ void RefuseRecordAtLine(RunUnits& io, int line, std::string_view record, std::st
 }
 
 void WriteRefusal(RunUnits& io, std::string_view message) {
+  LogMessage(io, message);
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (;;) {

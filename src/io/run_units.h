@@ -6,6 +6,7 @@
 #include <string>
 
 #include "io/data_reader.h"
+#include "io/message_log.h"
 #include "io/report_writer.h"
 #include "io/scratch_file.h"
 
@@ -24,6 +25,7 @@ struct RunUnits {
   OutputUnit* plot = nullptr;      // ".grf"
   DataReader* data = nullptr;      // ".dat"
   ScratchFile* scratch = nullptr;  // ".tmp", design rows
+  MessageLog* messages = nullptr;  // the messages shown, for the results file; none when null
   std::istream* keyboard = nullptr;
   bool keyboardIsTerminal = false;
   bool consoleIsTerminal = false;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "io/messages.h"
 #include "io/read_errors.h"
 #include "io/report_writer.h"
 #include "observations/geometry.h"
@@ -83,8 +84,7 @@ void ReadAngles(NetworkStore& store, RunUnits& io) {
     const double limit = store.StdDevVector[r] * GROSS_ERROR_FACTOR;
     if (std::fabs(misclosure) > limit) {
       const double degreesOff = misclosure / 3600.0;
-      WriteWithLayout(*io.console, warning, {at, from, to, degreesOff});
-      WriteWithLayout(*io.report, warning, {at, from, to, degreesOff});
+      ShowMessage(io, {io.console, io.report}, warning, {at, from, to, degreesOff});
     }
     WriteWithLayout(*io.report, listing,
                     {r, at, from, to, degrees, minutes, seconds, computedDms.degrees,

@@ -3,6 +3,7 @@
 // problem on the console and in the report, and the run stops.
 #include "observations/observation_records.h"
 
+#include "io/messages.h"
 #include "io/read_errors.h"
 #include "io/report_writer.h"
 
@@ -15,12 +16,12 @@ std::string RecordName(RecordRef record) {
 
 void WriteAngleRecordError(RunUnits& io, int ordinal) {
   static const Layout message("(/,'  Erro na leitura do angulo, linha ',I2,/)");
-  WriteWithLayout(*io.console, message, {ordinal});
+  ShowMessage(io, {io.console}, message, {ordinal});
 }
 
 void WriteDistanceRecordError(RunUnits& io, int ordinal) {
   static const Layout message("(/,' Erro na leitura de distancias, linha ',I3,/)");
-  WriteWithLayout(*io.report, message, {ordinal});
+  ShowMessage(io, {io.report}, message, {ordinal});
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "io/messages.h"
 #include "io/read_errors.h"
 #include "io/report_writer.h"
 
@@ -18,7 +19,7 @@ std::string CoordinateRecordName(int ordinal) { return "registro de coordenadas 
 
 void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
   static const Layout erro("(/,' Erro na leitura das coordenadas aproximadas',' na linha ',I2,/)");
-  WriteWithLayout(*io.console, erro, {ordinal});
+  ShowMessage(io, {io.console}, erro, {ordinal});
 }
 
 // As many records as stations: a station given twice leaves another one

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "io/clock.h"
+#include "io/messages.h"
 #include "io/read_errors.h"
 #include "io/report_writer.h"
 #include "run/header_box.h"
@@ -60,8 +61,7 @@ void StopIfInsufficient(const NetworkStore& store, RunUnits& io) {
       "(/,/,' ','DADOS INSUFICIENTES :',I4,' observacoes e ',I4,' icognitas',/,"
       "' Programa Requer mais observacoes que icognitas',/,/)");
   if (store.observationCount > store.unknownCount) return;
-  WriteWithLayout(*io.console, insufficient, {store.observationCount, store.unknownCount});
-  WriteWithLayout(*io.report, insufficient, {store.observationCount, store.unknownCount});
+  ShowMessage(io, {io.console, io.report}, insufficient, {store.observationCount, store.unknownCount});
   throw OrderlyStop{1};
 }
 

@@ -10,6 +10,7 @@
 #include "analysis/reliability_rows.h"
 #include "analysis/tau.h"
 #include "io/console.h"
+#include "io/messages.h"
 #include "io/report_writer.h"
 #include "report/angles_section.h"
 #include "report/coordinates_section.h"
@@ -53,9 +54,11 @@ TauOutcome EnsureTauCriticalValue(NetworkStore& store) {
   return tau;
 }
 
-void ShowTauNotComputed(OutputUnit& console) {
-  WriteFreeForm(console, {});
-  WriteFreeForm(console, {"  =====> GRAU DE LIBERDADE =1, TAU NAO SERA CALCULADO"});
+void ShowTauNotComputed(RunUnits& io) {
+  static const char* const notice = "  =====> GRAU DE LIBERDADE =1, TAU NAO SERA CALCULADO";
+  WriteFreeForm(*io.console, {});
+  WriteFreeForm(*io.console, {notice});
+  LogMessage(io, notice);
 }
 
 // Every angle without reliability: its message on the console, then the
@@ -64,6 +67,7 @@ void ShowAnglesWithoutReliability(RunUnits& io, const ReliabilityResult& reliabi
   for (const ObservationReliability& o : reliability.observations) {
     if (o.listing != ReliabilityListing::WithoutReliability) continue;
     WriteAngleWithoutReliability(*io.console, o.row);
+    LogWritten(io, [&](OutputUnit& unit) { WriteAngleWithoutReliability(unit, o.row); });
     ConsolePause(io);
   }
 }
@@ -98,7 +102,7 @@ void ReportIteration(const NetworkStore& store, RunUnits& io, const IterationRes
   CheckFiniteVarianceFactor(store, io);
   WriteVarianceTestSection(report, result.variance);
 
-  if (!result.reliability.tauComputed) ShowTauNotComputed(*io.console);
+  if (!result.reliability.tauComputed) ShowTauNotComputed(io);
   WriteReliabilitySection(report, result.reliability);
   ShowAnglesWithoutReliability(io, result.reliability);
 

@@ -1,13 +1,13 @@
 // kovlan: least-squares adjustment of plane (2D) survey networks.
 //
-//   kovlan DATAFILE    adjust DATAFILE (NAME means NAME.dat)
-//   kovlan             ask for the data file name
+//   kovlan [--json] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
+//   kovlan [--json]             ask for the data file name
 #include <unistd.h>
 
-#include <cstring>
 #include <exception>
 #include <iostream>
 
+#include "run/command_line.h"
 #include "run/program_run.h"
 
 namespace {
@@ -18,6 +18,7 @@ const char* const USAGE =
     "\n"
     "  ARQUIVO     arquivo de dados (NOME equivale a NOME.dat); sem ele o\n"
     "              nome e pedido no console\n"
+    "  --json      grava tambem NOME.json, os resultados para outros programas\n"
     "  --help      mostra esta ajuda\n"
     "  --version   mostra a versao\n"
     "\n"
@@ -33,31 +34,28 @@ const char* const USAGE =
 }  // namespace
 
 int main(int argc, char** argv) {
+  const kovlan::CommandLine line = kovlan::ParseCommandLine(argc, argv);
+  switch (line.action) {
+    case kovlan::CommandLine::Action::Help:
+      std::cout << USAGE;
+      return 0;
+    case kovlan::CommandLine::Action::Version:
+      std::cout << "kovlan " << KOVLAN_VERSION << "\n";
+      return 0;
+    case kovlan::CommandLine::Action::Refuse:
+      std::cerr << line.refusal << "\n";
+      return 1;
+    case kovlan::CommandLine::Action::Run:
+      break;
+  }
   kovlan::RunSettings settings;
   settings.keyboard = &std::cin;
   settings.console = &std::cout;
   settings.keyboardIsTerminal = isatty(STDIN_FILENO) != 0;
   settings.consoleIsTerminal = isatty(STDOUT_FILENO) != 0;
-  if (argc > 2) {
-    std::cerr << "kovlan: apenas um arquivo de dados por vez (kovlan --help)\n";
-    return 1;
-  }
-  if (argc == 2) {
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-      std::cout << USAGE;
-      return 0;
-    }
-    if (std::strcmp(argv[1], "--version") == 0) {
-      std::cout << "kovlan " << KOVLAN_VERSION << "\n";
-      return 0;
-    }
-    if (argv[1][0] == '-' && argv[1][1] != '\0') {
-      std::cerr << "kovlan: opcao desconhecida " << argv[1] << " (kovlan --help)\n";
-      return 1;
-    }
-    settings.dataFileGiven = true;
-    settings.dataFileArgument = argv[1];
-  }
+  settings.dataFileGiven = line.dataFileGiven;
+  settings.dataFileArgument = line.dataFile;
+  settings.writeResults = line.writeResults;
   try {
     return kovlan::RunProgram(settings);
   } catch (const std::exception& fault) {

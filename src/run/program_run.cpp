@@ -6,6 +6,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "io/console.h"
 #include "io/data_reader.h"
 #include "io/file_failure.h"
+#include "io/message_log.h"
+#include "io/messages.h"
 #include "io/read_errors.h"
 #include "io/report_writer.h"
 #include "io/run_units.h"
@@ -21,6 +24,7 @@
 #include "run/driver.h"
 #include "run/elapsed_time.h"
 #include "run/header.h"
+#include "run/results_file.h"
 #include "run/run_files.h"
 #include "run/run_outputs.h"
 
@@ -55,7 +59,10 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
   io.scratch->Close(true);
   CloseOutput(outputs.plot, outputs.plotFile);
 
-  if (!converged) WriteNotConvergedNotice(store, *io.report);
+  if (!converged) {
+    WriteNotConvergedNotice(store, *io.report);
+    LogWritten(io, [&](OutputUnit& unit) { WriteNotConvergedNotice(store, unit); });
+  }
   static const Layout endBanner(
       "(/,/,/,/,' ',41X,37('*'),/,/,' ',31X,'Fim do Programa - ',2(I2,'-'),I4,'  as  ',I2,'h',I3,' min ',/,/,"
       "' ',41X,37('*'),/,' ')");
@@ -94,8 +101,13 @@ int RunProgram(const RunSettings& settings) {
   io.keyboardIsTerminal = settings.keyboardIsTerminal;
   io.consoleIsTerminal = settings.consoleIsTerminal;
   io.scratch = &outputs.scratch;
+  MessageLog messages;
+  io.messages = &messages;
 
   int status = 0;
+  std::string resultsPath;  // set once the outputs of the run are open and a results file is asked for
+  RunRecord record;         // what the results file says of the run
+  std::optional<AdjustmentResult> adjustment;
   try {
     SetUpConsoleWindow(io);
     WriteStartBanner(console);
@@ -111,6 +123,8 @@ int RunProgram(const RunSettings& settings) {
     OpenRunOutputs(io, files, outputs);
     io.plot = &outputs.plot;
     io.report = &outputs.report;
+    record.dataFile = files.dataPath;
+    if (settings.writeResults) resultsPath = ResultsPath(files.reportPath);
 
     static const Layout lendo("(/,/,/,15X,' Lendo os dados de ',A16)");
     static const Layout lendoLongo("(/,/,/,15X,' Lendo os dados de ',A)");
@@ -119,21 +133,38 @@ int RunProgram(const RunSettings& settings) {
     WriteWithLayout(console, checados);
 
     ReadNetworkHeader(*store, io);
-    const AdjustmentResult result = AdjustNetwork(*store, io);
-    WriteClosing(io, outputs, files, start, *store, result.converged);
-    if (!result.converged) status = EXIT_NOT_CONVERGED;
+    adjustment = AdjustNetwork(*store, io);
+    WriteClosing(io, outputs, files, start, *store, adjustment->converged);
+    if (!adjustment->converged) status = EXIT_NOT_CONVERGED;
+    record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;
+    record.store = store.get();
+    record.adjustment = &*adjustment;
   } catch (const OrderlyStop& stop) {
     status = stop.exitStatus;
+    record.status = RunStatus::Refused;
   } catch (const FileFailure& failure) {
     ShowFileFailure(io, outputs, failure);
     status = 1;
+    record.status = RunStatus::Failed;
   } catch (const std::exception& fault) {
     // A fault of the program itself: say so instead of crashing.
-    console.EmitPlainLine(std::string("Erro interno: ") + fault.what());
+    const std::string text = std::string("Erro interno: ") + fault.what();
+    console.EmitPlainLine(text);
+    LogMessage(io, text);
     status = 2;
+    record.status = RunStatus::Failed;
   }
   // Whatever stopped the run: the files closed, the scratch file deleted.
-  if (!CloseAfterStop(io, outputs) && status == 0) status = 1;
+  if (!CloseAfterStop(io, outputs) && status == 0) {
+    status = 1;
+    record = RunRecord{RunStatus::Failed, status, record.dataFile, {}, nullptr, nullptr};
+  }
+  if (!resultsPath.empty()) {
+    record.exitStatus = status;
+    record.messages = messages.messages();
+    // A results file that cannot be written fails a run that had not failed.
+    if (!WriteResultsFile(console, resultsPath, record) && (status == 0 || status == EXIT_NOT_CONVERGED)) status = 1;
+  }
   console.EmitPlainLine("Stop - Program terminated.");
   console.Finish();
   if (settings.consoleIsTerminal) console.stream() << "\x1b[0m" << std::flush;

@@ -15,6 +15,7 @@ struct RunSettings {
   std::ostream* console = nullptr;
   bool keyboardIsTerminal = false;
   bool consoleIsTerminal = false;
+  bool writeResults = false;     // --json: the results file NAME.json too
 };
 
 // Exit status after ten iterations without convergence: the report is
@@ -23,7 +24,10 @@ inline constexpr int EXIT_NOT_CONVERGED = 3;
 
 // Runs the whole program once; returns its exit status: 0 after a normal end
 // (converged), 1 after a stop for an error (data refused), 2 after a fault of
-// the program itself, EXIT_NOT_CONVERGED.
+// the program itself, EXIT_NOT_CONVERGED. With writeResults, once the output
+// files of the run are open, the results file is written at the end however
+// the run ends; a results file that cannot be written fails a run that had
+// not failed (status 1).
 int RunProgram(const RunSettings& settings);
 
 // Highest 1-based position in text[0..length) holding a code 33..126, or 0.

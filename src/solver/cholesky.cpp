@@ -8,6 +8,7 @@
 #include <string>
 
 #include "io/console.h"
+#include "io/messages.h"
 #include "io/report_writer.h"
 #include "solver/inversion_steps.h"
 
@@ -15,15 +16,11 @@ namespace kovlan {
 
 namespace {
 
-void WriteIfOpen(OutputUnit* unit, const Layout& layout, std::initializer_list<Value> values) {
-  if (unit != nullptr) WriteWithLayout(*unit, layout, values);
-}
-
 // Zero pivot L(k,k): the factorisation cannot go on.
 [[noreturn]] void StopOnZeroPivot(RunUnits& io, int k) {
   static const Layout layout(
       "(/,10X,'Divisao por zero na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
-  WriteIfOpen(io.console, layout, {k, k, k});
+  ShowMessage(io, {io.console}, layout, {k, k, k});
   StopOnSingularNormalMatrix(io, k);
 }
 
@@ -32,8 +29,7 @@ void WriteIfOpen(OutputUnit* unit, const Layout& layout, std::initializer_list<V
 [[noreturn]] void StopOnNegativeRadicand(RunUnits& io, int j) {
   static const Layout layout(
       "(/,10X,'Diagonal negativa na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
-  WriteIfOpen(io.report, layout, {j, j, j});
-  WriteIfOpen(io.console, layout, {j, j, j});
+  ShowMessage(io, {io.report, io.console}, layout, {j, j, j});
   ConsolePause(io);
   StopOnSingularNormalMatrix(io, j);
 }
@@ -45,7 +41,7 @@ void StopOnNonPositiveDiagonal(const NetworkStore& store, int u, RunUnits& io) {
   int firstNonPositive = 0;
   for (int i = 1; i <= u; ++i) {
     if (store.N(i, i) <= 0.0) {
-      WriteIfOpen(io.console, layout, {i});
+      ShowMessage(io, {io.console}, layout, {i});
       if (firstNonPositive == 0) firstNonPositive = i;
     }
   }
@@ -58,8 +54,7 @@ void StopOnSingularNormalMatrix(RunUnits& io, int unknown) {
   const std::string text = " Sistema normal singular: a incognita " + std::to_string(unknown) + " (" +
                            (unknown % 2 == 1 ? "norte" : "este") + " da estacao " + std::to_string(station) +
                            ") nao e determinada.";
-  WriteIfOpen(io.console, layout, {text});
-  WriteIfOpen(io.report, layout, {text});
+  ShowMessage(io, {io.console, io.report}, layout, {text});
   throw OrderlyStop{1};
 }
 

@@ -24,6 +24,18 @@ TEST_P(ErrorEllipseCases, AxesAndAzimuth) {
   EXPECT_NEAR(e.semiMajor, c.major, 5e-4) << c.what;
   EXPECT_NEAR(e.semiMinor, c.minor, 5e-4) << c.what;
   EXPECT_EQ(e.azimuth, c.azimuth) << c.what;
+  // The unrounded azimuth rounds to the whole one; a circle has none.
+  if (c.azimuth == ELLIPSE_CIRCLE) {
+    EXPECT_TRUE(std::isnan(e.azimuthDegrees)) << c.what;
+  } else {
+    EXPECT_LE(std::fabs(e.azimuthDegrees - c.azimuth), 0.5) << c.what;
+  }
+}
+
+TEST(ErrorEllipse, UnroundedAzimuth) {
+  // theta = atan2(1e-6, 2e-6) / 2 = 13.2825 degrees.
+  EXPECT_NEAR(ErrorEllipse(3e-6, 1e-6, 0.5e-6).azimuthDegrees, 13.28252, 1e-5);
+  EXPECT_NEAR(ErrorEllipse(3e-6, 1e-6, -0.5e-6).azimuthDegrees, 166.71748, 1e-5);
 }
 
 const double kSqrt3 = std::sqrt(3.0);

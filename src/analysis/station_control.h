@@ -1,0 +1,19 @@
+// How each station is held: by a fixed observed position (control held on
+// its observed point), by a weighted observed position (weighted control),
+// or not at all (a new point). The north component of a position record
+// decides for the record; a station with any fixed record is fixed.
+#pragma once
+
+#include <vector>
+
+#include "model/network_store.h"
+
+namespace kovlan {
+
+enum class StationControl { New, Weighted, Fixed };
+
+// Entries 1..stationCount (entry 0 unused), from the position rows of the
+// store (StationIndexTable and the stored StdDevVector).
+std::vector<StationControl> StationControls(const NetworkStore& store);
+
+}  // namespace kovlan

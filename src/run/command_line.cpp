@@ -1,0 +1,40 @@
+// Parsing of the command line.
+#include "run/command_line.h"
+
+#include <string_view>
+
+namespace kovlan {
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (arg == "--help" || arg == "-h") {
+      line.action = CommandLine::Action::Help;
+      return line;
+    }
+    if (arg == "--version") {
+      line.action = CommandLine::Action::Version;
+      return line;
+    }
+    if (arg == "--json") {
+      line.writeResults = true;
+      continue;
+    }
+    if (arg.size() > 1 && arg[0] == '-') {
+      line.action = CommandLine::Action::Refuse;
+      line.refusal = "kovlan: opcao desconhecida " + std::string(arg) + " (kovlan --help)";
+      return line;
+    }
+    if (line.dataFileGiven) {
+      line.action = CommandLine::Action::Refuse;
+      line.refusal = "kovlan: apenas um arquivo de dados por vez (kovlan --help)";
+      return line;
+    }
+    line.dataFileGiven = true;
+    line.dataFile = std::string(arg);
+  }
+  return line;
+}
+
+}  // namespace kovlan

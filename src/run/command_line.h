@@ -1,0 +1,23 @@
+// The command line of kovlan: at most one data file, and the options
+// --json (write the results file too), --help (-h) and --version.
+#pragma once
+
+#include <string>
+
+namespace kovlan {
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, Refuse };
+  Action action = Action::Run;
+  bool writeResults = false;   // --json
+  bool dataFileGiven = false;
+  std::string dataFile;        // as given
+  std::string refusal;         // Refuse: the one-line message for standard error
+};
+
+// The arguments argv[1..argc) in order: --help or --version ends the scan
+// (the first one given acts); an unknown option or a second data file
+// refuses the command line. A lone "-" is a data file name.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace kovlan

@@ -1,0 +1,15 @@
+// The results file of a run (--json), written whole or not at all.
+#pragma once
+
+#include <string>
+
+#include "io/report_writer.h"
+#include "run/results_json.h"
+
+namespace kovlan {
+
+// Writes the results of `record` to `path` atomically; when that fails, says
+// so on the console, naming the file and the reason, and returns false.
+bool WriteResultsFile(OutputUnit& console, const std::string& path, const RunRecord& record);
+
+}  // namespace kovlan

@@ -1,0 +1,40 @@
+// The results file of a run (kovlan --json): every result of the final
+// iteration as JSON, from the same results the report is written from, for
+// CAD, GIS and scripts. Keys carry their units (north_m, sigma_north_mm,
+// azimuth_deg, residual_arcsec); numbers have full precision (shortest
+// round-trip form); a value that does not exist is null. The schema is
+// docs/results.schema.json.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/adjustment_result.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+// How a run ended: the adjustment converged (exit status 0) or not
+// (exit status 3), the data were refused or the run was stopped by an error
+// in the data (1), or the run failed (an internal fault, 2, or a file that
+// could not be written).
+enum class RunStatus { Converged, NotConverged, Refused, Failed };
+
+struct RunRecord {
+  RunStatus status = RunStatus::Failed;
+  int exitStatus = 2;
+  std::string dataFile;                // as handed to the file system
+  std::vector<std::string> messages;   // the messages shown, in order
+  // The network and the adjustment, when the adjustment ran to its end;
+  // otherwise null, and the file holds only the lines above.
+  const NetworkStore* store = nullptr;
+  const AdjustmentResult* adjustment = nullptr;
+};
+
+// The text of the results file (UTF-8, ending with a newline).
+std::string ResultsJson(const RunRecord& run);
+
+// NAME.json beside NAME.txt: the report path with ".txt" replaced by ".json".
+std::string ResultsPath(const std::string& reportPath);
+
+}  // namespace kovlan

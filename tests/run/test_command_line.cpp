@@ -1,0 +1,55 @@
+// The command line: options in any order with at most one data file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run/command_line.h"
+
+namespace kovlan {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "kovlan");
+  return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+struct Case {
+  std::vector<const char*> args;
+  Action action;
+  bool writeResults;
+  const char* dataFile;  // nullptr: none given
+  const char* refusal;
+};
+
+TEST(CommandLine, Cases) {
+  const Case cases[] = {
+      {{}, Action::Run, false, nullptr, ""},
+      {{"rede"}, Action::Run, false, "rede", ""},
+      {{"--json", "rede.dat"}, Action::Run, true, "rede.dat", ""},
+      {{"rede.dat", "--json"}, Action::Run, true, "rede.dat", ""},
+      {{"--json"}, Action::Run, true, nullptr, ""},
+      {{"-"}, Action::Run, false, "-", ""},
+      {{"--help"}, Action::Help, false, nullptr, ""},
+      {{"-h", "rede"}, Action::Help, false, nullptr, ""},
+      {{"--version"}, Action::Version, false, nullptr, ""},
+      {{"--bogus"}, Action::Refuse, false, nullptr, "kovlan: opcao desconhecida --bogus (kovlan --help)"},
+      {{"a", "b"}, Action::Refuse, false, "a", "kovlan: apenas um arquivo de dados por vez (kovlan --help)"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.args);
+    const std::string what = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_EQ(line.action, c.action) << what;
+    EXPECT_EQ(line.writeResults, c.writeResults) << what;
+    EXPECT_EQ(line.dataFileGiven, c.dataFile != nullptr) << what;
+    if (c.dataFile != nullptr) {
+      EXPECT_EQ(line.dataFile, c.dataFile) << what;
+    }
+    EXPECT_EQ(line.refusal, c.refusal) << what;
+  }
+}
+
+}  // namespace
+}  // namespace kovlan

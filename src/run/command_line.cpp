@@ -21,6 +21,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.writeResults = true;
       continue;
     }
+    if (arg == "--no-svg") {
+      line.writeDrawing = false;
+      continue;
+    }
     if (arg.size() > 1 && arg[0] == '-') {
       line.action = CommandLine::Action::Refuse;
       line.refusal = "kovlan: opcao desconhecida " + std::string(arg) + " (kovlan --help)";

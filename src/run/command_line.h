@@ -1,5 +1,6 @@
 // The command line of kovlan: at most one data file, and the options
-// --json (write the results file too), --help (-h) and --version.
+// --json (write the results file too), --no-svg (no drawing), --help (-h)
+// and --version.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ struct CommandLine {
   enum class Action { Run, Help, Version, Refuse };
   Action action = Action::Run;
   bool writeResults = false;   // --json
+  bool writeDrawing = true;    // not with --no-svg
   bool dataFileGiven = false;
   std::string dataFile;        // as given
   std::string refusal;         // Refuse: the one-line message for standard error

@@ -1,7 +1,7 @@
 // kovlan: least-squares adjustment of plane (2D) survey networks.
 //
-//   kovlan [--json] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
-//   kovlan [--json]             ask for the data file name
+//   kovlan [--json] [--no-svg] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
+//   kovlan [--json] [--no-svg]             ask for the data file name
 #include <unistd.h>
 
 #include <exception>
@@ -19,10 +19,12 @@ const char* const USAGE =
     "  ARQUIVO     arquivo de dados (NOME equivale a NOME.dat); sem ele o\n"
     "              nome e pedido no console\n"
     "  --json      grava tambem NOME.json, os resultados para outros programas\n"
+    "  --no-svg    nao grava o desenho NOME.svg da rede ajustada\n"
     "  --help      mostra esta ajuda\n"
     "  --version   mostra a versao\n"
     "\n"
-    "Saidas: NOME.txt (relatorio) e NOME.grf (arquivo grafico).\n"
+    "Saidas: NOME.txt (relatorio), NOME.grf (arquivo grafico) e NOME.svg\n"
+    "(desenho da rede com as elipses de erro).\n"
     "Codigo de saida:\n"
     "  0  fim normal: o ajustamento convergiu\n"
     "  1  parada por erro (dados ou arquivos recusados, falha de leitura\n"
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
   settings.dataFileGiven = line.dataFileGiven;
   settings.dataFileArgument = line.dataFile;
   settings.writeResults = line.writeResults;
+  settings.writeDrawing = line.writeDrawing;
   try {
     return kovlan::RunProgram(settings);
   } catch (const std::exception& fault) {

@@ -21,6 +21,7 @@
 #include "io/run_units.h"
 #include "model/network_store.h"
 #include "report/report_separator.h"
+#include "run/drawing_file.h"
 #include "run/driver.h"
 #include "run/elapsed_time.h"
 #include "run/header.h"
@@ -139,6 +140,7 @@ int RunProgram(const RunSettings& settings) {
     record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;
     record.store = store.get();
     record.adjustment = &*adjustment;
+    if (settings.writeDrawing && !WriteDrawingFile(io, DrawingPath(files.reportPath), *store, *adjustment)) status = 1;
   } catch (const OrderlyStop& stop) {
     status = stop.exitStatus;
     record.status = RunStatus::Refused;

@@ -16,6 +16,7 @@ struct RunSettings {
   bool keyboardIsTerminal = false;
   bool consoleIsTerminal = false;
   bool writeResults = false;     // --json: the results file NAME.json too
+  bool writeDrawing = true;      // the drawing NAME.svg of the adjusted network (--no-svg: not)
 };
 
 // Exit status after ten iterations without convergence: the report is
@@ -27,7 +28,9 @@ inline constexpr int EXIT_NOT_CONVERGED = 3;
 // the program itself, EXIT_NOT_CONVERGED. With writeResults, once the output
 // files of the run are open, the results file is written at the end however
 // the run ends; a results file that cannot be written fails a run that had
-// not failed (status 1).
+// not failed (status 1). With writeDrawing, the drawing is written once the
+// adjustment has run its iterations (converged or not); a drawing that cannot
+// be written fails the run too.
 int RunProgram(const RunSettings& settings);
 
 // Highest 1-based position in text[0..length) holding a code 33..126, or 0.

@@ -12,6 +12,7 @@
 #include "analysis/station_control.h"
 #include "io/text_encoding.h"
 #include "observations/geometry.h"
+#include "run/run_files.h"
 
 namespace kovlan {
 namespace {
@@ -291,12 +292,6 @@ std::string ResultsJson(const RunRecord& run) {
   return doc.dump(2) + "\n";
 }
 
-std::string ResultsPath(const std::string& reportPath) {
-  const std::string ext = ".txt";
-  if (reportPath.size() >= ext.size() && reportPath.compare(reportPath.size() - ext.size(), ext.size(), ext) == 0) {
-    return reportPath.substr(0, reportPath.size() - ext.size()) + ".json";
-  }
-  return reportPath + ".json";
-}
+std::string ResultsPath(const std::string& reportPath) { return ReportSibling(reportPath, ".json"); }
 
 }  // namespace kovlan

@@ -51,5 +51,16 @@ TEST(CommandLine, Cases) {
   }
 }
 
+TEST(CommandLine, NoSvgTurnsTheDrawingOffInAnyPlace) {
+  EXPECT_TRUE(Parse({"rede"}).writeDrawing);
+  for (const std::vector<const char*>& args : {std::vector<const char*>{"--no-svg", "rede"},
+                                               std::vector<const char*>{"rede", "--json", "--no-svg"}}) {
+    const CommandLine line = Parse(args);
+    EXPECT_EQ(line.action, Action::Run);
+    EXPECT_FALSE(line.writeDrawing);
+    EXPECT_EQ(line.dataFile, "rede");
+  }
+}
+
 }  // namespace
 }  // namespace kovlan

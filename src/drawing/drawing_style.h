@@ -1,0 +1,39 @@
+// The look of the network drawing: colours, line widths, fonts and the sizes
+// of its parts, in drawing units (about a screen pixel at natural size).
+#pragma once
+
+namespace kovlan {
+
+inline constexpr const char* FONT_FAMILY = "DejaVu Sans, Arial, Helvetica, sans-serif";
+
+inline constexpr const char* INK = "#1a1a1a";              // symbols, text, distances
+inline constexpr const char* FAINT_INK = "#8c8c8c";        // grid, notes
+inline constexpr const char* ANGLE_COLOUR = "#a8c6e6";     // the band of an angle's sides
+inline constexpr const char* ELLIPSE_COLOUR = "#1f4e9c";   // absolute error ellipses
+inline constexpr const char* RELATIVE_COLOUR = "#1b8a3c";  // relative error ellipses
+inline constexpr const char* SUSPECT_COLOUR = "#d62728";   // rows flagged by the tau test
+
+inline constexpr double DISTANCE_WIDTH = 1.3;
+inline constexpr double ANGLE_WIDTH = 5.0;
+inline constexpr double AZIMUTH_LINE_WIDTH = 1.0;
+inline constexpr double ELLIPSE_WIDTH = 1.4;
+inline constexpr double RELATIVE_WIDTH = 1.1;
+inline constexpr double SUSPECT_WIDTH = 2.4;
+
+inline constexpr double SYMBOL_RADIUS = 6.0;  // half the size of a station symbol
+inline constexpr double NAME_SIZE = 12.0;     // font size of station names
+inline constexpr double TEXT_SIZE = 12.0;     // legend text
+inline constexpr double SMALL_SIZE = 10.0;    // table and notes
+inline constexpr double TITLE_SIZE = 18.0;
+// Average advance of a character of the font, as a share of its size (names
+// are mostly capitals and digits).
+inline constexpr double CHARACTER_WIDTH = 0.68;
+
+inline constexpr double PAGE_PADDING = 16.0;
+inline constexpr double TITLE_BAND = 58.0;     // height of the title above the map
+inline constexpr double MAP_INNER = 760.0;     // the longer side of the network
+inline constexpr double MAP_MARGIN = 60.0;     // around the network inside the map frame
+inline constexpr double MAP_MIN_SIDE = 360.0;  // the map frame is never narrower or lower
+inline constexpr double PANEL_WIDTH = 340.0;   // legend and table beside the map
+
+}  // namespace kovlan

@@ -1,0 +1,139 @@
+// Greedy placement of point labels among eight candidate positions, scored
+// by what each would cover (the classic point-feature labelling of
+// cartography: Imhof, "Positioning names on maps", The American
+// Cartographer 2(2), 1975, for the order of preference; Christensen, Marks
+// and Shieber, ACM Transactions on Graphics 14(3), 1995, for the scoring).
+#include "drawing/label_placement.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace kovlan {
+namespace {
+
+// Costs, in drawing units squared (overlaps) or per item.
+constexpr double LINE_CROSSING_COST = 40.0;
+constexpr double OUTSIDE_FRAME_COST = 1.0e6;
+constexpr double PREFERENCE_STEP = 0.5;  // per rank of the candidate
+
+// The gap between a symbol and its name.
+constexpr double GAP = 3.0;
+
+// Ascent of the text above its baseline, as a share of the text height.
+constexpr double ASCENT_SHARE = 0.75;
+
+struct Candidate {
+  double dx, dy;  // direction from the symbol: -1, 0 or 1 (dy = 1 is south)
+};
+
+// Upper right, lower right, upper left, lower left, right, left, above, below.
+constexpr std::array<Candidate, 8> CANDIDATES = {{{1, -1}, {1, 1}, {-1, -1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}}};
+
+LabelPlace PlaceAt(const LabelRequest& r, const Candidate& c, const LabelScene& scene) {
+  const double h = scene.textHeight;
+  const double ascent = ASCENT_SHARE * h;
+  const double reach = scene.symbolRadius + GAP;
+  LabelPlace place;
+  // Horizontally: beside the symbol, or centred over it.
+  if (c.dx > 0) {
+    place.anchor = TextAnchor::Start;
+    place.x = r.x + (c.dy == 0 ? reach : scene.symbolRadius);
+    place.box.left = place.x;
+    place.box.right = place.x + r.width;
+  } else if (c.dx < 0) {
+    place.anchor = TextAnchor::End;
+    place.x = r.x - (c.dy == 0 ? reach : scene.symbolRadius);
+    place.box.left = place.x - r.width;
+    place.box.right = place.x;
+  } else {
+    place.anchor = TextAnchor::Middle;
+    place.x = r.x;
+    place.box.left = r.x - r.width / 2.0;
+    place.box.right = r.x + r.width / 2.0;
+  }
+  // Vertically: above, below, or level with the symbol's centre.
+  double top = 0.0;
+  if (c.dy < 0) {
+    top = r.y - reach - h;
+  } else if (c.dy > 0) {
+    top = r.y + reach;
+  } else {
+    top = r.y - h / 2.0;
+  }
+  place.box.top = top;
+  place.box.bottom = top + h;
+  place.y = top + ascent;
+  return place;
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+         inner.bottom <= outer.bottom;
+}
+
+Box SymbolBox(const LabelRequest& r, double radius) {
+  return {r.x - radius, r.y - radius, r.x + radius, r.y + radius};
+}
+
+}  // namespace
+
+double OverlapArea(const Box& a, const Box& b) {
+  const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return w > 0.0 && h > 0.0 ? w * h : 0.0;
+}
+
+bool SegmentMeetsBox(const Segment& s, const Box& b) {
+  double t0 = 0.0;
+  double t1 = 1.0;
+  const double dx = s.x2 - s.x1;
+  const double dy = s.y2 - s.y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {s.x1 - b.left, b.right - s.x1, s.y1 - b.top, b.bottom - s.y1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;  // parallel to this edge and outside it
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0.0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, const LabelScene& scene) {
+  std::vector<Box> symbols;
+  symbols.reserve(requests.size());
+  for (const LabelRequest& r : requests) symbols.push_back(SymbolBox(r, scene.symbolRadius));
+
+  std::vector<LabelPlace> placed;
+  placed.reserve(requests.size());
+  for (const LabelRequest& r : requests) {
+    LabelPlace best;
+    double bestCost = 0.0;
+    for (std::size_t c = 0; c < CANDIDATES.size(); ++c) {
+      const LabelPlace place = PlaceAt(r, CANDIDATES[c], scene);
+      double cost = PREFERENCE_STEP * static_cast<double>(c);
+      if (!Inside(place.box, scene.frame)) cost += OUTSIDE_FRAME_COST;
+      for (const LabelPlace& other : placed) cost += OverlapArea(place.box, other.box);
+      for (const Box& symbol : symbols) cost += OverlapArea(place.box, symbol);
+      for (const Segment& line : scene.lines) {
+        if (SegmentMeetsBox(line, place.box)) cost += LINE_CROSSING_COST;
+      }
+      if (c == 0 || cost < bestCost) {
+        best = place;
+        bestCost = cost;
+      }
+    }
+    placed.push_back(best);
+  }
+  return placed;
+}
+
+}  // namespace kovlan

@@ -1,0 +1,50 @@
+// Placing the station names of a drawing: each name goes to one of eight
+// places around its symbol, the one that covers the fewest other names,
+// symbols and lines (greedy, in station order; the upper right preferred, as
+// on maps).
+#pragma once
+
+#include <vector>
+
+namespace kovlan {
+
+// An axis-parallel box in drawing units (y grows downwards).
+struct Box {
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+};
+
+struct Segment {
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+enum class TextAnchor { Start, Middle, End };
+
+// A label as drawn: the text's anchor point (baseline) and alignment.
+struct LabelPlace {
+  double x = 0.0, y = 0.0;
+  TextAnchor anchor = TextAnchor::Start;
+  Box box;  // the area the text covers
+};
+
+struct LabelRequest {
+  double x = 0.0, y = 0.0;  // the symbol's centre
+  double width = 0.0;       // of the text, drawing units
+};
+
+struct LabelScene {
+  double symbolRadius = 0.0;  // half the size of every symbol
+  double textHeight = 0.0;    // cap height plus descent of the text
+  std::vector<Segment> lines;  // lines the names should not cross
+  Box frame;                   // names stay inside
+};
+
+// One place per request, in order.
+std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, const LabelScene& scene);
+
+// True when the segment crosses or touches the box (Liang-Barsky clipping).
+bool SegmentMeetsBox(const Segment& s, const Box& b);
+
+// The area common to two boxes (0 when they do not overlap).
+double OverlapArea(const Box& a, const Box& b);
+
+}  // namespace kovlan

@@ -1,0 +1,48 @@
+// The SVG document of the network drawing: title band, map, panel.
+#include "drawing/network_svg.h"
+
+#include "drawing/drawing_style.h"
+#include "drawing/svg_elements.h"
+#include "drawing/svg_map.h"
+#include "drawing/svg_panel.h"
+#include "drawing/svg_text.h"
+
+namespace kovlan {
+
+std::string NetworkSvg(const NetworkPicture& picture) {
+  const double mapTop = PAGE_PADDING + TITLE_BAND;
+  // The map's width does not depend on its height: place the panel beside
+  // it, then give the map the panel's height at least.
+  const MapLayout first = LayOutMap(picture, PAGE_PADDING, mapTop, 0.0);
+  const double panelLeft = first.box.right + PAGE_PADDING;
+  std::string panel;
+  const double panelHeight = AppendPanel(panel, picture, first, panelLeft, mapTop + 8.0);
+  const MapLayout layout = LayOutMap(picture, PAGE_PADDING, mapTop, panelHeight + 8.0);
+  const double width = panelLeft + PANEL_WIDTH + PAGE_PADDING;
+  const double height = layout.box.bottom + PAGE_PADDING;
+
+  const std::string title = picture.summary.title.empty() ? std::string("Rede sem título") : picture.summary.title;
+  std::string out;
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + SvgNumber(width, 0) + "\" height=\"" +
+         SvgNumber(height, 0) + "\" viewBox=\"0 0 " + SvgNumber(width, 0) + " " + SvgNumber(height, 0) +
+         "\" font-family=\"" + FONT_FAMILY + "\" font-size=\"" + SvgNumber(TEXT_SIZE, 0) + "\" fill=\"" + INK +
+         "\">\n";
+  out += "<title>" + XmlEscaped(title) + "</title>\n";
+  out += "<desc>Rede ajustada pelo kovlan: estações, observações e elipses de erro da iteração final</desc>\n";
+  out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  AppendText(out, PAGE_PADDING, PAGE_PADDING + 22.0, title, TextAnchor::Start,
+             "id=\"title\" font-weight=\"bold\" font-size=\"" + SvgNumber(TITLE_SIZE, 0) + "\"");
+  AppendText(out, PAGE_PADDING, PAGE_PADDING + 42.0,
+             "Rede ajustada — coordenadas, observações e elipses de erro da iteração final", TextAnchor::Start,
+             std::string("font-size=\"11\" fill=\"") + FAINT_INK + "\"");
+  AppendMap(out, picture, layout);
+  out += "<rect x=\"" + Coordinate(panelLeft) + "\" y=\"" + Coordinate(mapTop) + "\" width=\"" +
+         Coordinate(PANEL_WIDTH) + "\" height=\"" + Coordinate(layout.box.bottom - mapTop) +
+         "\" fill=\"#ffffff\" stroke=\"#555555\" stroke-width=\"1\"/>\n";
+  out += "<g id=\"panel\">\n" + panel + "</g>\n";
+  out += "</svg>\n";
+  return out;
+}
+
+}  // namespace kovlan

@@ -1,0 +1,16 @@
+// The drawing of an adjusted network as a self-contained SVG document: the
+// title, the map (north up, east right, one scale) and the panel with the
+// legend, the ellipse enlargement, the facts of the adjustment and the rows
+// flagged by the tau test.
+#pragma once
+
+#include <string>
+
+#include "drawing/network_picture.h"
+
+namespace kovlan {
+
+// The whole document, UTF-8, ending with a newline.
+std::string NetworkSvg(const NetworkPicture& picture);
+
+}  // namespace kovlan

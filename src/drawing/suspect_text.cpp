@@ -1,0 +1,65 @@
+// Texts of the rows flagged by the tau test.
+#include "drawing/suspect_text.h"
+
+#include <cmath>
+
+#include "drawing/svg_text.h"
+
+namespace kovlan {
+namespace {
+
+bool IsAngular(RowKind kind) { return kind == RowKind::Angle || kind == RowKind::Azimuth; }
+
+int StationCountOf(RowKind kind) {
+  switch (kind) {
+    case RowKind::Angle: return 3;
+    case RowKind::Distance:
+    case RowKind::Azimuth: return 2;
+    case RowKind::PositionNorth:
+    case RowKind::PositionEast: break;
+  }
+  return 1;
+}
+
+}  // namespace
+
+std::string StationName(const NetworkPicture& picture, int number) {
+  for (const PictureStation& s : picture.stations) {
+    if (s.number == number && !s.name.empty()) return s.name;
+  }
+  return std::to_string(number);
+}
+
+std::string RowKindName(RowKind kind) {
+  switch (kind) {
+    case RowKind::Angle: return "ângulo";
+    case RowKind::Distance: return "distância";
+    case RowKind::Azimuth: return "azimute";
+    case RowKind::PositionNorth: return "posição N";
+    case RowKind::PositionEast: break;
+  }
+  return "posição E";
+}
+
+std::string SuspectStations(const NetworkPicture& picture, const Suspect& suspect) {
+  std::string text;
+  for (int k = 0; k < StationCountOf(suspect.kind); ++k) {
+    if (k > 0) text += ' ';
+    text += StationName(picture, suspect.stations[static_cast<std::size_t>(k)]);
+  }
+  return text;
+}
+
+std::string GrossErrorText(const Suspect& suspect) {
+  if (!std::isfinite(suspect.grossError)) return "—";
+  // Arc seconds to a tenth, millimetres to a tenth.
+  return SvgNumber(suspect.grossError, 1) + (IsAngular(suspect.kind) ? "″" : " mm");
+}
+
+std::string SuspectSummary(const NetworkPicture& picture, const Suspect& suspect) {
+  return "Obs. " + std::to_string(suspect.row) + ": " + RowKindName(suspect.kind) + " " +
+         SuspectStations(picture, suspect) + ", resíduo/sigma " + SvgNumber(suspect.standardised, 2) +
+         ", erro grosseiro estimado " + GrossErrorText(suspect);
+}
+
+}  // namespace kovlan

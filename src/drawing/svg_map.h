@@ -1,0 +1,30 @@
+// The map of the network drawing: frame and coordinate grid, the observed
+// connections, the relative and absolute error ellipses, the rows flagged by
+// the tau test, and the stations with their names.
+#pragma once
+
+#include <string>
+
+#include "drawing/drawing_scale.h"
+#include "drawing/label_placement.h"
+#include "drawing/network_picture.h"
+
+namespace kovlan {
+
+struct MapLayout {
+  MapFrame frame;             // metres to drawing units
+  Box box;                    // the map frame, drawing units
+  double enlargement = 1.0;   // of every error ellipse
+};
+
+// The map placed with its upper left corner at (left, top): the network's
+// longer side MAP_INNER units long, MAP_MARGIN around it, at least
+// MAP_MIN_SIDE wide and `minHeight` high (the network centred in it).
+MapLayout LayOutMap(const NetworkPicture& picture, double left, double top, double minHeight);
+
+// True when the station can be drawn (finite coordinates).
+bool IsDrawn(const PictureStation& station);
+
+void AppendMap(std::string& out, const NetworkPicture& picture, const MapLayout& layout);
+
+}  // namespace kovlan

@@ -1,0 +1,209 @@
+// Symbols, names, arrowheads and the marks of flagged rows on the map.
+#include "drawing/svg_map_marks.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "drawing/drawing_style.h"
+#include "drawing/suspect_text.h"
+#include "drawing/svg_elements.h"
+#include "drawing/svg_map.h"
+#include "drawing/svg_text.h"
+#include "observations/geometry.h"
+
+namespace kovlan {
+namespace {
+
+constexpr double ARROW_AT = 0.6;         // share of the line from its first end to the arrow's base
+constexpr double ARROW_LENGTH = 10.0;
+constexpr double ARROW_HALF_WIDTH = 4.0;
+constexpr double SUSPECT_ARC = 22.0;     // radius of the arc of a flagged angle (at most)
+constexpr double SUSPECT_RING = 11.0;    // radius of the ring of a flagged position
+
+std::string Point(double x, double y) { return Coordinate(x) + " " + Coordinate(y); }
+
+const char* ControlName(StationControl control) {
+  switch (control) {
+    case StationControl::Fixed: return "ponto de controle fixo";
+    case StationControl::Weighted: return "ponto de controle ponderado";
+    case StationControl::New: break;
+  }
+  return "ponto novo";
+}
+
+std::string DisplayedName(const PictureStation& s) { return s.name.empty() ? std::to_string(s.number) : s.name; }
+
+std::string StationTooltip(const PictureStation& s) {
+  std::string text = DisplayedName(s) + " (estação " + std::to_string(s.number) + "): N " + SvgNumber(s.north, 3) +
+                     " m, E " + SvgNumber(s.east, 3) + " m; " + ControlName(s.control);
+  if (s.ellipse.drawable) {
+    text += "; elipse " + SvgNumber(s.ellipse.semiMajor, 1) + " × " + SvgNumber(s.ellipse.semiMinor, 1) +
+            " mm, eixo maior a " + SvgNumber(s.ellipse.azimuth, 0) + "°";
+  }
+  return text;
+}
+
+void AppendTitle(std::string& out, const std::string& text) { out += "<title>" + XmlEscaped(text) + "</title>"; }
+
+}  // namespace
+
+void AppendStationSymbol(std::string& out, StationControl control) {
+  const double r = SYMBOL_RADIUS + 1.0;  // circumradius of the triangle
+  const double half = r * std::sqrt(3.0) / 2.0;
+  const std::string triangle = "M0 " + Coordinate(-r) + " L" + Point(half, r / 2.0) + " L" + Point(-half, r / 2.0) + " Z";
+  switch (control) {
+    case StationControl::Fixed:
+      out += "<path d=\"" + triangle + "\" fill=\"" + INK + "\"/>";
+      return;
+    case StationControl::Weighted:
+      out += "<path d=\"" + triangle + "\" fill=\"#ffffff\" stroke=\"" + INK + "\" stroke-width=\"1.4\"/>";
+      out += std::string("<circle r=\"1.6\" fill=\"") + INK + "\"/>";
+      return;
+    case StationControl::New:
+      break;
+  }
+  out += std::string("<circle r=\"4.5\" fill=\"#ffffff\" stroke=\"") + INK + "\" stroke-width=\"1.4\"/>";
+  out += std::string("<circle r=\"1.3\" fill=\"") + INK + "\"/>";
+}
+
+namespace {
+
+// The arc of an angle at `at`, clockwise from the side to `from` to the side
+// to `to` (on the screen y grows downwards, so clockwise is the positive
+// sweep of SVG).
+std::string AngleArc(double ax, double ay, double bx, double by, double cx, double cy) {
+  const double lengthB = std::hypot(bx - ax, by - ay);
+  const double lengthC = std::hypot(cx - ax, cy - ay);
+  const double r = std::min(SUSPECT_ARC, 0.4 * std::min(lengthB, lengthC));
+  if (!(r > 0.0)) return {};
+  const double startAngle = std::atan2(by - ay, bx - ax);
+  const double endAngle = std::atan2(cy - ay, cx - ax);
+  double sweep = endAngle - startAngle;
+  while (sweep < 0.0) sweep += 2.0 * PI;
+  const bool large = sweep > PI;
+  return "<path d=\"M" + Point(ax + r * std::cos(startAngle), ay + r * std::sin(startAngle)) + " A" +
+         Coordinate(r) + " " + Coordinate(r) + " 0 " + (large ? "1" : "0") + " 1 " +
+         Point(ax + r * std::cos(endAngle), ay + r * std::sin(endAngle)) + "\"/>";
+}
+
+void AppendSuspectMark(std::string& out, const NetworkPicture& picture, const StationPoints& points,
+                       const Suspect& s) {
+  const int a = s.stations[0];
+  const int b = s.stations[1];
+  const int c = s.stations[2];
+  std::string body;
+  switch (s.kind) {
+    case RowKind::Distance:
+      if (!points.Has(a) || !points.Has(b)) return;
+      AppendLine(body, points.Between(a, b));
+      break;
+    case RowKind::Azimuth:
+      if (!points.Has(a) || !points.Has(b)) return;
+      AppendLine(body, points.Between(a, b));
+      AppendAzimuthArrow(body, points.Between(a, b));
+      break;
+    case RowKind::Angle:
+      if (!points.Has(a) || !points.Has(b) || !points.Has(c)) return;
+      AppendLine(body, points.Between(a, b));
+      AppendLine(body, points.Between(a, c));
+      body += AngleArc(points.X(a), points.Y(a), points.X(b), points.Y(b), points.X(c), points.Y(c)) + "\n";
+      break;
+    case RowKind::PositionNorth:
+    case RowKind::PositionEast:
+      if (!points.Has(a)) return;
+      body += "<circle cx=\"" + Coordinate(points.X(a)) + "\" cy=\"" + Coordinate(points.Y(a)) + "\" r=\"" +
+              Coordinate(SUSPECT_RING) + "\"/>\n";
+      break;
+  }
+  const bool filled = s.kind == RowKind::Azimuth;
+  out += "<g id=\"row-" + std::to_string(s.row) + "\" class=\"suspect\" stroke=\"" + SUSPECT_COLOUR + "\" fill=\"" +
+         (filled ? SUSPECT_COLOUR : "none") + "\" stroke-width=\"" + SvgNumber(SUSPECT_WIDTH, 1) + "\">";
+  AppendTitle(out, SuspectSummary(picture, s));
+  out += "\n" + body + "</g>\n";
+}
+
+}  // namespace
+
+StationPoints::StationPoints(const NetworkPicture& picture, const MapFrame& frame) {
+  for (const PictureStation& s : picture.stations) {
+    if (s.number < 0 || !IsDrawn(s)) continue;
+    const auto k = static_cast<std::size_t>(s.number);
+    if (points_.size() <= k) points_.resize(k + 1);
+    points_[k] = {true, frame.X(s.east), frame.Y(s.north)};
+  }
+}
+
+bool StationPoints::Has(int number) const {
+  return number >= 0 && static_cast<std::size_t>(number) < points_.size() &&
+         points_[static_cast<std::size_t>(number)].drawn;
+}
+
+double StationPoints::X(int number) const { return points_[static_cast<std::size_t>(number)].x; }
+double StationPoints::Y(int number) const { return points_[static_cast<std::size_t>(number)].y; }
+
+Segment StationPoints::Between(int from, int to) const { return {X(from), Y(from), X(to), Y(to)}; }
+
+void AppendAzimuthArrow(std::string& out, const Segment& s) {
+  const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+  if (!(length > 0.0)) return;
+  const double ux = (s.x2 - s.x1) / length;
+  const double uy = (s.y2 - s.y1) / length;
+  const double baseX = s.x1 + ARROW_AT * (s.x2 - s.x1);
+  const double baseY = s.y1 + ARROW_AT * (s.y2 - s.y1);
+  const double tipX = baseX + ARROW_LENGTH * ux;
+  const double tipY = baseY + ARROW_LENGTH * uy;
+  out += "<path d=\"M" + Point(tipX, tipY) + " L" +
+         Point(baseX - ARROW_HALF_WIDTH * uy, baseY + ARROW_HALF_WIDTH * ux) + " L" +
+         Point(baseX + ARROW_HALF_WIDTH * uy, baseY - ARROW_HALF_WIDTH * ux) + " Z\" stroke=\"none\"/>\n";
+}
+
+void AppendSuspectMarks(std::string& out, const NetworkPicture& picture, const StationPoints& points) {
+  out += "<g id=\"suspects\" stroke-linecap=\"round\">\n";
+  for (const Suspect& s : picture.suspects) AppendSuspectMark(out, picture, points, s);
+  out += "</g>\n";
+}
+
+void AppendStations(std::string& out, const NetworkPicture& picture, const StationPoints& points) {
+  out += "<g id=\"stations\">\n";
+  for (const PictureStation& s : picture.stations) {
+    if (!points.Has(s.number)) continue;
+    out += "<g id=\"station-" + std::to_string(s.number) + "\" transform=\"translate(" +
+           Point(points.X(s.number), points.Y(s.number)) + ")\">";
+    AppendTitle(out, StationTooltip(s));
+    AppendStationSymbol(out, s.control);
+    out += "</g>\n";
+  }
+  out += "</g>\n";
+}
+
+void AppendStationNames(std::string& out, const NetworkPicture& picture, const MapLayout& layout,
+                        const StationPoints& points) {
+  std::vector<LabelRequest> requests;
+  std::vector<std::string> names;
+  for (const PictureStation& s : picture.stations) {
+    if (!points.Has(s.number)) continue;
+    names.push_back(DisplayedName(s));
+    requests.push_back({points.X(s.number), points.Y(s.number), TextWidth(names.back(), NAME_SIZE)});
+  }
+  LabelScene scene;
+  scene.symbolRadius = SYMBOL_RADIUS;
+  scene.textHeight = NAME_SIZE;
+  scene.frame = {layout.box.left + 3.0, layout.box.top + 3.0, layout.box.right - 3.0, layout.box.bottom - 3.0};
+  for (const PicturePair& p : picture.pairs) {
+    if (points.Has(p.from) && points.Has(p.to)) scene.lines.push_back(points.Between(p.from, p.to));
+  }
+  const std::vector<LabelPlace> places = PlaceLabels(requests, scene);
+
+  std::string halo, text;
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    AppendText(halo, places[k].x, places[k].y, names[k], places[k].anchor);
+    AppendText(text, places[k].x, places[k].y, names[k], places[k].anchor);
+  }
+  const std::string font = "font-size=\"" + SvgNumber(NAME_SIZE, 0) + "\"";
+  // A white outline under the names keeps them readable over lines.
+  out += "<g id=\"names-halo\" " + font +
+         " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\">\n" + halo + "</g>\n";
+  out += "<g id=\"names\" " + font + " fill=\"" + INK + "\">\n" + text + "</g>\n";
+}
+
+}  // namespace kovlan

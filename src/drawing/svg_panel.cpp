@@ -1,0 +1,234 @@
+// The panel of the network drawing, top to bottom.
+#include "drawing/svg_panel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+#include "drawing/drawing_scale.h"
+#include "drawing/drawing_style.h"
+#include "drawing/suspect_text.h"
+#include "drawing/svg_elements.h"
+#include "drawing/svg_map_marks.h"
+#include "drawing/svg_text.h"
+
+namespace kovlan {
+namespace {
+
+constexpr double ROW = 20.0;             // legend line spacing
+constexpr double TABLE_ROW = 14.0;       // table line spacing
+constexpr double SECTION_GAP = 14.0;
+constexpr double SAMPLE_LEFT = 10.0;     // legend samples from here...
+constexpr double SAMPLE_RIGHT = 46.0;    // ...to here
+constexpr double LEGEND_TEXT = 58.0;     // legend texts start here
+constexpr double SCALE_BAR_LEFT = 62.0;
+constexpr double SCALE_BAR_MAX = 240.0;  // longest scale bar
+constexpr double ELLIPSE_BAR_MAX = 180.0;
+constexpr std::size_t MAX_TABLE_ROWS = 20;
+
+// Table columns (offsets from the panel's left edge) and their alignment.
+constexpr double COLUMN_ROW = 26.0;       // right
+constexpr double COLUMN_KIND = 34.0;      // left
+constexpr double COLUMN_STATIONS = 96.0;  // left
+constexpr double COLUMN_RATIO = 226.0;    // right
+constexpr double COLUMN_ERROR = 312.0;    // right
+
+std::string Attribute(const char* name, const std::string& value) { return std::string(name) + "=\"" + value + "\""; }
+
+std::string Bold(double size) { return "font-weight=\"bold\" font-size=\"" + SvgNumber(size, 0) + "\""; }
+
+std::string Size(double size) { return "font-size=\"" + SvgNumber(size, 0) + "\""; }
+
+void AppendRect(std::string& out, double x, double y, double w, double h, const std::string& extra) {
+  out += "<rect x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" width=\"" + Coordinate(w) + "\" height=\"" +
+         Coordinate(h) + "\" " + extra + "/>\n";
+}
+
+// North arrow: a split arrowhead under a bold N.
+void AppendNorthArrow(std::string& out, double x, double y) {
+  AppendText(out, x, y + 14.0, "N", TextAnchor::Middle, Bold(15.0));
+  const std::string tip = Coordinate(x) + " " + Coordinate(y + 20.0);
+  const std::string notch = Coordinate(x) + " " + Coordinate(y + 48.0);
+  out += "<path d=\"M" + tip + " L" + Coordinate(x + 8.0) + " " + Coordinate(y + 58.0) + " L" + notch +
+         " Z\" fill=\"" + INK + "\"/>\n";
+  out += "<path d=\"M" + tip + " L" + Coordinate(x - 8.0) + " " + Coordinate(y + 58.0) + " L" + notch +
+         " Z\" fill=\"#ffffff\" stroke=\"" + INK + "\" stroke-width=\"1\"/>\n";
+}
+
+// Scale bar of a round length in metres: four alternating segments.
+void AppendScaleBar(std::string& out, double x, double y, double scale) {
+  const double metres = RoundLengthBelow(SCALE_BAR_MAX / scale);
+  const double length = metres * scale;
+  AppendText(out, x, y - 8.0, "Escala", TextAnchor::Start, Size(SMALL_SIZE));
+  out += "<g id=\"scale-bar\" stroke=\"" + std::string(INK) + "\" stroke-width=\"1\">\n";
+  for (int k = 0; k < 4; ++k) {
+    AppendRect(out, x + k * length / 4.0, y, length / 4.0, 6.0, k % 2 == 0 ? "fill=\"#1a1a1a\"" : "fill=\"#ffffff\"");
+  }
+  out += "</g>\n";
+  const std::string size = Size(SMALL_SIZE);
+  AppendText(out, x, y + 20.0, "0", TextAnchor::Middle, size);
+  AppendText(out, x + length / 2.0, y + 20.0, RoundNumberText(metres / 2.0), TextAnchor::Middle, size);
+  AppendText(out, x + length, y + 20.0, RoundNumberText(metres) + " m", TextAnchor::Middle, size);
+}
+
+void AppendLegend(std::string& out, double left, double& y) {
+  AppendText(out, left, y, "Legenda", TextAnchor::Start, Bold(13.0));
+  const double x0 = left + SAMPLE_LEFT;
+  const double x1 = left + SAMPLE_RIGHT;
+  const double mid = (x0 + x1) / 2.0;
+  const auto row = [&](const std::string& text) {
+    y += ROW;
+    AppendText(out, left + LEGEND_TEXT, y + 4.0, text);
+  };
+  const StationControl controls[] = {StationControl::Fixed, StationControl::Weighted, StationControl::New};
+  const char* const controlTexts[] = {"Ponto de controle fixo", "Ponto de controle ponderado", "Ponto novo"};
+  for (int k = 0; k < 3; ++k) {
+    row(controlTexts[k]);
+    out += "<g transform=\"translate(" + Coordinate(mid) + " " + Coordinate(y) + ")\">";
+    AppendStationSymbol(out, controls[k]);
+    out += "</g>\n";
+  }
+  row("Distância observada");
+  AppendLine(out, {x0, y, x1, y}, Attribute("stroke", INK) + " " + Attribute("stroke-width", SvgNumber(DISTANCE_WIDTH, 1)));
+  row("Lado de ângulo observado");
+  AppendLine(out, {x0, y, x1, y}, Attribute("stroke", ANGLE_COLOUR) + " " + Attribute("stroke-width", SvgNumber(ANGLE_WIDTH, 1)));
+  row("Azimute observado (sentido da seta)");
+  AppendLine(out, {x0, y, x1, y}, Attribute("stroke", INK) + " stroke-dasharray=\"2 3\"");
+  out += "<g fill=\"" + std::string(INK) + "\">";
+  AppendAzimuthArrow(out, {x0 - 4.0, y, x1 - 4.0, y});
+  out += "</g>\n";
+  row("Elipse de erro absoluta");
+  AppendEllipse(out, "", mid, y, 14.0, 6.0, 70.0,
+                Attribute("fill", ELLIPSE_COLOUR) + " fill-opacity=\"0.08\" " + Attribute("stroke", ELLIPSE_COLOUR) +
+                    " " + Attribute("stroke-width", SvgNumber(ELLIPSE_WIDTH, 1)));
+  row("Elipse relativa (no meio da linha)");
+  AppendEllipse(out, "", mid, y, 14.0, 6.0, 110.0,
+                "fill=\"none\" " + Attribute("stroke", RELATIVE_COLOUR) + " " +
+                    Attribute("stroke-width", SvgNumber(RELATIVE_WIDTH, 1)));
+  row("Suspeita de erro grosseiro (tau)");
+  AppendLine(out, {x0, y, x1, y}, Attribute("stroke", SUSPECT_COLOUR) + " " + Attribute("stroke-width", SvgNumber(SUSPECT_WIDTH, 1)));
+}
+
+// The enlargement of the ellipses and a bar of a round number of
+// millimetres at that enlargement.
+void AppendEllipseScale(std::string& out, const MapLayout& layout, double left, double& y) {
+  AppendText(out, left, y, "Elipses de erro", TextAnchor::Start, Bold(13.0));
+  y += ROW;
+  AppendText(out, left, y, "Ampliadas " + RoundNumberText(layout.enlargement) + " vezes", TextAnchor::Start,
+             "id=\"ellipse-factor\"");
+  y += ROW;
+  const double unitsPerMm = layout.enlargement * layout.frame.scale / 1000.0;
+  const double mm = RoundLengthBelow(ELLIPSE_BAR_MAX / unitsPerMm);
+  const double length = mm * unitsPerMm;
+  const double x = left + SAMPLE_LEFT;
+  out += "<g id=\"ellipse-scale-bar\" stroke=\"" + std::string(ELLIPSE_COLOUR) + "\" stroke-width=\"2\">\n";
+  AppendLine(out, {x, y, x + length, y});
+  AppendLine(out, {x, y - 5.0, x, y + 5.0});
+  AppendLine(out, {x + length, y - 5.0, x + length, y + 5.0});
+  out += "</g>\n";
+  AppendText(out, x + length + 8.0, y + 4.0, RoundNumberText(mm) + " mm", TextAnchor::Start, "id=\"ellipse-scale\"");
+  y += ROW;
+  AppendText(out, left, y, "Semi-eixos de um desvio padrão (σ₀ = 1)", TextAnchor::Start,
+             Size(SMALL_SIZE) + " " + Attribute("fill", FAINT_INK));
+}
+
+void AppendAdjustmentFacts(std::string& out, const PictureSummary& s, double left, double& y) {
+  AppendText(out, left, y, "Ajustamento", TextAnchor::Start, Bold(13.0));
+  y += ROW;
+  AppendText(out, left, y, "Iterações: " + std::to_string(s.iterations));
+  if (!s.converged) {
+    y += ROW;
+    AppendText(out, left, y, "NÃO convergiu em " + std::to_string(s.maxIterations) + " iterações", TextAnchor::Start,
+               "id=\"not-converged\" font-weight=\"bold\" " + Attribute("fill", SUSPECT_COLOUR));
+  }
+  y += ROW;
+  const std::string factor = std::isfinite(s.varianceFactor) ? SvgNumber(s.varianceFactor, 3) : "—";
+  AppendText(out, left, y, "σ₀² = " + factor + "   (f = " + std::to_string(s.degreesOfFreedom) + ")");
+  y += ROW;
+  if (s.passed) {
+    AppendText(out, left, y, "Passou no teste qui-quadrado (5 %)", TextAnchor::Start, "id=\"chi-square\"");
+  } else {
+    AppendText(out, left, y, "NÃO passou no teste qui-quadrado (5 %)", TextAnchor::Start,
+               "id=\"chi-square\" " + Attribute("fill", SUSPECT_COLOUR));
+  }
+  if (s.freeNetwork) {
+    y += ROW;
+    AppendText(out, left, y, "Rede livre (datum por injunções internas)");
+  }
+}
+
+void AppendSuspectTable(std::string& out, const NetworkPicture& picture, double left, double& y) {
+  AppendText(out, left, y, "Observações suspeitas", TextAnchor::Start, Bold(13.0));
+  const double tau = picture.summary.tauCriticalValue;
+  y += ROW;
+  if (!(tau > 0.0)) {
+    AppendText(out, left, y, "Teste tau não calculado");
+    return;
+  }
+  AppendText(out, left, y, "resíduo/sigma acima de " + SvgNumber(tau, 3) + " (teste tau)", TextAnchor::Start,
+             Size(SMALL_SIZE) + " " + Attribute("fill", FAINT_INK));
+  if (picture.suspects.empty()) {
+    y += ROW;
+    AppendText(out, left, y, "Nenhuma");
+    return;
+  }
+  y += ROW;
+  const auto cells = [&](std::string& into, double rowY, const std::string& row, const std::string& kind,
+                         const std::string& stations, const std::string& ratio, const std::string& error) {
+    AppendText(into, left + COLUMN_ROW, rowY, row, TextAnchor::End);
+    AppendText(into, left + COLUMN_KIND, rowY, kind);
+    AppendText(into, left + COLUMN_STATIONS, rowY, stations);
+    AppendText(into, left + COLUMN_RATIO, rowY, ratio, TextAnchor::End);
+    AppendText(into, left + COLUMN_ERROR, rowY, error, TextAnchor::End);
+  };
+  std::string header;
+  cells(header, y, "Obs.", "Tipo", "Estações", "res./σ", "Erro estimado");
+  out += "<g font-weight=\"bold\" " + Size(SMALL_SIZE) + ">\n" + header + "</g>\n";
+  AppendLine(out, {left, y + 4.0, left + COLUMN_ERROR, y + 4.0}, Attribute("stroke", FAINT_INK) + " stroke-width=\"0.8\"");
+  const std::size_t shown = std::min(picture.suspects.size(), MAX_TABLE_ROWS);
+  std::string rows;
+  for (std::size_t k = 0; k < shown; ++k) {
+    const Suspect& s = picture.suspects[k];
+    y += TABLE_ROW;
+    cells(rows, y, std::to_string(s.row), RowKindName(s.kind), SuspectStations(picture, s),
+          SvgNumber(s.standardised, 2), GrossErrorText(s));
+  }
+  out += "<g id=\"suspect-table\" " + Size(SMALL_SIZE) + " " + Attribute("fill", SUSPECT_COLOUR) + ">\n" + rows +
+         "</g>\n";
+  if (picture.suspects.size() > shown) {
+    y += TABLE_ROW;
+    AppendText(out, left, y, "e mais " + std::to_string(picture.suspects.size() - shown) + " (ver o relatório)",
+               TextAnchor::Start, Size(SMALL_SIZE));
+  }
+}
+
+}  // namespace
+
+std::string RoundNumberText(double value) {
+  for (int decimals = 0; decimals <= 9; ++decimals) {
+    const std::string text = SvgNumber(value, decimals);
+    double shown = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    if (std::fabs(shown - value) <= 1e-9 * std::max(1.0, std::fabs(value))) return text;
+  }
+  return SvgNumber(value, 9);
+}
+
+double AppendPanel(std::string& out, const NetworkPicture& picture, const MapLayout& layout, double left,
+                   double top) {
+  const double inner = left + 12.0;
+  AppendNorthArrow(out, inner + 14.0, top + 6.0);
+  AppendScaleBar(out, inner + SCALE_BAR_LEFT, top + 36.0, layout.frame.scale);
+  double y = top + 96.0;
+  AppendLegend(out, inner, y);
+  y += ROW + SECTION_GAP;
+  AppendEllipseScale(out, layout, inner, y);
+  y += ROW + SECTION_GAP;
+  AppendAdjustmentFacts(out, picture.summary, inner, y);
+  y += ROW + SECTION_GAP;
+  AppendSuspectTable(out, picture, inner, y);
+  return y + 16.0 - top;
+}
+
+}  // namespace kovlan

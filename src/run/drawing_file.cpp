@@ -1,0 +1,29 @@
+// The drawing file written through a temporary file and a rename, so that a
+// browser or a script never reads half of it.
+#include "run/drawing_file.h"
+
+#include <exception>
+
+#include "drawing/network_svg.h"
+#include "io/atomic_file.h"
+#include "io/messages.h"
+#include "run/run_files.h"
+
+namespace kovlan {
+
+std::string DrawingPath(const std::string& reportPath) { return ReportSibling(reportPath, ".svg"); }
+
+bool WriteDrawingFile(RunUnits& io, const std::string& path, const NetworkStore& store,
+                      const AdjustmentResult& result) {
+  std::string error;
+  try {
+    if (WriteFileAtomically(path, NetworkSvg(PictureOfAdjustment(store, result)), error)) return true;
+  } catch (const std::exception& fault) {  // the drawing could not be formed
+    error = fault.what();
+  }
+  static const Layout failed("(/,' Nao foi possivel gravar o desenho ',A,': ',A)");
+  ShowMessage(io, {io.console}, failed, {path, error});
+  return false;
+}
+
+}  // namespace kovlan

@@ -1,0 +1,23 @@
+// The drawing of the adjusted network (NAME.svg), written whole or not at
+// all at the end of an adjustment.
+#pragma once
+
+#include <string>
+
+#include "analysis/adjustment_result.h"
+#include "io/run_units.h"
+#include "model/network_store.h"
+
+namespace kovlan {
+
+// NAME.svg beside NAME.txt: the report path with ".txt" replaced by ".svg".
+std::string DrawingPath(const std::string& reportPath);
+
+// Draws the final iteration of `result` and writes it to `path` atomically;
+// when that fails, says so on the console (and in the run's message log),
+// naming the file and the reason, and returns false: a file of that name
+// from an earlier run is left as it was.
+bool WriteDrawingFile(RunUnits& io, const std::string& path, const NetworkStore& store,
+                      const AdjustmentResult& result);
+
+}  // namespace kovlan

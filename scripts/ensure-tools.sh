@@ -22,6 +22,8 @@ fi
 # runs Debian's python3 with python3-jsonschema.
 [ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
 /usr/bin/python3 -c 'import jsonschema' >/dev/null 2>&1 || need+=(python3-jsonschema)
+# xmllint: the tests check that the drawing is well-formed XML.
+command -v xmllint >/dev/null 2>&1 || need+=(libxml2-utils)
 if [ "${1:-}" = "--bench" ]; then
   [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 fi

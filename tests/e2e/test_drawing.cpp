@@ -1,0 +1,197 @@
+// The drawing NAME.svg end to end: well-formed XML; one absolute ellipse per
+// station whose semi-axes, divided by the stated enlargement, are the
+// report's semi-axes of the last iteration and whose major axis lies on the
+// reported azimuth; stations placed north up, east right at one scale;
+// every row the report flags drawn in red on its line; --no-svg; a drawing
+// that cannot be written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "e2e/drawing_reading.h"
+#include "e2e/e2e_support.h"
+
+namespace kovlan::e2e {
+namespace {
+
+// Four stations, station 1 held, an azimuth 1 -> 2, the four outer angles
+// and all six distances; the distance 3 - 4 (row 7) is 15 mm too long, the
+// one row the tau test flags. Station 2's name needs escaping in XML.
+constexpr const char* kDrawingNetwork =
+    "'Rede de teste do desenho'\n4 4 6 1 2\n"
+    "1 2000.000 1000.000 A1\n2 2080.050 1309.970 B&<2\n3 1849.960 1420.060 C3\n4 1760.030 1120.020 D4\n"
+    "1 4 2 282 5 41.1 3.0\n2 1 3 258 54 37.2 3.0\n3 2 4 278 51 38.6 3.0\n4 3 1 260 8 3.1 3.0\n"
+    "1 2 320.1562 3.0\n2 3 254.9510 3.0\n3 4 313.2242 3.0\n4 1 268.3282 3.0\n1 3 445.9821 3.0\n2 4 372.1559 3.0\n"
+    "1 2 75 31 46.9 3.0\n1 2000.000 1000.000 0.0 0.0\n";
+
+struct Network {
+  std::string name;
+  std::string data;  // the data file's text; empty: examples/NAME.dat
+};
+
+std::string DataOf(const Network& network) {
+  return network.data.empty() ? ReadFile(SourcePath("examples/" + network.name + ".dat")) : network.data;
+}
+
+// |a - b| modulo 180 degrees.
+double AxisDifference(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 180.0);
+  return std::min(d, 180.0 - d);
+}
+
+// A stroke colour that reads as red: strong red, weak green and blue.
+bool IsRed(const std::string& colour) {
+  if (colour.size() != 7 || colour[0] != '#') return false;
+  const auto channel = [&](int k) { return std::stoi(colour.substr(1 + 2 * k, 2), nullptr, 16); };
+  return channel(0) >= 180 && channel(1) <= 90 && channel(2) <= 90;
+}
+
+class DrawingRun : public ::testing::TestWithParam<Network> {
+ protected:
+  void SetUp() override {
+    const Network& network = GetParam();
+    WriteFile(scratch.path() + "/" + network.name + ".dat", DataOf(network));
+    run = RunKovlan(scratch.path(), network.name + ".dat");
+    svgPath = scratch.path() + "/" + network.name + ".svg";
+    report = ReadFile(scratch.path() + "/" + network.name + ".txt");
+  }
+  ScratchFolder scratch;
+  RunResult run;
+  std::string svgPath;
+  std::string report;
+};
+
+TEST_P(DrawingRun, IsWellFormedXml) {
+  ASSERT_EQ(run.exitStatus, 0) << run.console;
+  ASSERT_TRUE(FileExists(svgPath));
+  EXPECT_TRUE(IsWellFormedXml(svgPath)) << "xmllint (libxml2-utils) refuses " << svgPath;
+}
+
+// North up, east right, one scale: x - x1 = s (E - E1) and y - y1 = -s (N - N1)
+// for every station, s > 0 found from the station farthest from station 1.
+TEST_P(DrawingRun, StationsAreDrawnNorthUpEastRightAtOneScale) {
+  const std::map<int, ReportStation> stations = LastStations(report);
+  const SvgDrawing drawing = ReadSvgDrawing(ReadFile(svgPath));
+  ASSERT_EQ(drawing.stations.size(), stations.size());
+  const ReportStation& first = stations.at(1);
+  const auto [x1, y1] = drawing.stations.at(1);
+  double scale = 0.0;
+  double longest = 0.0;
+  for (const auto& [k, s] : stations) {
+    const double d = std::hypot(s.north - first.north, s.east - first.east);
+    if (d <= longest) continue;
+    longest = d;
+    const auto [x, y] = drawing.stations.at(k);
+    scale = std::hypot(x - x1, y - y1) / d;
+  }
+  ASSERT_GT(scale, 0.0);
+  for (const auto& [k, s] : stations) {
+    const auto [x, y] = drawing.stations.at(k);
+    // The report shows the coordinates to the millimetre.
+    EXPECT_NEAR(x - x1, scale * (s.east - first.east), scale * 0.001 + 0.002) << "station " << k;
+    EXPECT_NEAR(y - y1, -scale * (s.north - first.north), scale * 0.001 + 0.002) << "station " << k;
+  }
+}
+
+TEST_P(DrawingRun, OneEllipsePerStationMatchingTheReport) {
+  const std::map<int, ReportStation> stations = LastStations(report);
+  const SvgDrawing drawing = ReadSvgDrawing(ReadFile(svgPath));
+  ASSERT_GT(drawing.enlargement, 0.0);
+  EXPECT_EQ(drawing.ellipseElements, static_cast<int>(stations.size()));
+  // Drawing units per metre, from the two stations farthest apart in east.
+  const auto west = std::min_element(stations.begin(), stations.end(),
+                                     [](const auto& a, const auto& b) { return a.second.east < b.second.east; });
+  const auto east = std::max_element(stations.begin(), stations.end(),
+                                     [](const auto& a, const auto& b) { return a.second.east < b.second.east; });
+  const double scale = (drawing.stations.at(east->first).first - drawing.stations.at(west->first).first) /
+                       (east->second.east - west->second.east);
+  for (const auto& [k, s] : stations) {
+    ASSERT_EQ(drawing.ellipses.count(k), 1u) << "station " << k;
+    const SvgEllipse& e = drawing.ellipses.at(k);
+    const auto [x, y] = drawing.stations.at(k);
+    EXPECT_NEAR(e.cx, x, 0.002) << "station " << k;
+    EXPECT_NEAR(e.cy, y, 0.002) << "station " << k;
+    // Drawing units -> m -> mm, then the enlargement taken off; the report
+    // rounds to 0.1 mm.
+    EXPECT_NEAR(e.rx / scale * 1000.0 / drawing.enlargement, s.major, 0.1) << "station " << k;
+    EXPECT_NEAR(e.ry / scale * 1000.0 / drawing.enlargement, s.minor, 0.1) << "station " << k;
+    // The rx axis turned by rotate(a) lies at azimuth a + 90 on the screen.
+    if (s.azimuth != 999) {
+      EXPECT_LE(AxisDifference(e.rotation + 90.0, s.azimuth), 1.0) << "station " << k;
+    }
+  }
+}
+
+TEST_P(DrawingRun, EveryFlaggedRowIsRed) {
+  const std::set<int> flagged = LastFlaggedRows(report);
+  const SvgDrawing drawing = ReadSvgDrawing(ReadFile(svgPath));
+  std::set<int> drawn;
+  for (const auto& [row, mark] : drawing.flaggedRows) {
+    drawn.insert(row);
+    EXPECT_TRUE(IsRed(mark.stroke)) << "row " << row << ": " << mark.stroke;
+    EXPECT_FALSE(mark.body.empty()) << "row " << row;
+  }
+  EXPECT_EQ(drawn, flagged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, DrawingRun,
+                         ::testing::Values(Network{"desenho", kDrawingNetwork}, Network{"triangulo", ""},
+                                           Network{"poligonal", ""}, Network{"quadrilatero", ""},
+                                           Network{"controle", ""}, Network{"livre", ""}, Network{"estresse", ""}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Drawing, FlaggedDistanceIsRedOnItsLine) {
+  const ScratchFolder scratch;
+  WriteFile(scratch.path() + "/desenho.dat", kDrawingNetwork);
+  ASSERT_EQ(RunKovlan(scratch.path(), "desenho.dat").exitStatus, 0);
+  const std::string svg = ReadFile(scratch.path() + "/desenho.svg");
+  const SvgDrawing drawing = ReadSvgDrawing(svg);
+  ASSERT_EQ(drawing.flaggedRows.size(), 1u);
+  ASSERT_EQ(drawing.flaggedRows.count(7), 1u);
+  // Row 7 is the distance from station 3 to station 4: its mark is their line.
+  const auto [x3, y3] = drawing.stations.at(3);
+  const auto [x4, y4] = drawing.stations.at(4);
+  char line[160];
+  std::snprintf(line, sizeof line, "<line x1=\"%.3f\" y1=\"%.3f\" x2=\"%.3f\" y2=\"%.3f\"/>", x3, y3, x4, y4);
+  EXPECT_NE(drawing.flaggedRows.at(7).body.find(line), std::string::npos) << drawing.flaggedRows.at(7).body;
+  EXPECT_TRUE(IsRed(drawing.flaggedRows.at(7).stroke));
+  // The name with XML's special characters is escaped.
+  EXPECT_NE(svg.find(">B&amp;&lt;2</text>"), std::string::npos);
+}
+
+TEST(Drawing, NoSvgOptionWritesNoDrawingAndChangesNothingElse) {
+  const ScratchFolder with, without;
+  WriteFile(with.path() + "/desenho.dat", kDrawingNetwork);
+  WriteFile(without.path() + "/desenho.dat", kDrawingNetwork);
+  const RunResult drawn = RunKovlan(with.path(), "desenho.dat");
+  const RunResult plain = RunKovlan(without.path(), "--no-svg desenho.dat");
+  EXPECT_EQ(plain.exitStatus, 0);
+  EXPECT_TRUE(FileExists(with.path() + "/desenho.svg"));
+  EXPECT_FALSE(FileExists(without.path() + "/desenho.svg"));
+  EXPECT_EQ(plain.console, drawn.console);
+  EXPECT_EQ(ReadFile(without.path() + "/desenho.txt"), ReadFile(with.path() + "/desenho.txt"));
+  EXPECT_EQ(ReadFile(without.path() + "/desenho.grf"), ReadFile(with.path() + "/desenho.grf"));
+}
+
+TEST(Drawing, DrawingThatCannotBeWrittenFailsTheRunAndLeavesNoPart) {
+  const ScratchFolder scratch;
+  WriteFile(scratch.path() + "/desenho.dat", kDrawingNetwork);
+  // A folder in the drawing's place: the rename onto it fails.
+  std::filesystem::create_directory(scratch.path() + "/desenho.svg");
+  const RunResult run = RunKovlan(scratch.path(), "desenho.dat");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.console.find("Nao foi possivel gravar o desenho desenho.svg: "), std::string::npos) << run.console;
+  EXPECT_TRUE(std::filesystem::is_directory(scratch.path() + "/desenho.svg"));
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "desenho.dat" || name == "desenho.txt" || name == "desenho.grf" || name == "desenho.svg")
+        << "left behind: " << name;
+  }
+}
+
+}  // namespace
+}  // namespace kovlan::e2e

@@ -1,0 +1,65 @@
+// Station names placed clear of lines, symbols, other names and the frame.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "drawing/label_placement.h"
+
+namespace kovlan {
+namespace {
+
+LabelScene Scene() {
+  LabelScene scene;
+  scene.symbolRadius = 6.0;
+  scene.textHeight = 12.0;
+  scene.frame = {0.0, 0.0, 400.0, 400.0};
+  return scene;
+}
+
+bool Clear(const LabelPlace& p, const LabelScene& scene) {
+  for (const Segment& s : scene.lines) {
+    if (SegmentMeetsBox(s, p.box)) return false;
+  }
+  return true;
+}
+
+TEST(SegmentMeetsBox, CrossingTouchingAndMissing) {
+  const Box box{10.0, 10.0, 20.0, 20.0};
+  EXPECT_TRUE(SegmentMeetsBox({0.0, 15.0, 30.0, 15.0}, box));  // through
+  EXPECT_TRUE(SegmentMeetsBox({12.0, 12.0, 14.0, 14.0}, box));  // inside
+  EXPECT_TRUE(SegmentMeetsBox({0.0, 10.0, 30.0, 10.0}, box));  // along an edge
+  EXPECT_FALSE(SegmentMeetsBox({0.0, 0.0, 30.0, 5.0}, box));   // above
+  EXPECT_FALSE(SegmentMeetsBox({0.0, 0.0, 9.0, 30.0}, box));   // left of it
+  EXPECT_FALSE(SegmentMeetsBox({25.0, 0.0, 40.0, 30.0}, box)); // right of it, slanted
+}
+
+TEST(PlaceLabels, UpperRightWhenFree) {
+  const LabelScene scene = Scene();
+  const std::vector<LabelPlace> p = PlaceLabels({{200.0, 200.0, 30.0}}, scene);
+  EXPECT_EQ(p[0].anchor, TextAnchor::Start);
+  EXPECT_LT(p[0].box.bottom, 200.0);
+  EXPECT_GT(p[0].box.left, 200.0);
+}
+
+TEST(PlaceLabels, AvoidsLinesLeavingTheStation) {
+  LabelScene scene = Scene();
+  // Lines to the upper right and to the lower right of the station.
+  scene.lines = {{200.0, 200.0, 300.0, 120.0}, {200.0, 200.0, 300.0, 280.0}};
+  const std::vector<LabelPlace> p = PlaceLabels({{200.0, 200.0, 30.0}}, scene);
+  EXPECT_TRUE(Clear(p[0], scene));
+  EXPECT_EQ(p[0].anchor, TextAnchor::End);  // to the left
+}
+
+TEST(PlaceLabels, StaysInsideTheFrameAndOffOtherNamesAndSymbols) {
+  const LabelScene scene = Scene();
+  // A station at the right edge, and two stations close together.
+  const std::vector<LabelPlace> p =
+      PlaceLabels({{395.0, 200.0, 30.0}, {100.0, 100.0, 40.0}, {140.0, 90.0, 40.0}}, scene);
+  EXPECT_LE(p[0].box.right, 400.0);
+  EXPECT_EQ(OverlapArea(p[1].box, p[2].box), 0.0);
+  EXPECT_EQ(OverlapArea(p[1].box, Box{134.0, 84.0, 146.0, 96.0}), 0.0);
+  EXPECT_EQ(OverlapArea(p[2].box, Box{94.0, 94.0, 106.0, 106.0}), 0.0);
+}
+
+}  // namespace
+}  // namespace kovlan

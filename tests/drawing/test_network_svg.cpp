@@ -1,0 +1,75 @@
+// The SVG document of hand-made pictures: what the legend says of an
+// adjustment that did not converge, and a station that cannot be placed.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "drawing/network_svg.h"
+
+namespace kovlan {
+namespace {
+
+NetworkPicture TwoStations() {
+  NetworkPicture picture;
+  picture.summary.title = "Duas esta\xE7\xF5" "es";  // Windows-1252
+  picture.summary.iterations = 10;
+  picture.summary.maxIterations = 10;
+  picture.summary.varianceFactor = 1.25;
+  picture.summary.degreesOfFreedom = 3;
+  picture.summary.passed = true;
+  picture.summary.tauCriticalValue = 2.5;
+  picture.summary.converged = true;
+  DrawnEllipse e{true, 3.0, 1.0, 30.0};
+  picture.stations = {{1, "P1", 1000.0, 500.0, StationControl::Fixed, e},
+                      {2, "P2", 1100.0, 600.0, StationControl::New, e}};
+  PicturePair pair;
+  pair.from = 1;
+  pair.to = 2;
+  pair.distance = true;
+  pair.relative = e;
+  picture.pairs = {pair};
+  return picture;
+}
+
+TEST(NetworkSvg, NotConvergedIsSaidInRed) {
+  NetworkPicture picture = TwoStations();
+  EXPECT_EQ(NetworkSvg(picture).find("id=\"not-converged\""), std::string::npos);
+  picture.summary.converged = false;
+  const std::string svg = NetworkSvg(picture);
+  const std::size_t at = svg.find("id=\"not-converged\"");
+  ASSERT_NE(at, std::string::npos);
+  const std::string line = svg.substr(at, svg.find('\n', at) - at);
+  EXPECT_NE(line.find("fill=\"#d62728\""), std::string::npos) << line;
+  EXPECT_NE(line.find(">NÃO convergiu em 10 iterações<"), std::string::npos) << line;
+}
+
+TEST(NetworkSvg, TitleInUtf8AndStationsWithoutCoordinatesLeftOut) {
+  NetworkPicture picture = TwoStations();
+  picture.stations.push_back({3, "P3", std::numeric_limits<double>::quiet_NaN(), 0.0, StationControl::New,
+                              DrawnEllipse{true, 1.0, 1.0, 0.0}});
+  PicturePair toNowhere;
+  toNowhere.from = 2;
+  toNowhere.to = 3;
+  toNowhere.angle = true;
+  picture.pairs.push_back(toNowhere);
+  const std::string svg = NetworkSvg(picture);
+  EXPECT_NE(svg.find(">Duas estações</text>"), std::string::npos);
+  EXPECT_NE(svg.find("id=\"station-2\""), std::string::npos);
+  EXPECT_EQ(svg.find("id=\"station-3\""), std::string::npos);
+  EXPECT_EQ(svg.find("id=\"ellipse-3\""), std::string::npos);
+  EXPECT_EQ(svg.find("nan"), std::string::npos);
+  EXPECT_EQ(svg.find("inf"), std::string::npos);
+}
+
+TEST(NetworkSvg, OneStationStillMakesADrawing) {
+  NetworkPicture picture = TwoStations();
+  picture.stations.resize(1);
+  picture.pairs.clear();
+  const std::string svg = NetworkSvg(picture);
+  EXPECT_NE(svg.find("id=\"station-1\" transform=\"translate("), std::string::npos);
+  EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
+}
+
+}  // namespace
+}  // namespace kovlan

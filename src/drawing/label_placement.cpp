@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace kovlan {
@@ -14,6 +15,7 @@ namespace {
 
 // Costs, in drawing units squared (overlaps) or per item.
 constexpr double LINE_CROSSING_COST = 40.0;
+constexpr double AMBIGUITY_COST = 60.0;  // the name lies nearer another symbol than its own
 constexpr double OUTSIDE_FRAME_COST = 1.0e6;
 constexpr double PREFERENCE_STEP = 0.5;  // per rank of the candidate
 
@@ -72,6 +74,13 @@ bool Inside(const Box& inner, const Box& outer) {
          inner.bottom <= outer.bottom;
 }
 
+// Distance from a point to the nearest point of a box (0 inside it).
+double DistanceToBox(double x, double y, const Box& b) {
+  const double dx = std::max({b.left - x, 0.0, x - b.right});
+  const double dy = std::max({b.top - y, 0.0, y - b.bottom});
+  return std::hypot(dx, dy);
+}
+
 Box SymbolBox(const LabelRequest& r, double radius) {
   return {r.x - radius, r.y - radius, r.x + radius, r.y + radius};
 }
@@ -114,7 +123,8 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
 
   std::vector<LabelPlace> placed;
   placed.reserve(requests.size());
-  for (const LabelRequest& r : requests) {
+  for (std::size_t k = 0; k < requests.size(); ++k) {
+    const LabelRequest& r = requests[k];
     LabelPlace best;
     double bestCost = 0.0;
     for (std::size_t c = 0; c < CANDIDATES.size(); ++c) {
@@ -123,6 +133,10 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
       if (!Inside(place.box, scene.frame)) cost += OUTSIDE_FRAME_COST;
       for (const LabelPlace& other : placed) cost += OverlapArea(place.box, other.box);
       for (const Box& symbol : symbols) cost += OverlapArea(place.box, symbol);
+      const double own = DistanceToBox(r.x, r.y, place.box);
+      for (std::size_t other = 0; other < requests.size(); ++other) {
+        if (other != k && DistanceToBox(requests[other].x, requests[other].y, place.box) < own) cost += AMBIGUITY_COST;
+      }
       for (const Segment& line : scene.lines) {
         if (SegmentMeetsBox(line, place.box)) cost += LINE_CROSSING_COST;
       }

@@ -1,5 +1,6 @@
 // The ellipse as drawn: the report's semi-axes and the major axis's azimuth
-// before its rounding, on the same side of every case of ErrorEllipse.
+// before its rounding, within half a degree of the reported one in every
+// case of ErrorEllipse, reduced to less than 180 degrees.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +22,7 @@ class DrawnEllipseCases : public ::testing::TestWithParam<Block> {};
 TEST_P(DrawnEllipseCases, AgreesWithTheReportedEllipse) {
   const Block& b = GetParam();
   const Ellipse reported = ErrorEllipse(b.qNN, b.qEE, b.qNE);
-  const DrawnEllipse drawn = DrawnEllipseOf(b.qNN, b.qEE, b.qNE, reported);
+  const DrawnEllipse drawn = DrawnEllipseOf(reported);
   ASSERT_TRUE(drawn.drawable) << b.what;
   EXPECT_EQ(drawn.semiMajor, reported.semiMajor) << b.what;
   EXPECT_EQ(drawn.semiMinor, reported.semiMinor) << b.what;
@@ -44,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Block{"nearly diagonal", 3e-10, 1e-10, 0.9e-10, 0.0}));
 
 TEST(DrawnEllipse, NegativeVarianceIsNotDrawn) {
-  const Ellipse reported = ErrorEllipse(-1e-6, 2e-6, 0.0);
-  EXPECT_FALSE(DrawnEllipseOf(-1e-6, 2e-6, 0.0, reported).drawable);
+  EXPECT_FALSE(DrawnEllipseOf(ErrorEllipse(-1e-6, 2e-6, 0.0)).drawable);
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ TEST(BadDataFiles, EachStopsWithItsMessageAndKeepsTheReport) {
     EXPECT_TRUE(HoldsInOrder(report, c.report, missing)) << "missing: " << missing;
     EXPECT_EQ(run.console.find("Ajustamento terminado"), std::string::npos);
     EXPECT_EQ(report.find("Fim do Programa"), std::string::npos);
+    EXPECT_FALSE(FileExists(scratch.path() + "/rede.svg"));  // no drawing of a refused run
   }
 }
 
@@ -169,6 +170,10 @@ TEST(BadDataFiles, NonConvergingNetworkEndsWithStatus3AndSaysSo) {
                            missing))
       << "missing: " << missing;
   EXPECT_FALSE(FileExists(scratch.path() + "/rede.tmp"));
+  // The drawing of the last iteration says in red that it did not converge.
+  const std::string svg = ReadFile(scratch.path() + "/rede.svg");
+  EXPECT_NE(svg.find("id=\"not-converged\" font-weight=\"bold\" fill=\"#d62728\">NÃO convergiu em 10 iterações<"),
+            std::string::npos);
 }
 
 TEST(BadDataFiles, EndlessLineIsRefusedQuicklyWithBoundedMemory) {

@@ -182,13 +182,19 @@ TEST(Drawing, DrawingThatCannotBeWrittenFailsTheRunAndLeavesNoPart) {
   WriteFile(scratch.path() + "/desenho.dat", kDrawingNetwork);
   // A folder in the drawing's place: the rename onto it fails.
   std::filesystem::create_directory(scratch.path() + "/desenho.svg");
-  const RunResult run = RunKovlan(scratch.path(), "desenho.dat");
+  const RunResult run = RunKovlan(scratch.path(), "--json desenho.dat");
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_NE(run.console.find("Nao foi possivel gravar o desenho desenho.svg: "), std::string::npos) << run.console;
+  const std::string message = "Nao foi possivel gravar o desenho desenho.svg: ";
+  EXPECT_NE(run.console.find(message), std::string::npos) << run.console;
   EXPECT_TRUE(std::filesystem::is_directory(scratch.path() + "/desenho.svg"));
+  // The results file, written after the drawing, has the message and the status.
+  const std::string json = ReadFile(scratch.path() + "/desenho.json");
+  EXPECT_NE(json.find(message), std::string::npos);
+  EXPECT_NE(json.find("\"exit_status\": 1"), std::string::npos);
   for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
     const std::string name = entry.path().filename().string();
-    EXPECT_TRUE(name == "desenho.dat" || name == "desenho.txt" || name == "desenho.grf" || name == "desenho.svg")
+    EXPECT_TRUE(name == "desenho.dat" || name == "desenho.txt" || name == "desenho.grf" || name == "desenho.svg" ||
+                name == "desenho.json")
         << "left behind: " << name;
   }
 }

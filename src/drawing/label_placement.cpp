@@ -16,6 +16,7 @@ namespace {
 // Costs, in drawing units squared (overlaps) or per item.
 constexpr double LINE_CROSSING_COST = 40.0;
 constexpr double AMBIGUITY_COST = 60.0;  // the name lies nearer another symbol than its own
+constexpr double SHAPE_COST = 0.2;       // per unit of area of an ellipse's box covered
 constexpr double OUTSIDE_FRAME_COST = 1.0e6;
 constexpr double PREFERENCE_STEP = 0.5;  // per rank of the candidate
 
@@ -133,6 +134,7 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
       if (!Inside(place.box, scene.frame)) cost += OUTSIDE_FRAME_COST;
       for (const LabelPlace& other : placed) cost += OverlapArea(place.box, other.box);
       for (const Box& symbol : symbols) cost += OverlapArea(place.box, symbol);
+      for (const Box& shape : scene.shapes) cost += SHAPE_COST * OverlapArea(place.box, shape);
       const double own = DistanceToBox(r.x, r.y, place.box);
       for (std::size_t other = 0; other < requests.size(); ++other) {
         if (other != k && DistanceToBox(requests[other].x, requests[other].y, place.box) < own) cost += AMBIGUITY_COST;

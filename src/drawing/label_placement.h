@@ -1,7 +1,7 @@
 // Placing the station names of a drawing: each name goes to one of eight
 // places around its symbol, the one that covers the fewest other names,
-// symbols and lines (greedy, in station order; the upper right preferred, as
-// on maps).
+// symbols, lines and ellipses (greedy, in station order; the upper right
+// preferred, as on maps).
 #pragma once
 
 #include <vector>
@@ -35,6 +35,7 @@ struct LabelScene {
   double symbolRadius = 0.0;  // half the size of every symbol
   double textHeight = 0.0;    // cap height plus descent of the text
   std::vector<Segment> lines;  // lines the names should not cross
+  std::vector<Box> shapes;     // areas the names should rather not cover (error ellipses)
   Box frame;                   // names stay inside
 };
 

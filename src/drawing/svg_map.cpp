@@ -131,10 +131,6 @@ void AppendConnections(std::string& out, const NetworkPicture& picture, const St
          "</g>\n";
 }
 
-double DrawnLength(double millimetres, const MapLayout& layout) {
-  return millimetres / 1000.0 * layout.enlargement * layout.frame.scale;
-}
-
 void AppendEllipses(std::string& out, const NetworkPicture& picture, const MapLayout& layout,
                     const StationPoints& points) {
   std::string relative;
@@ -159,6 +155,10 @@ void AppendEllipses(std::string& out, const NetworkPicture& picture, const MapLa
 }
 
 }  // namespace
+
+double DrawnLength(double millimetres, const MapLayout& layout) {
+  return millimetres / 1000.0 * layout.enlargement * layout.frame.scale;
+}
 
 bool IsDrawn(const PictureStation& station) { return std::isfinite(station.north) && std::isfinite(station.east); }
 

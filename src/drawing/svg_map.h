@@ -22,6 +22,9 @@ struct MapLayout {
 // MAP_MIN_SIDE wide and `minHeight` high (the network centred in it).
 MapLayout LayOutMap(const NetworkPicture& picture, double left, double top, double minHeight);
 
+// A length of an error ellipse (mm) as drawn: enlarged, at the map's scale.
+double DrawnLength(double millimetres, const MapLayout& layout);
+
 // True when the station can be drawn (finite coordinates).
 bool IsDrawn(const PictureStation& station);
 

@@ -43,6 +43,20 @@ std::string StationTooltip(const PictureStation& s) {
   return text;
 }
 
+// The box around a drawn ellipse: the half-extents of an ellipse with
+// semi-axes a along the unit vector u and b across it are
+// sqrt(a^2 ux^2 + b^2 uy^2) and sqrt(a^2 uy^2 + b^2 ux^2).
+Box EllipseBox(double x, double y, const DrawnEllipse& e, const MapLayout& layout) {
+  const double a = DrawnLength(e.semiMajor, layout);
+  const double b = DrawnLength(e.semiMinor, layout);
+  const double azimuth = e.azimuth * PI / 180.0;
+  const double ux = std::sin(azimuth);
+  const double uy = -std::cos(azimuth);
+  const double hx = std::sqrt(a * a * ux * ux + b * b * uy * uy);
+  const double hy = std::sqrt(a * a * uy * uy + b * b * ux * ux);
+  return {x - hx, y - hy, x + hx, y + hy};
+}
+
 void AppendTitle(std::string& out, const std::string& text) { out += "<title>" + XmlEscaped(text) + "</title>"; }
 
 }  // namespace
@@ -191,6 +205,11 @@ void AppendStationNames(std::string& out, const NetworkPicture& picture, const M
   scene.frame = {layout.box.left + 3.0, layout.box.top + 3.0, layout.box.right - 3.0, layout.box.bottom - 3.0};
   for (const PicturePair& p : picture.pairs) {
     if (points.Has(p.from) && points.Has(p.to)) scene.lines.push_back(points.Between(p.from, p.to));
+  }
+  for (const PictureStation& s : picture.stations) {
+    if (points.Has(s.number) && s.ellipse.drawable) {
+      scene.shapes.push_back(EllipseBox(points.X(s.number), points.Y(s.number), s.ellipse, layout));
+    }
   }
   const std::vector<LabelPlace> places = PlaceLabels(requests, scene);
 

@@ -50,6 +50,14 @@ TEST(PlaceLabels, AvoidsLinesLeavingTheStation) {
   EXPECT_EQ(p[0].anchor, TextAnchor::End);  // to the left
 }
 
+TEST(PlaceLabels, KeepsOffAnEllipseWhereItCan) {
+  LabelScene scene = Scene();
+  // An ellipse reaching up and to the right of the station, none elsewhere.
+  scene.shapes = {{195.0, 150.0, 260.0, 205.0}};
+  const std::vector<LabelPlace> p = PlaceLabels({{200.0, 200.0, 30.0}}, scene);
+  EXPECT_EQ(OverlapArea(p[0].box, scene.shapes[0]), 0.0);
+}
+
 TEST(PlaceLabels, StaysInsideTheFrameAndOffOtherNamesAndSymbols) {
   const LabelScene scene = Scene();
   // A station at the right edge, and two stations close together.

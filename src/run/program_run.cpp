@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "io/clock.h"
 #include "io/console.h"
@@ -121,7 +122,12 @@ int RunProgram(const RunSettings& settings) {
     }
     data = std::make_unique<DataReader>(dataStream, files.dataPath, DATA_FILE_LINE_LIMIT);
     io.data = data.get();
-    OpenRunOutputs(io, files, outputs);
+    // The files written whole at the end may not be the data file either.
+    const std::string drawingPath = settings.writeDrawing ? DrawingPath(files.reportPath) : std::string();
+    std::vector<std::string> endOutputs;
+    if (settings.writeDrawing) endOutputs.push_back(drawingPath);
+    if (settings.writeResults) endOutputs.push_back(ResultsPath(files.reportPath));
+    OpenRunOutputs(io, files, outputs, endOutputs);
     io.plot = &outputs.plot;
     io.report = &outputs.report;
     record.dataFile = files.dataPath;
@@ -140,7 +146,7 @@ int RunProgram(const RunSettings& settings) {
     record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;
     record.store = store.get();
     record.adjustment = &*adjustment;
-    if (settings.writeDrawing && !WriteDrawingFile(io, DrawingPath(files.reportPath), *store, *adjustment)) status = 1;
+    if (!drawingPath.empty() && !WriteDrawingFile(io, drawingPath, *store, *adjustment)) status = 1;
   } catch (const OrderlyStop& stop) {
     status = stop.exitStatus;
     record.status = RunStatus::Refused;

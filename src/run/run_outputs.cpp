@@ -66,8 +66,10 @@ void LockScratchFile(RunUnits& io, const RunFiles& files, PlatformFile& scratch)
 }
 
 // No output may be the data file, however it is named, nor another output
-// (unless it is a device such as /dev/null).
-void RefuseSharedFiles(RunUnits& io, const RunFiles& files, std::span<const OpenedFile> outputs) {
+// (unless it is a device such as /dev/null). A file written at the end,
+// which replaces whatever has its name, may not be the data file either.
+void RefuseSharedFiles(RunUnits& io, const RunFiles& files, std::span<const OpenedFile> outputs,
+                       const std::vector<std::string>& endOutputs) {
   FileIdentity output[3];
   for (std::size_t k = 0; k < outputs.size(); ++k) {
     if (!outputs[k].file->Identity(output[k])) {
@@ -75,6 +77,12 @@ void RefuseSharedFiles(RunUnits& io, const RunFiles& files, std::span<const Open
     }
   }
   const std::string advice = "\nNenhum arquivo foi alterado; use outro nome para o arquivo de dados.";
+  for (const std::string& path : endOutputs) {
+    FileIdentity named;
+    if (IdentityOfPath(path, named) && named == files.dataIdentity) {
+      Refuse(io, outputs, "O arquivo de saida " + path + " e o proprio arquivo de dados " + files.dataPath + "." + advice);
+    }
+  }
   for (std::size_t k = 0; k < outputs.size(); ++k) {
     if (output[k] == files.dataIdentity) {
       Refuse(
@@ -99,7 +107,8 @@ RunOutputs::RunOutputs()
   plot.SetBuffered(true);
 }
 
-void OpenRunOutputs(RunUnits& io, const RunFiles& files, RunOutputs& outputs) {
+void OpenRunOutputs(RunUnits& io, const RunFiles& files, RunOutputs& outputs,
+                    const std::vector<std::string>& endOutputs) {
   PlatformFile scratch;
   LockScratchFile(io, files, scratch);
   const std::array<OpenedFile, 3> opened = {OpenedFile{&scratch, &files.scratchPath},
@@ -112,7 +121,7 @@ void OpenRunOutputs(RunUnits& io, const RunFiles& files, RunOutputs& outputs) {
     }
     ++count;
   }
-  RefuseSharedFiles(io, files, opened);
+  RefuseSharedFiles(io, files, opened, endOutputs);
   for (const OpenedFile& f : opened) {
     if (!f.file->TruncateToEmpty()) {
       Refuse(io, opened, FailureOfFile("esvaziar", *f.path, SystemReason(f.file->error())).message);

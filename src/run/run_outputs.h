@@ -4,6 +4,9 @@
 // starts writing leaves the folder as it found it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "io/file_failure.h"
 #include "io/output_file.h"
 #include "io/report_writer.h"
@@ -29,10 +32,13 @@ struct RunOutputs {
 //    touched any of that run's files;
 // 2. the plot and report files, without emptying them;
 // 3. none of the three may be the data file (`files.dataIdentity`) or one of
-//    the others, however it is named (hard or symbolic links);
+//    the others, however it is named (hard or symbolic links), and no file
+//    of `endOutputs` (written whole at the end of the run: the drawing, the
+//    results file) may be the data file;
 // 4. only then are the three emptied.
 // A refused run closes the files again and deletes those it created.
-void OpenRunOutputs(RunUnits& io, const RunFiles& files, RunOutputs& outputs);
+void OpenRunOutputs(RunUnits& io, const RunFiles& files, RunOutputs& outputs,
+                    const std::vector<std::string>& endOutputs = {});
 
 // Ends the plot or report file: the records still waiting, then the close.
 // Throws FileFailure when a write or the close fails.

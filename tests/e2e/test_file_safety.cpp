@@ -40,6 +40,7 @@ struct Clash {
   const char* otherName;  // another name of the data file, or nullptr
   bool symbolic;          // that name is a symbolic (not a hard) link
   const char* clashingOutput;
+  const char* options;  // before the data file on the command line
 };
 
 void PrintTo(const Clash& clash, std::ostream* out) { *out << clash.label; }
@@ -62,7 +63,7 @@ TEST_P(NameClash, DataFileStaysIntactAndTheRunIsRefused) {
   }
   const std::set<std::string> before = Entries(folder);
 
-  const RunResult run = RunKovlan(folder, c.dataFile);
+  const RunResult run = RunKovlan(folder, std::string(c.options) + c.dataFile);
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(ReadFile(data), ReadFile(TRIANGLE));
   EXPECT_TRUE(Contains(run.console, std::string("O arquivo de saida ") + c.clashingOutput +
@@ -73,11 +74,15 @@ TEST_P(NameClash, DataFileStaysIntactAndTheRunIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NameClash,
-                         ::testing::Values(Clash{"ReportName", "rede.txt", nullptr, false, "rede.txt"},
-                                           Clash{"PlotName", "rede.grf", nullptr, false, "rede.grf"},
-                                           Clash{"ScratchName", "rede.tmp", nullptr, false, "rede.tmp"},
-                                           Clash{"HardLinkAsReport", "rede.dat", "rede.txt", false, "rede.txt"},
-                                           Clash{"SymbolicLinkAsPlot", "rede.dat", "rede.grf", true, "rede.grf"}),
+                         ::testing::Values(Clash{"ReportName", "rede.txt", nullptr, false, "rede.txt", ""},
+                                           Clash{"PlotName", "rede.grf", nullptr, false, "rede.grf", ""},
+                                           Clash{"ScratchName", "rede.tmp", nullptr, false, "rede.tmp", ""},
+                                           Clash{"HardLinkAsReport", "rede.dat", "rede.txt", false, "rede.txt", ""},
+                                           Clash{"SymbolicLinkAsPlot", "rede.dat", "rede.grf", true, "rede.grf", ""},
+                                           // Written whole at the end, by a rename over the name.
+                                           Clash{"DrawingName", "rede.svg", nullptr, false, "rede.svg", ""},
+                                           Clash{"HardLinkAsDrawing", "rede.dat", "rede.svg", false, "rede.svg", ""},
+                                           Clash{"ResultsName", "rede.json", nullptr, false, "rede.json", "--json "}),
                          [](const ::testing::TestParamInfo<Clash>& info) { return std::string(info.param.label); });
 
 // -------------------------------------------------------------- full disk

@@ -6,7 +6,7 @@
 // Besides the sanitizers' checks, it stops on a broken promise of the reader:
 // an unknown status, a failure report that does not match the read, a text
 // of the wrong length, a real that is not finite, a read that consumes no
-// line.
+// line, a read after a too long line that does not fail.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -58,9 +58,13 @@ void Shape(Record& r, int kind) {
   }
 }
 
+// Odd phases bound the lines to kShortLineLimit characters, so that inputs
+// of fuzzing size meet the refusal of too long lines.
+constexpr std::size_t kShortLineLimit = 64;
+
 void ReadAsDataFile(const std::string& bytes, int phase) {
   std::istringstream in(bytes);
-  kovlan::DataReader reader(in, "fuzz.dat");
+  kovlan::DataReader reader(in, "fuzz.dat", phase % 2 == 1 ? kShortLineLimit : kovlan::NO_LINE_LIMIT);
   Record record;
   for (int n = 0;; ++n) {
     // Title and counts first, as in a data file; then the kinds in turn.
@@ -75,6 +79,11 @@ void ReadAsDataFile(const std::string& bytes, int phase) {
     for (double v : record.reals) Check(std::isfinite(v), "reals are finite");
     if (status == kovlan::READ_END_OF_FILE) {
       Check(failure.found.empty(), "nothing found at the end of the file");
+      return;
+    }
+    if (status == kovlan::READ_LINE_TOO_LONG) {
+      Check(failure.found.empty(), "nothing found on a too long line");
+      Check(reader.ReadFreeForm(record.targets) == kovlan::READ_LINE_TOO_LONG, "nothing read after a too long line");
       return;
     }
     Check(reader.linesConsumed() > linesBefore, "every read consumes a line");

@@ -25,6 +25,6 @@ inline int RunInProcess(const std::string& dataPath, std::string* console = null
 
 // The statuses of an orderly end: 0 normal end, 1 stop for an error,
 // 3 adjustment without convergence. Anything else is a fault.
-inline bool IsOrderlyEnd(int status) { return status == 0 || status == 1 || status == 3; }
+inline bool IsOrderlyEnd(int status) { return status == 0 || status == 1 || status == EXIT_NOT_CONVERGED; }
 
 }  // namespace kovlan

@@ -1,8 +1,9 @@
 // libFuzzer target: the whole program run, in-process, on arbitrary bytes
-// as the data file. Each input is written as rede.dat into a private folder
-// that holds nothing else; the run must end in order (exit status 0, 1 or 3,
-// never an internal error, a crash or undefined behaviour). The folder is
-// removed when the fuzzer ends normally.
+// as the data file, with the results file (--json) written too. Each input
+// is written as rede.dat into a private folder that holds nothing else; the
+// run must end in order (exit status 0, 1 or 3, never an internal error, a
+// crash or undefined behaviour). The folder is removed when the fuzzer ends
+// normally.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   std::string console;
-  const int status = kovlan::RunInProcess(path, &console);
+  const int status = kovlan::RunInProcess(path, &console, /*writeResults=*/true);
   if (!kovlan::IsOrderlyEnd(status)) {
     std::fprintf(stderr, "fuzz_run: exit status %d\n%s\n", status, console.c_str());
     std::abort();

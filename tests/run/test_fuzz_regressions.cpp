@@ -1,8 +1,9 @@
 // Every hostile seed of the fuzzers (fuzz/seeds) and every input that once
 // made a fuzzer fail (fuzz/regressions) goes through the whole run
-// in-process and must end it in order: exit status 0, 1 or 3 and the closing
-// message, never a crash or an internal error. The sanitizers of the test
-// build catch undefined behaviour.
+// in-process, results file included as the fuzzer runs it, and must end it
+// in order: exit status 0, 1 or 3 and the closing message, never a crash or
+// an internal error. The sanitizers of the test build catch undefined
+// behaviour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +39,7 @@ TEST(FuzzRegressions, EveryHostileFileEndsTheRunInOrder) {
     const std::filesystem::path data = folder / "rede.dat";
     std::filesystem::copy_file(file, data);
     std::string console;
-    const int status = RunInProcess(data.string(), &console);
+    const int status = RunInProcess(data.string(), &console, /*writeResults=*/true);
     EXPECT_TRUE(IsOrderlyEnd(status)) << file << ": exit status " << status << "\n" << console;
     EXPECT_NE(console.find("Stop - Program terminated."), std::string::npos) << file << "\n" << console;
   }

@@ -10,7 +10,8 @@
 namespace kovlan {
 
 // The exit status of the run; its console text in `console` when given.
-inline int RunInProcess(const std::string& dataPath, std::string* console = nullptr) {
+// `writeResults` as the --json option: the results file NAME.json too.
+inline int RunInProcess(const std::string& dataPath, std::string* console = nullptr, bool writeResults = false) {
   std::istringstream keyboard;
   std::ostringstream out;
   RunSettings settings;
@@ -18,6 +19,7 @@ inline int RunInProcess(const std::string& dataPath, std::string* console = null
   settings.dataFileArgument = dataPath;
   settings.keyboard = &keyboard;
   settings.console = &out;
+  settings.writeResults = writeResults;
   const int status = RunProgram(settings);
   if (console != nullptr) *console = out.str();
   return status;

@@ -8,6 +8,7 @@
 #include <streambuf>
 #include <vector>
 
+#include "io/field_editing.h"
 #include "io/report_writer.h"
 
 namespace {

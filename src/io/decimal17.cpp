@@ -5,13 +5,13 @@
 // of 17 digits, ties to even, which is the correctly rounded expansion. It
 // covers magnitudes from 1e-16 up to 1e17, the range of every report field;
 // other values take std::to_chars, which rounds the same way.
+#include "io/decimal17.h"
+
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-
-#include "io/field_editing.h"
 
 namespace kovlan::detail {
 

@@ -10,7 +10,6 @@
 #include <limits>
 #include <string>
 
-#include "io/report_writer.h"
 #include "model/pinned_arithmetic.h"
 
 namespace kovlan {

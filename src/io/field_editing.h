@@ -1,29 +1,27 @@
-// Private to the record writer: the editing of one value into the characters
-// of its field, written straight into a caller's buffer (no allocation).
+// Field editing of the record writer: one value into the characters of its
+// field. The Put* functions, private to the writer, write straight into a
+// caller's buffer (no allocation); the Edit* functions return the field as a
+// text (tests, and texts that messages build), and RoundToFreeFormDigits
+// gives the value that the free form writes and reads back.
 #pragma once
 
-#include <cstdint>
+#include <string>
+
+#include "io/decimal17.h"
+
+namespace kovlan {
+
+std::string EditInteger(long long value, int width);            // Iw
+std::string EditFixed(double value, int width, int decimals);   // Fw.d
+std::string EditExponent(double value, int width, int digits);  // Ew.d
+std::string EditFreeFormReal(double value);                     // 24-column free-form field text (unpadded)
+// The value as the free form writes it (16 significant digits) and the
+// reader reads it back: the column store round trip of the inversion.
+double RoundToFreeFormDigits(double value);
+
+}  // namespace kovlan
 
 namespace kovlan::detail {
-
-// The decimal expansion of a finite value rounded to 17 significant digits:
-// value = (-1 if negative) * 0.D1D2...D17 * 10^x. Zero: all digits '0',
-// x = 0, zero = true (negative is the sign bit, so -0.0 is negative).
-struct Decimal17 {
-  char digit[17];
-  int x = 0;
-  bool negative = false;
-  bool zero = false;
-};
-
-// `value` must be finite.
-void Decompose(double value, Decimal17& out);
-// Fast path only: the 17 digits of a positive finite magnitude as one integer
-// (10^16 <= digits < 10^17) and x as above; false when the value lies outside
-// the fast path's range (then use Decompose).
-bool Decompose17AsInteger(double magnitude, std::uint64_t& digits, int& x);
-// The same through std::to_chars alone: the reference for tests.
-void DecomposeWithCharconv(double value, Decimal17& out);
 
 // Cuts the expansion to `keep` digits (0 <= keep <= 16) with round-half-up on
 // the digit string, carry included. Writes the kept digits to `out` and

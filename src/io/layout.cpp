@@ -1,6 +1,8 @@
 // Compiles a layout text (the grammar described in io/report_writer.h) once
 // into the flat instruction list of Layout::Compiled. A malformed layout is a programming
 // fault of the caller: std::logic_error.
+#include "io/layout.h"
+
 #include <cctype>
 #include <stdexcept>
 #include <string>

@@ -20,10 +20,11 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iosfwd>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "io/layout.h"
 
 namespace kovlan {
 
@@ -41,22 +42,6 @@ struct Value {
   long long integer = 0;
   double real = 0.0;
   std::string_view text;
-};
-
-// A layout compiled once from its text. Layouts are constants: declare them
-// `static const Layout` at the place of use so a line is never re-parsed.
-class Layout {
- public:
-  explicit Layout(std::string_view text);
-  ~Layout();
-  Layout(const Layout&) = delete;
-  Layout& operator=(const Layout&) = delete;
-
-  struct Compiled;  // the parsed element tree, private to the writer
-  const Compiled& compiled() const { return *compiled_; }
-
- private:
-  std::unique_ptr<Compiled> compiled_;
 };
 
 // A destination of records. Text files end every record with CR LF and show
@@ -119,14 +104,5 @@ void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::initializer_li
 // most 79 columns after the first blank.
 void WriteFreeForm(OutputUnit& unit, std::span<const Value> values);
 void WriteFreeForm(OutputUnit& unit, std::initializer_list<Value> values);
-
-// Field editing, exposed for tests and for the column store of the inversion.
-std::string EditInteger(long long value, int width);            // Iw
-std::string EditFixed(double value, int width, int decimals);   // Fw.d
-std::string EditExponent(double value, int width, int digits);  // Ew.d
-std::string EditFreeFormReal(double value);                     // 24-column free-form field text (unpadded)
-// The value as the free form writes it (16 significant digits) and the
-// reader reads it back: the column store round trip of the inversion.
-double RoundToFreeFormDigits(double value);
 
 }  // namespace kovlan

@@ -9,6 +9,7 @@
 
 #include "io/messages.h"
 #include "io/read_errors.h"
+#include "io/field_editing.h"
 #include "io/report_writer.h"
 #include "observations/geometry.h"
 #include "observations/observation_records.h"

@@ -17,7 +17,9 @@
 #include "report/corrections_section.h"
 #include "run/approximate_coordinates.h"
 #include "run/finite_results.h"
+#include "run/inversion_failure.h"
 #include "run/iteration.h"
+#include "solver/free_network.h"
 #include "solver/inversion.h"
 #include "solver/normal_equations.h"
 
@@ -46,12 +48,12 @@ void ClearIterationArrays(NetworkStore& store) {
 
 void InvertForIteration(NetworkStore& store, RunUnits& io) {
   if (!store.freeNetwork) {
-    InvertNormalMatrix(store, io);
+    StopOnInversionFailure(io, InvertNormalMatrix(store));
     return;
   }
   // A free network's degrees of freedom count its datum defect, found
   // numerically with the pseudo-inverse.
-  InvertFreeNetworkMatrix(store, io);
+  StopOnInversionFailure(io, InvertFreeNetworkMatrix(store));
   store.degreesOfFreedom = store.observationCount - store.unknownCount + store.datumDefect;
 }
 

@@ -1,10 +1,26 @@
 // Names of the data, report, plot and scratch files of a run.
+#include "run/file_names.h"
+
 #include <algorithm>
 #include <string>
-
-#include "run/program_run.h"
+#include <string_view>
 
 namespace kovlan {
+
+namespace {
+
+// The four names: `stem`, then each file's extension, then `tail`.
+FileNames WithExtensions(std::string_view stem, std::string_view tail) {
+  const auto name = [&](const char* extension) {
+    std::string text(stem);
+    text += extension;
+    text += tail;
+    return text;
+  };
+  return {name(".dat"), name(".txt"), name(".grf"), name(".tmp")};
+}
+
+}  // namespace
 
 int TrimmedLength(const char* text, int length) {
   for (int k = length; k >= 1; --k) {
@@ -15,31 +31,29 @@ int TrimmedLength(const char* text, int length) {
 }
 
 // The typed name is 16 characters, blank padded. Without a ".", the
-// extension goes after the last significant character (at most 12 kept);
-// with one, everything from the first "." (moved to 13 at most) is replaced.
+// extension goes after the last significant character (at most 12 kept) and
+// the characters after it stay as typed; with one, everything from the first
+// "." (moved to 13 at most) is replaced and the rest is blank.
 FileNames DeriveFileNames(const std::string& typed16) {
+  constexpr std::size_t WIDTH = 16;
+  constexpr std::size_t MAX_STEM = 12;  // room for the 4-character extension
   std::string base = typed16;
-  base.resize(16, ' ');
-  FileNames names;
-  struct Target {
-    std::string* name;
-    const char* ext;
-  };
-  const Target targets[] = {{&names.data, ".dat"}, {&names.report, ".txt"}, {&names.scratch, ".tmp"},
-                            {&names.plot, ".grf"}};
-  const int kept = std::min(TrimmedLength(base.data(), 16), 12);  // significant characters kept
+  base.resize(WIDTH, ' ');
   const std::size_t dot = base.find('.');
-  for (const Target& t : targets) {
-    std::string name = base;
-    if (dot == std::string::npos) {
-      name.replace(static_cast<std::size_t>(kept), 4, t.ext);
-    } else {
-      const std::size_t p = dot > 12 ? 12 : dot;  // 0-based position of the dot
-      for (std::size_t k = p; k < 16; ++k) name[k] = ' ';
-      name.replace(p, 4, t.ext);
-    }
-    *t.name = name;
+  if (dot == std::string::npos) {
+    const auto kept = std::min(static_cast<std::size_t>(TrimmedLength(base.data(), WIDTH)), MAX_STEM);
+    return WithExtensions(std::string_view(base).substr(0, kept), std::string_view(base).substr(kept + 4));
   }
+  const std::size_t stemEnd = std::min(dot, MAX_STEM);
+  return WithExtensions(std::string_view(base).substr(0, stemEnd), std::string(WIDTH - stemEnd - 4, ' '));
+}
+
+FileNames FileNamesFromArgument(const std::string& argument) {
+  const std::size_t slash = argument.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = argument.find('.', nameStart);
+  FileNames names = WithExtensions(std::string_view(argument).substr(0, dot), {});
+  if (dot != std::string::npos) names.data = argument;
   return names;
 }
 

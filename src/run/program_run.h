@@ -33,15 +33,4 @@ inline constexpr int EXIT_NOT_CONVERGED = 3;
 // be written fails the run too.
 int RunProgram(const RunSettings& settings);
 
-// Highest 1-based position in text[0..length) holding a code 33..126, or 0.
-int TrimmedLength(const char* text, int length);
-
-// The names derived from a typed 16-character data-file name (blank padded
-// to 16): everything from the first "." replaced by the extension, or the
-// extension written after the last significant character (at most 12).
-struct FileNames {
-  std::string data, report, plot, scratch;  // 16 characters each, blank padded
-};
-FileNames DeriveFileNames(const std::string& typed16);
-
 }  // namespace kovlan

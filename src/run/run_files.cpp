@@ -10,7 +10,6 @@
 #include "io/platform_files.h"
 #include "io/read_errors.h"
 #include "io/report_writer.h"
-#include "run/program_run.h"
 
 namespace kovlan {
 
@@ -68,15 +67,12 @@ void WriteWithFileName(OutputUnit& unit, const Layout& fits, const Layout& whole
 }
 
 RunFiles FilesFromArgument(const std::string& argument) {
-  const std::size_t slash = argument.find_last_of('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t dot = argument.find('.', nameStart);
-  const std::string stem = dot == std::string::npos ? argument : argument.substr(0, dot);
+  const FileNames names = FileNamesFromArgument(argument);
   RunFiles files;
-  files.dataPath = dot == std::string::npos ? argument + ".dat" : argument;
-  files.reportPath = stem + ".txt";
-  files.plotPath = stem + ".grf";
-  files.scratchPath = stem + ".tmp";
+  files.dataPath = names.data;
+  files.reportPath = names.report;
+  files.plotPath = names.plot;
+  files.scratchPath = names.scratch;
   files.dataShown = PaddedTo16(files.dataPath);
   files.reportShown = PaddedTo16(files.reportPath);
   return files;

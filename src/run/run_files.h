@@ -7,6 +7,7 @@
 
 #include "io/platform_files.h"
 #include "io/run_units.h"
+#include "run/file_names.h"
 
 namespace kovlan {
 

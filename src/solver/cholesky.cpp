@@ -1,67 +1,30 @@
 // Cholesky factorisation (without pivoting) of the normal matrix scaled to
 // unit diagonal, N = S L L' S with S = diag(sqrt(N(i,i))), the forward and
-// back substitution of one right-hand side, and the messages of a matrix
-// that is singular or not positive definite (see e.g. Ghilani, "Adjustment
+// back substitution of right-hand sides, and the diagnosis of a matrix that
+// is singular or not positive definite (see e.g. Ghilani, "Adjustment
 // Computations", on the Cholesky decomposition of the normal equations).
+#include "solver/cholesky.h"
+
 #include <algorithm>
 #include <cmath>
-#include <string>
-
-#include "io/console.h"
-#include "io/messages.h"
-#include "io/report_writer.h"
-#include "solver/inversion_steps.h"
 
 namespace kovlan {
 
-namespace {
-
-// Zero pivot L(k,k): the factorisation cannot go on.
-[[noreturn]] void StopOnZeroPivot(RunUnits& io, int k) {
-  static const Layout layout(
-      "(/,10X,'Divisao por zero na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
-  ShowMessage(io, {io.console}, layout, {k, k, k});
-  StopOnSingularNormalMatrix(io, k);
-}
-
-// Negative pivot radicand at row j: report, console, then wait for the
-// operator before the run ends.
-[[noreturn]] void StopOnNegativeRadicand(RunUnits& io, int j) {
-  static const Layout layout(
-      "(/,10X,'Diagonal negativa na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
-  ShowMessage(io, {io.report, io.console}, layout, {j, j, j});
-  ConsolePause(io);
-  StopOnSingularNormalMatrix(io, j);
-}
-
-}  // namespace
-
-void StopOnNonPositiveDiagonal(const NetworkStore& store, int u, RunUnits& io) {
-  static const Layout layout("(/,10X,'!!! PROBLEMAS diagonal',I3,'menor ou igual a zero')");
-  int firstNonPositive = 0;
+InversionDiagnosis NonPositiveDiagonals(const NetworkStore& store, int u) {
+  InversionDiagnosis diagnosis;
   for (int i = 1; i <= u; ++i) {
-    if (store.N(i, i) <= 0.0) {
-      ShowMessage(io, {io.console}, layout, {i});
-      if (firstNonPositive == 0) firstNonPositive = i;
-    }
+    if (!(store.N(i, i) <= 0.0)) continue;  // a NaN is not named here
+    if (diagnosis.inverted()) diagnosis = InversionDiagnosis::At(InversionDiagnosis::Kind::NonPositiveDiagonal, i);
+    diagnosis.nonPositiveDiagonals.push_back(i);
   }
-  if (firstNonPositive != 0) StopOnSingularNormalMatrix(io, firstNonPositive);
+  return diagnosis;
 }
 
-void StopOnSingularNormalMatrix(RunUnits& io, int unknown) {
-  static const Layout layout("(/,A)");
-  const int station = (unknown + 1) / 2;
-  const std::string text = " Sistema normal singular: a incognita " + std::to_string(unknown) + " (" +
-                           (unknown % 2 == 1 ? "norte" : "este") + " da estacao " + std::to_string(station) +
-                           ") nao e determinada.";
-  ShowMessage(io, {io.console, io.report}, layout, {text});
-  throw OrderlyStop{1};
-}
-
-void FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& diagonalScale, RunUnits& io,
-                              double singularPivot) {
-  // Every non-positive diagonal element is named before the run ends.
-  StopOnNonPositiveDiagonal(store, u, io);
+InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& diagonalScale,
+                                            double singularPivot) {
+  using Kind = InversionDiagnosis::Kind;
+  InversionDiagnosis diagnosis = NonPositiveDiagonals(store, u);
+  if (!diagnosis.inverted()) return diagnosis;
   for (int i = 1; i <= u; ++i) diagonalScale[i] = std::sqrt(store.N(i, i));
 
   // Scale to unit diagonal: N(i,j) / (s_i s_j) off the diagonal and
@@ -72,7 +35,7 @@ void FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& d
       store.N(j, i) = store.N(j, i) / diagonalScale[i];
     }
   }
-  if (u < 1) return;
+  if (u < 1) return diagnosis;
 
   store.N(1, 1) = std::sqrt(store.N(1, 1));
   for (int j = 2; j <= u; ++j) store.N(j, 1) = store.N(j, 1) / store.N(1, 1);
@@ -81,18 +44,19 @@ void FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& d
     for (int k = 2; k <= j - 1; ++k) {
       double sum = 0.0;
       for (int m = 1; m <= k - 1; ++m) sum += store.N(j, m) * store.N(k, m);
-      if (store.N(k, k) == 0.0) StopOnZeroPivot(io, k);
+      if (store.N(k, k) == 0.0) return InversionDiagnosis::At(Kind::ZeroPivot, k);
       store.N(j, k) = (store.N(j, k) - sum) / store.N(k, k);
     }
     double sum = 0.0;
     for (int m = 1; m <= j - 1; ++m) sum += store.N(j, m) * store.N(j, m);
     const double d = store.N(j, j) - sum;
-    if (d < 0.0) StopOnNegativeRadicand(io, j);
-    // A zero pivot is named at the row where it arises (the next row would
+    if (d < 0.0) return InversionDiagnosis::At(Kind::NegativeRadicand, j);
+    // A zero pivot is found at the row where it arises (the next row would
     // divide by it; the last row has no next row to notice it).
-    if (d <= singularPivot) StopOnZeroPivot(io, j);
+    if (d <= singularPivot) return InversionDiagnosis::At(Kind::ZeroPivot, j);
     store.N(j, j) = std::sqrt(d);
   }
+  return diagnosis;
 }
 
 // Leading entries of b that are exactly +0 give y = +0 and add +0 to every

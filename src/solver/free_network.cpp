@@ -7,11 +7,13 @@
 // since N + c H H' is regular with the eigenvalue c on the datum directions.
 // c is the mean diagonal element of N, which keeps the sum as well
 // conditioned as N itself on its range.
+#include "solver/free_network.h"
+
 #include <vector>
 
+#include "solver/cholesky.h"
 #include "solver/datum_space.h"
 #include "solver/inversion.h"
-#include "solver/inversion_steps.h"
 
 namespace kovlan {
 
@@ -26,17 +28,15 @@ constexpr double FREE_NETWORK_SINGULAR_PIVOT = 1e-14;
 
 }  // namespace
 
-void InvertFreeNetworkMatrix(NetworkStore& store, RunUnits& io) {
+InversionDiagnosis InvertFreeNetworkMatrix(NetworkStore& store) {
   const int u = store.unknownCount;
   // An unknown no observation reaches makes a zero row of N: no datum
-  // matter, the run ends as for any singular normal matrix.
-  StopOnNonPositiveDiagonal(store, u, io);
+  // matter, the same diagnosis as for any singular normal matrix.
+  InversionDiagnosis diagnosis = NonPositiveDiagonals(store, u);
+  if (!diagnosis.inverted()) return diagnosis;
   const std::vector<UnknownVector> h = DatumNullSpace(store);
   store.datumDefect = static_cast<int>(h.size());
-  if (h.empty()) {
-    InvertInPlace(store, io, FREE_NETWORK_SINGULAR_PIVOT);
-    return;
-  }
+  if (h.empty()) return InvertInPlace(store, FREE_NETWORK_SINGULAR_PIVOT);
 
   double trace = 0.0;
   for (int i = 1; i <= u; ++i) trace += store.N(i, i);
@@ -56,10 +56,12 @@ void InvertFreeNetworkMatrix(NetworkStore& store, RunUnits& io) {
   for (int j = 1; j <= u; ++j) {
     for (int i = 1; i <= u; ++i) store.N(i, j) += c * projector[static_cast<std::size_t>(j - 1) * uu + (i - 1)];
   }
-  InvertInPlace(store, io, FREE_NETWORK_SINGULAR_PIVOT);
+  diagnosis = InvertInPlace(store, FREE_NETWORK_SINGULAR_PIVOT);
+  if (!diagnosis.inverted()) return diagnosis;
   for (int j = 1; j <= u; ++j) {
     for (int i = 1; i <= u; ++i) store.N(i, j) -= projector[static_cast<std::size_t>(j - 1) * uu + (i - 1)] / c;
   }
+  return diagnosis;
 }
 
 }  // namespace kovlan

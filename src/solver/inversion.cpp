@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "io/report_writer.h"
-#include "solver/inversion_steps.h"
+#include "io/field_editing.h"
+#include "solver/cholesky.h"
 
 namespace kovlan {
 
@@ -25,23 +25,23 @@ bool OffDiagonalAllZero(const NetworkStore& store, int u) {
 }
 
 // Diagonal matrix: Q(i,i) = 1 / N(i,i). A zero or negative element leaves the
-// unknown undetermined (or the matrix not positive definite): every such
-// element is named, then the run ends.
-void InvertDiagonal(NetworkStore& store, int u, RunUnits& io) {
-  StopOnNonPositiveDiagonal(store, u, io);
+// unknown undetermined (or the matrix not positive definite): the diagnosis
+// lists every such element.
+InversionDiagnosis InvertDiagonal(NetworkStore& store, int u) {
+  InversionDiagnosis diagnosis = NonPositiveDiagonals(store, u);
+  if (!diagnosis.inverted()) return diagnosis;
   for (int i = 1; i <= u; ++i) store.N(i, i) = 1.0 / store.N(i, i);
+  return diagnosis;
 }
 
 }  // namespace
 
-void InvertInPlace(NetworkStore& store, RunUnits& io, double singularPivot) {
+InversionDiagnosis InvertInPlace(NetworkStore& store, double singularPivot) {
   const int u = store.unknownCount;
-  if (OffDiagonalAllZero(store, u)) {
-    InvertDiagonal(store, u, io);
-    return;
-  }
+  if (OffDiagonalAllZero(store, u)) return InvertDiagonal(store, u);
   std::vector<double> diagonalScale(MAX_UNKNOWNS + 1, 0.0);
-  FactorScaledNormalMatrix(store, u, diagonalScale, io, singularPivot);
+  InversionDiagnosis diagnosis = FactorScaledNormalMatrix(store, u, diagonalScale, singularPivot);
+  if (!diagnosis.inverted()) return diagnosis;
 
   // Column store: record i holds the solution for unit column i, each value
   // rounded to 16 significant digits, and goes into row i.
@@ -53,8 +53,9 @@ void InvertInPlace(NetworkStore& store, RunUnits& io, double singularPivot) {
       store.N(i, k) = RoundToFreeFormDigits(solutions[static_cast<std::size_t>(k - 1) * uu + (i - 1)]);
     }
   }
+  return diagnosis;
 }
 
-void InvertNormalMatrix(NetworkStore& store, RunUnits& io) { InvertInPlace(store, io, 0.0); }
+InversionDiagnosis InvertNormalMatrix(NetworkStore& store) { return InvertInPlace(store, 0.0); }
 
 }  // namespace kovlan

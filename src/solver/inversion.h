@@ -1,24 +1,24 @@
 // Inversion of the normal matrix: Q = N^-1 in place, through the Cholesky
 // factor of the matrix scaled to unit diagonal, solved column by column, every
 // value of Q rounded to 16 significant digits (the column store round trip).
-// A free network gets the minimum-norm pseudo-inverse (inner constraints).
 // Cholesky factorisation: Golub & Van Loan, "Matrix Computations", chapter
 // on positive definite systems. Q is in square metres (cofactors of the
 // coordinate unknowns).
 #pragma once
 
-#include "io/run_units.h"
 #include "model/network_store.h"
+#include "solver/inversion_diagnosis.h"
 
 namespace kovlan {
 
-// Replaces the unknownCount block of the matrix storage by its inverse. On a
-// non-positive diagonal, a zero pivot or a negative radicand it writes its
-// messages and ends the run in order (throws OrderlyStop).
-void InvertNormalMatrix(NetworkStore& store, RunUnits& io);
+// Replaces the unknownCount block of the matrix storage by its inverse. A
+// non-positive diagonal, a zero pivot or a negative radicand stops it with
+// their diagnosis (the storage then holds no usable values).
+InversionDiagnosis InvertNormalMatrix(NetworkStore& store);
 
-// Free network: replaces N by its pseudo-inverse with the datum fixed by
-// inner constraints at the current coordinates, and sets store.datumDefect.
-void InvertFreeNetworkMatrix(NetworkStore& store, RunUnits& io);
+// The same with the pivot floor of FactorScaledNormalMatrix: a matrix without
+// off-diagonal elements by the diagonal shortcut, any other by the scaled
+// Cholesky route.
+InversionDiagnosis InvertInPlace(NetworkStore& store, double singularPivot);
 
 }  // namespace kovlan

@@ -6,6 +6,7 @@
 
 #include "analysis/tau.h"
 #include "analysis/tau_search.h"
+#include "io/field_editing.h"
 #include "io/report_writer.h"
 
 namespace kovlan {

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "io/report_writer.h"
+#include "io/field_editing.h"
 
 namespace kovlan {
 namespace {

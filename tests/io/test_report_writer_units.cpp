@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "io/field_editing.h"
 #include "io/report_writer.h"
 #include "io/writer_test_support.h"
 

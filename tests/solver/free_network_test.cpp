@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "solver/datum_space.h"
+#include "solver/cholesky.h"
+#include "solver/free_network.h"
 #include "solver/inversion.h"
 #include "solver/solver_fixture.h"
 
 namespace kovlan {
 namespace {
 
-using test::CapturedUnits;
 using test::Dense;
 
 constexpr double RHO = 206264.8062470964;  // arc seconds per radian
@@ -140,14 +141,11 @@ TEST(InvertFreeNetworkMatrix, PseudoInverseWithInnerConstraints) {
   for (const DatumCase& c : DatumCases()) {
     SCOPED_TRACE(c.name);
     NetworkStore store;
-    CapturedUnits units;
     c.network.Load(store);
     const int u = store.unknownCount;
     const Dense n = c.network.Normal();
-    try {
-      InvertFreeNetworkMatrix(store, units.io);
-    } catch (const OrderlyStop&) {
-      ADD_FAILURE() << "stopped:\n" << units.consoleText.str();
+    if (!InvertFreeNetworkMatrix(store).inverted()) {
+      ADD_FAILURE() << "not inverted";
       continue;
     }
     EXPECT_EQ(store.datumDefect, c.defect);
@@ -165,7 +163,6 @@ TEST(InvertFreeNetworkMatrix, PseudoInverseWithInnerConstraints) {
         EXPECT_LT(std::fabs(qh), 1e-9 * test::MaxAbs(q) * hNorm) << "transformation " << t << " row " << i;
       }
     }
-    EXPECT_TRUE(units.consoleText.str().empty());
   }
 }
 
@@ -175,39 +172,39 @@ TEST(InvertFreeNetworkMatrix, WithoutDefectEqualsOrdinaryInverse) {
   net.Azimuth(1, 3, 1.0);
   NetworkStore free;
   NetworkStore ordinary;
-  CapturedUnits units;
   net.Load(free);
   net.Load(ordinary);
-  InvertFreeNetworkMatrix(free, units.io);
-  InvertNormalMatrix(ordinary, units.io);
+  EXPECT_TRUE(InvertFreeNetworkMatrix(free).inverted());
+  EXPECT_TRUE(InvertNormalMatrix(ordinary).inverted());
   EXPECT_EQ(free.datumDefect, 0);
   EXPECT_EQ(test::TakeMatrix(free, 8), test::TakeMatrix(ordinary, 8));
 }
 
-TEST(InvertFreeNetworkMatrix, UnreachedStationEndsTheRun) {
+TEST(InvertFreeNetworkMatrix, UnreachedStationIsDiagnosed) {
   Network net = Quadrilateral(true);
   net.stations.emplace_back(5500.0, 3500.0);  // station 5, never observed
   NetworkStore store;
-  CapturedUnits units;
   net.Load(store);
-  EXPECT_THROW(InvertFreeNetworkMatrix(store, units.io), OrderlyStop);
-  const std::string console = units.consoleText.str();
-  EXPECT_NE(console.find("!!! PROBLEMAS diagonal  9menor ou igual a zero"), std::string::npos) << console;
-  EXPECT_NE(console.find("!!! PROBLEMAS diagonal 10menor ou igual a zero"), std::string::npos) << console;
-  EXPECT_NE(units.reportText.str().find("a incognita 9 (norte da estacao 5) nao e determinada."), std::string::npos);
+  const InversionDiagnosis d = InvertFreeNetworkMatrix(store);
+  EXPECT_EQ(d.kind, InversionDiagnosis::Kind::NonPositiveDiagonal);
+  EXPECT_EQ(d.nonPositiveDiagonals, (std::vector<int>{9, 10}));
+  EXPECT_EQ(d.unknown, 9);
+  EXPECT_EQ(d.station, 5);
+  EXPECT_EQ(d.component, InversionDiagnosis::Component::North);
 }
 
-TEST(InvertFreeNetworkMatrix, DefectOutsideTheDatumEndsTheRun) {
+TEST(InvertFreeNetworkMatrix, DefectOutsideTheDatumIsDiagnosed) {
   Network net = Quadrilateral(true);
   net.stations.emplace_back(5500.0, 3500.0);  // station 5 hangs on one distance
   net.Distance(1, 5, 0.005);
   NetworkStore store;
-  CapturedUnits units;
   net.Load(store);
-  EXPECT_THROW(InvertFreeNetworkMatrix(store, units.io), OrderlyStop);
   // The rotation of station 5 about station 1 is left free: its last unknown.
-  EXPECT_NE(units.consoleText.str().find("Divisao por zero na linha 10 coluna 10"), std::string::npos);
-  EXPECT_NE(units.reportText.str().find("a incognita 10 (este da estacao 5) nao e determinada."), std::string::npos);
+  const InversionDiagnosis d = InvertFreeNetworkMatrix(store);
+  EXPECT_EQ(d.kind, InversionDiagnosis::Kind::ZeroPivot);
+  EXPECT_EQ(d.unknown, 10);
+  EXPECT_EQ(d.station, 5);
+  EXPECT_EQ(d.component, InversionDiagnosis::Component::East);
 }
 
 }  // namespace

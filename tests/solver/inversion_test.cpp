@@ -1,34 +1,32 @@
 // Inversion of the normal matrix: the scaled Cholesky factor, the diagonal
-// shortcut, Q N = I with 16-digit values, and the failure messages.
+// shortcut, Q N = I with 16-digit values, and the diagnosis of a matrix
+// that cannot be inverted.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "io/report_writer.h"
+#include "io/field_editing.h"
+#include "solver/cholesky.h"
 #include "solver/inversion.h"
-#include "solver/inversion_steps.h"
 #include "solver/solver_fixture.h"
 
 namespace kovlan {
 namespace {
 
-using test::CapturedUnits;
 using test::Dense;
 
 TEST(FactorScaledNormalMatrix, TwoByTwoExample) {
   NetworkStore store;
-  CapturedUnits units;
   test::PutMatrix(store, 2, {4, 2, 2, 3});
   std::vector<double> scale(MAX_UNKNOWNS + 1, 0.0);
-  FactorScaledNormalMatrix(store, 2, scale, units.io);
+  EXPECT_TRUE(FactorScaledNormalMatrix(store, 2, scale).inverted());
   EXPECT_DOUBLE_EQ(scale[1], 2.0);
   EXPECT_DOUBLE_EQ(scale[2], std::sqrt(3.0));
   EXPECT_DOUBLE_EQ(store.N(1, 1), 1.0);
@@ -38,9 +36,8 @@ TEST(FactorScaledNormalMatrix, TwoByTwoExample) {
 
 TEST(InvertNormalMatrix, TwoByTwoExampleKeeps16Digits) {
   NetworkStore store;
-  CapturedUnits units;
   test::PutMatrix(store, 2, {4, 2, 2, 3});
-  InvertNormalMatrix(store, units.io);
+  EXPECT_TRUE(InvertNormalMatrix(store).inverted());
   EXPECT_NEAR(store.N(1, 1), 0.375, 1e-15);
   EXPECT_NEAR(store.N(1, 2), -0.2500000000000001, 1e-15);
   EXPECT_NEAR(store.N(2, 1), -0.2500000000000001, 1e-15);
@@ -48,14 +45,12 @@ TEST(InvertNormalMatrix, TwoByTwoExampleKeeps16Digits) {
   // Every value is one that 16 significant digits represent.
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j) EXPECT_EQ(store.N(i, j), RoundToFreeFormDigits(store.N(i, j)));
-  EXPECT_TRUE(units.consoleText.str().empty());
 }
 
 TEST(InvertNormalMatrix, DiagonalShortcut) {
   NetworkStore store;
-  CapturedUnits units;
   test::PutMatrix(store, 2, {4, 0, 0, 25});
-  InvertNormalMatrix(store, units.io);
+  EXPECT_TRUE(InvertNormalMatrix(store).inverted());
   EXPECT_EQ(store.N(1, 1), 0.25);
   EXPECT_EQ(store.N(2, 2), 0.04);
   EXPECT_EQ(store.N(1, 2), 0.0);
@@ -64,9 +59,8 @@ TEST(InvertNormalMatrix, DiagonalShortcut) {
 
 TEST(InvertNormalMatrix, TinyOffDiagonalTakesFullRoute) {
   NetworkStore store;
-  CapturedUnits units;
   test::PutMatrix(store, 2, {7, 1e-300, 1e-300, 25});
-  InvertNormalMatrix(store, units.io);
+  EXPECT_TRUE(InvertNormalMatrix(store).inverted());
   // The shortcut would give 1/7 with 17 digits and keep +1e-300 off the
   // diagonal; the full route gives 16-digit values and a negative element.
   EXPECT_NE(store.N(1, 1), 1.0 / 7.0);
@@ -95,10 +89,9 @@ TEST(InvertNormalMatrix, RandomPositiveDefiniteMatrices) {
   for (int u : {2, 10, 60, MAX_UNKNOWNS}) {
     SCOPED_TRACE(u);
     NetworkStore store;
-    CapturedUnits units;
     const Dense n = RandomPositiveDefinite(u, static_cast<unsigned>(u));
     test::PutMatrix(store, u, n);
-    InvertNormalMatrix(store, units.io);
+    EXPECT_TRUE(InvertNormalMatrix(store).inverted());
     const Dense q = test::TakeMatrix(store, u);
     Dense product = test::Multiply(q, n, u);
     for (int i = 0; i < u; ++i) product[static_cast<std::size_t>(i * u + i)] -= 1.0;
@@ -109,15 +102,16 @@ TEST(InvertNormalMatrix, RandomPositiveDefiniteMatrices) {
   }
 }
 
-// Failure cases: the matrix, what the console and the report must show, and
-// the unknown that our closing message names.
+// Failure cases: the matrix and the diagnosis it must give.
 struct FailureCase {
   const char* name;
   int u;
   Dense matrix;
-  std::vector<std::string> console;
-  std::vector<std::string> report;
-  const char* closing;
+  InversionDiagnosis::Kind kind;
+  int unknown;
+  int station;
+  InversionDiagnosis::Component component;
+  std::vector<int> nonPositiveDiagonals;
 };
 
 Dense IdentityWith(int u, std::initializer_list<std::tuple<int, int, double>> changes) {
@@ -127,66 +121,32 @@ Dense IdentityWith(int u, std::initializer_list<std::tuple<int, int, double>> ch
   return m;
 }
 
-const char* const ZERO_AT_5 = "\n         !!! PROBLEMAS diagonal  5menor ou igual a zero";
-const char* const CLOSING_5 = "Sistema normal singular: a incognita 5 (norte da estacao 3) nao e determinada.";
-
-const std::vector<FailureCase>& FailureCases() {
-  static const std::vector<FailureCase> cases = {
-      {"zero diagonal, full route", 6, IdentityWith(6, {{1, 2, 0.1}, {2, 1, 0.1}, {5, 5, 0.0}}), {ZERO_AT_5}, {},
-       CLOSING_5},
-      {"zero diagonal, shortcut", 6, IdentityWith(6, {{5, 5, 0.0}}), {ZERO_AT_5}, {}, CLOSING_5},
+TEST(InvertNormalMatrix, FailuresGiveTheirDiagnosis) {
+  using Kind = InversionDiagnosis::Kind;
+  using Component = InversionDiagnosis::Component;
+  const FailureCase cases[] = {
+      {"zero diagonal, full route", 6, IdentityWith(6, {{1, 2, 0.1}, {2, 1, 0.1}, {5, 5, 0.0}}),
+       Kind::NonPositiveDiagonal, 5, 3, Component::North, {5}},
+      {"zero diagonal, shortcut", 6, IdentityWith(6, {{5, 5, 0.0}}), Kind::NonPositiveDiagonal, 5, 3,
+       Component::North, {5}},
       {"two non-positive diagonals", 6, IdentityWith(6, {{1, 2, 0.1}, {2, 1, 0.1}, {5, 5, 0.0}, {6, 6, -2.0}}),
-       {ZERO_AT_5, "\n         !!! PROBLEMAS diagonal  6menor ou igual a zero"}, {}, CLOSING_5},
-      {"zero pivot", 3, IdentityWith(3, {{1, 2, 1.0}, {2, 1, 1.0}}),
-       {"\n         Divisao por zero na linha  2 coluna  2\n         na passagem  2 da inversao\n"}, {},
-       "Sistema normal singular: a incognita 2 (este da estacao 1) nao e determinada."},
-      {"negative radicand", 2, IdentityWith(2, {{1, 2, 2.0}, {2, 1, 2.0}}),
-       {"\n         Diagonal negativa na linha  2 coluna  2\n         na passagem  2 da inversao\n",
-        "Pause - Please enter a blank line (to continue) or a DOS command."},
-       {"\r\n          Diagonal negativa na linha  2 coluna  2\r\n          na passagem  2 da inversao\r\n\r\n"},
-       "Sistema normal singular: a incognita 2 (este da estacao 1) nao e determinada."},
+       Kind::NonPositiveDiagonal, 5, 3, Component::North, {5, 6}},
+      {"zero pivot", 3, IdentityWith(3, {{1, 2, 1.0}, {2, 1, 1.0}}), Kind::ZeroPivot, 2, 1, Component::East, {}},
+      {"negative radicand", 2, IdentityWith(2, {{1, 2, 2.0}, {2, 1, 2.0}}), Kind::NegativeRadicand, 2, 1,
+       Component::East, {}},
   };
-  return cases;
-}
-
-TEST(InvertNormalMatrix, FailuresWriteTheirMessagesAndStop) {
-  for (const FailureCase& c : FailureCases()) {
+  for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
     NetworkStore store;
-    CapturedUnits units;
     test::PutMatrix(store, c.u, c.matrix);
-    int status = 0;
-    try {
-      InvertNormalMatrix(store, units.io);
-    } catch (const OrderlyStop& stop) {
-      status = stop.exitStatus;
-    }
-    EXPECT_EQ(status, 1);
-    const std::string console = units.consoleText.str();
-    const std::string report = units.reportText.str();
-    std::size_t at = 0;
-    for (const std::string& part : c.console) {
-      const std::size_t found = console.find(part, at);
-      EXPECT_NE(found, std::string::npos) << "console lacks: " << part << "\nconsole:\n" << console;
-      if (found != std::string::npos) at = found + part.size();
-    }
-    EXPECT_NE(console.find(c.closing, at), std::string::npos) << console;
-    at = 0;
-    for (const std::string& part : c.report) {
-      const std::size_t found = report.find(part, at);
-      EXPECT_NE(found, std::string::npos) << "report lacks: " << part << "\nreport:\n" << report;
-      if (found != std::string::npos) at = found + part.size();
-    }
-    EXPECT_NE(report.find(std::string(" ") + c.closing + "\r\n", at), std::string::npos) << report;
+    const InversionDiagnosis d = InvertNormalMatrix(store);
+    EXPECT_FALSE(d.inverted());
+    EXPECT_EQ(d.kind, c.kind);
+    EXPECT_EQ(d.unknown, c.unknown);
+    EXPECT_EQ(d.station, c.station);
+    EXPECT_EQ(d.component, c.component);
+    EXPECT_EQ(d.nonPositiveDiagonals, c.nonPositiveDiagonals);
   }
-}
-
-TEST(InvertNormalMatrix, OneMessagePerNonPositiveDiagonal) {
-  NetworkStore store;
-  CapturedUnits units;
-  test::PutMatrix(store, 6, IdentityWith(6, {{5, 5, 0.0}}));
-  EXPECT_THROW(InvertNormalMatrix(store, units.io), OrderlyStop);
-  EXPECT_EQ(test::CountOccurrences(units.consoleText.str(), "PROBLEMAS diagonal"), 1);
 }
 
 }  // namespace
@@ -210,15 +170,8 @@ TEST(SolveAllUnitColumns, EqualsTheOneColumnSolveBitForBit) {
         store->N(i, j) = s;
       }
     }
-    std::ostringstream report, console;
-    std::istringstream keyboard;
-    OutputUnit reportUnit(OutputUnit::Kind::TextFile, report), consoleUnit(OutputUnit::Kind::Console, console);
-    RunUnits io;
-    io.report = &reportUnit;
-    io.console = &consoleUnit;
-    io.keyboard = &keyboard;
     std::vector<double> scale(MAX_UNKNOWNS + 1, 0.0);
-    FactorScaledNormalMatrix(*store, u, scale, io);
+    ASSERT_TRUE(FactorScaledNormalMatrix(*store, u, scale).inverted());
     std::vector<double> all;
     SolveAllUnitColumns(*store, scale, u, all);
     for (int c = 1; c <= u; ++c) {

@@ -1,30 +1,13 @@
-// Helpers of the least-squares engine tests: captured report and console,
-// and matrices put into (and taken from) the 1-based column-major storage.
+// Helpers of the least-squares engine tests: matrices put into (and taken
+// from) the 1-based column-major storage.
 #pragma once
 
 #include <algorithm>
-#include <sstream>
-#include <string>
 #include <vector>
 
-#include "io/run_units.h"
 #include "model/network_store.h"
 
 namespace kovlan::test {
-
-struct CapturedUnits {
-  std::ostringstream reportText;
-  std::ostringstream consoleText;
-  std::istringstream keyboard;  // empty: a pause resumes at end of input
-  OutputUnit report{OutputUnit::Kind::TextFile, reportText};
-  OutputUnit console{OutputUnit::Kind::Console, consoleText};
-  RunUnits io;
-  CapturedUnits() {
-    io.report = &report;
-    io.console = &console;
-    io.keyboard = &keyboard;
-  }
-};
 
 // Dense u x u matrix, row-major, 0-based (the tests' own representation).
 using Dense = std::vector<double>;
@@ -57,12 +40,6 @@ inline double MaxAbs(const Dense& m) {
   double r = 0.0;
   for (double v : m) r = std::max(r, v < 0 ? -v : v);
   return r;
-}
-
-inline int CountOccurrences(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
 }
 
 }  // namespace kovlan::test

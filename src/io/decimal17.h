@@ -1,0 +1,28 @@
+// The decimal expansion of a double rounded to 17 significant digits: the
+// digits from which the record writer edits every real field.
+#pragma once
+
+#include <cstdint>
+
+namespace kovlan::detail {
+
+// The decimal expansion of a finite value rounded to 17 significant digits:
+// value = (-1 if negative) * 0.D1D2...D17 * 10^x. Zero: all digits '0',
+// x = 0, zero = true (negative is the sign bit, so -0.0 is negative).
+struct Decimal17 {
+  char digit[17];
+  int x = 0;
+  bool negative = false;
+  bool zero = false;
+};
+
+// `value` must be finite.
+void Decompose(double value, Decimal17& out);
+// Fast path only: the 17 digits of a positive finite magnitude as one integer
+// (10^16 <= digits < 10^17) and x as above; false when the value lies outside
+// the fast path's range (then use Decompose).
+bool Decompose17AsInteger(double magnitude, std::uint64_t& digits, int& x);
+// The same through std::to_chars alone: the reference for tests.
+void DecomposeWithCharconv(double value, Decimal17& out);
+
+}  // namespace kovlan::detail

@@ -1,0 +1,39 @@
+// The steps of the normal-matrix inversion: the Cholesky factor of the matrix
+// scaled to unit diagonal and the solve of right-hand sides with it. A matrix
+// that is singular or not positive definite gives a diagnosis instead.
+#pragma once
+
+#include <vector>
+
+#include "model/network_store.h"
+#include "solver/inversion_diagnosis.h"
+
+namespace kovlan {
+
+// Computes diagonalScale (1-based, s_i = sqrt(N(i,i))), scales the u x u
+// block of the matrix storage to unit diagonal and overwrites its lower
+// triangle, diagonal included, with the Cholesky factor L (no pivoting).
+// A pivot radicand d that is not above `singularPivot` (relative to the unit
+// diagonal) counts as a zero pivot; with 0.0 only an exact zero does. Stops
+// at non-positive diagonal elements (the diagnosis lists them all), at a
+// zero pivot or at a negative radicand and returns the diagnosis; the
+// storage then holds a partial result of no use.
+InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& diagonalScale,
+                                            double singularPivot = 0.0);
+
+// Solves N x = b with N = S L L' S, S = diag(diagonalScale), L in the lower
+// triangle of the matrix storage; b (1-based) is overwritten.
+void SolveUnitColumn(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+                     std::vector<double>& b, std::vector<double>& x);
+
+// Solves N x = e_c for every unit column c = 1..u at once (the same values,
+// bit for bit, as SolveUnitColumn on each); x_k of column c lands at
+// (k - 1) * u + (c - 1) of `solutions`.
+void SolveAllUnitColumns(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+                         std::vector<double>& solutions);
+
+// Every unknown i = 1..u whose diagonal element N(i,i) is zero or negative
+// (none: the diagnosis says inverted).
+InversionDiagnosis NonPositiveDiagonals(const NetworkStore& store, int u);
+
+}  // namespace kovlan

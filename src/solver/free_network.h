@@ -1,0 +1,16 @@
+// Cofactor matrix of a free network: the minimum-norm pseudo-inverse of N,
+// the datum fixed by inner constraints over all stations at the current
+// coordinates. Q is in square metres.
+#pragma once
+
+#include "model/network_store.h"
+#include "solver/inversion_diagnosis.h"
+
+namespace kovlan {
+
+// Replaces N by its pseudo-inverse and sets store.datumDefect. An unknown
+// that no observation reaches, or a defect outside the datum, stops it with
+// the diagnosis of the inversion.
+InversionDiagnosis InvertFreeNetworkMatrix(NetworkStore& store);
+
+}  // namespace kovlan

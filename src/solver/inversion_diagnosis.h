@@ -1,0 +1,38 @@
+// What the inversion of the normal matrix found when it could not invert it:
+// the kind of failure and the unknown where it arose. The solver writes
+// nothing; the run turns a diagnosis into its messages and stops.
+#pragma once
+
+#include <vector>
+
+namespace kovlan {
+
+struct [[nodiscard]] InversionDiagnosis {
+  enum class Kind {
+    None,                 // inverted
+    NonPositiveDiagonal,  // N(i,i) <= 0 for the unknowns in nonPositiveDiagonals
+    ZeroPivot,            // the pivot L(k,k) of unknown k is zero
+    NegativeRadicand,     // the pivot radicand of unknown j is negative
+  };
+  enum class Component { North, East };
+
+  Kind kind = Kind::None;
+  int unknown = 0;  // the unknown the normal equations do not determine (1-based)
+  int station = 0;  // its station: unknown 2k-1 is north, 2k east of station k
+  Component component = Component::North;
+  std::vector<int> nonPositiveDiagonals;  // ascending; the first is `unknown`
+
+  bool inverted() const { return kind == Kind::None; }
+
+  // A failure of `kind` at `unknown`.
+  static InversionDiagnosis At(Kind kind, int unknown) {
+    InversionDiagnosis d;
+    d.kind = kind;
+    d.unknown = unknown;
+    d.station = (unknown + 1) / 2;
+    d.component = unknown % 2 == 1 ? Component::North : Component::East;
+    return d;
+  }
+};
+
+}  // namespace kovlan

@@ -8,8 +8,8 @@
 #include <streambuf>
 #include <vector>
 
-#include "io/field_editing.h"
-#include "io/report_writer.h"
+#include "text/field_editing.h"
+#include "text/report_writer.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "io/data_reader.h"
+#include "text/data_reader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "io/text_encoding.h"
+#include "text/text_encoding.h"
 
 namespace kovlan {
 

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <string>
 
-#include "io/messages.h"
-#include "io/read_errors.h"
-#include "io/field_editing.h"
-#include "io/report_writer.h"
 #include "observations/geometry.h"
 #include "observations/observation_records.h"
+#include "run/read_errors.h"
+#include "text/field_editing.h"
+#include "text/messages.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

@@ -3,11 +3,11 @@
 // of arc.
 #include "observations/azimuths.h"
 
-#include "io/read_errors.h"
-#include "io/report_writer.h"
 #include "observations/fixed_observations.h"
 #include "observations/geometry.h"
 #include "observations/observation_records.h"
+#include "run/read_errors.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

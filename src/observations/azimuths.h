@@ -2,8 +2,8 @@
 // observation equation of one row at the current coordinates (AzimuthEquation).
 #pragma once
 
-#include "io/run_units.h"
 #include "model/network_store.h"
+#include "run/run_units.h"
 
 namespace kovlan {
 

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "io/report_writer.h"
 #include "observations/fixed_observations.h"
 #include "observations/geometry.h"
 #include "observations/observation_records.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

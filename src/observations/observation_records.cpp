@@ -3,9 +3,9 @@
 // problem on the console and in the report, and the run stops.
 #include "observations/observation_records.h"
 
-#include "io/messages.h"
-#include "io/read_errors.h"
-#include "io/report_writer.h"
+#include "run/read_errors.h"
+#include "text/messages.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

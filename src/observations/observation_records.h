@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "io/run_units.h"
 #include "model/network_store.h"
+#include "run/run_units.h"
 
 namespace kovlan {
 

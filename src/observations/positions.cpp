@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "io/read_errors.h"
-#include "io/report_writer.h"
 #include "observations/fixed_observations.h"
 #include "observations/observation_records.h"
+#include "run/read_errors.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/adjusted_angles.h"
-#include "io/report_writer.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/adjusted_coordinates.h"
-#include "io/report_writer.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

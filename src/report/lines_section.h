@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/adjusted_lines.h"
-#include "io/report_writer.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

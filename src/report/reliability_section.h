@@ -4,7 +4,7 @@
 #pragma once
 
 #include "analysis/reliability.h"
-#include "io/report_writer.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

@@ -2,7 +2,7 @@
 // and the end of the report: a dashed line, the institution, a dashed line.
 #pragma once
 
-#include "io/report_writer.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "analysis/residuals.h"
-#include "io/report_writer.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "analysis/variance_test.h"
-#include "io/report_writer.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

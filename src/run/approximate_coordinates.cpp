@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "io/messages.h"
-#include "io/read_errors.h"
-#include "io/report_writer.h"
+#include "run/read_errors.h"
+#include "text/messages.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

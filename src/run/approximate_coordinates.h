@@ -1,8 +1,8 @@
 // Approximate station coordinates: reading and listing.
 #pragma once
 
-#include "io/run_units.h"
 #include "model/network_store.h"
+#include "run/run_units.h"
 
 namespace kovlan {
 

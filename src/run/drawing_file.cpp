@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "drawing/network_svg.h"
-#include "io/atomic_file.h"
-#include "io/messages.h"
+#include "platform/atomic_file.h"
 #include "run/run_files.h"
+#include "text/messages.h"
 
 namespace kovlan {
 

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "io/report_writer.h"
 #include "observations/angles.h"
 #include "observations/azimuths.h"
 #include "observations/distances.h"
@@ -22,6 +21,7 @@
 #include "solver/free_network.h"
 #include "solver/inversion.h"
 #include "solver/normal_equations.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

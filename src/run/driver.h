@@ -3,8 +3,8 @@
 #pragma once
 
 #include "analysis/adjustment_result.h"
-#include "io/run_units.h"
 #include "model/network_store.h"
+#include "run/run_units.h"
 
 namespace kovlan {
 

@@ -1,7 +1,7 @@
 // Elapsed time of a run, from two readings of the time of day.
 #pragma once
 
-#include "io/clock.h"
+#include "platform/clock.h"
 
 namespace kovlan {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "io/read_errors.h"
+#include "run/read_errors.h"
 
 namespace kovlan {
 

@@ -4,8 +4,8 @@
 // or variance factor must stop the run instead of being reported.
 #pragma once
 
-#include "io/run_units.h"
 #include "model/network_store.h"
+#include "run/run_units.h"
 
 namespace kovlan {
 

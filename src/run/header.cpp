@@ -5,11 +5,12 @@
 
 #include <string>
 
-#include "io/clock.h"
-#include "io/messages.h"
-#include "io/read_errors.h"
-#include "io/report_writer.h"
+#include "platform/clock.h"
 #include "run/header_box.h"
+#include "run/orderly_stop.h"
+#include "run/read_errors.h"
+#include "text/messages.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

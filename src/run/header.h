@@ -3,8 +3,8 @@
 // report header box.
 #pragma once
 
-#include "io/run_units.h"
 #include "model/network_store.h"
+#include "run/run_units.h"
 
 namespace kovlan {
 

@@ -1,7 +1,7 @@
 // The report's header box. Every inner line has '*' in columns 2 and 79.
 #include "run/header_box.h"
 
-#include "io/report_writer.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "io/clock.h"
-#include "io/run_units.h"
 #include "model/network_store.h"
+#include "platform/clock.h"
+#include "run/run_units.h"
 
 namespace kovlan {
 

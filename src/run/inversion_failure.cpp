@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "io/console.h"
-#include "io/messages.h"
-#include "io/report_writer.h"
+#include "platform/console.h"
+#include "run/orderly_stop.h"
+#include "text/messages.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 
@@ -43,7 +44,7 @@ void StopOnInversionFailure(RunUnits& io, const InversionDiagnosis& diagnosis) {
     case Kind::NegativeRadicand:
       // The operator sees the message before the run goes on to its end.
       ShowMessage(io, {io.report, io.console}, negativeRadicand, {k, k, k});
-      ConsolePause(io);
+      ConsolePause(io.console, io.keyboard, io.keyboardIsTerminal);
       break;
   }
   StopOnSingularNormalMatrix(io, diagnosis);

@@ -2,7 +2,7 @@
 // of the run that follows them.
 #pragma once
 
-#include "io/run_units.h"
+#include "run/run_units.h"
 #include "solver/inversion_diagnosis.h"
 
 namespace kovlan {

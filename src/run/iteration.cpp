@@ -9,9 +9,7 @@
 
 #include "analysis/reliability_rows.h"
 #include "analysis/tau.h"
-#include "io/console.h"
-#include "io/messages.h"
-#include "io/report_writer.h"
+#include "platform/console.h"
 #include "report/angles_section.h"
 #include "report/coordinates_section.h"
 #include "report/corrections_section.h"
@@ -21,6 +19,8 @@
 #include "report/residuals_section.h"
 #include "report/variance_section.h"
 #include "run/finite_results.h"
+#include "text/messages.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 namespace {
@@ -68,7 +68,7 @@ void ShowAnglesWithoutReliability(RunUnits& io, const ReliabilityResult& reliabi
     if (o.listing != ReliabilityListing::WithoutReliability) continue;
     WriteAngleWithoutReliability(*io.console, o.row);
     LogWritten(io, [&](OutputUnit& unit) { WriteAngleWithoutReliability(unit, o.row); });
-    ConsolePause(io);
+    ConsolePause(io.console, io.keyboard, io.keyboardIsTerminal);
   }
 }
 

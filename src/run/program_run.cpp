@@ -11,24 +11,25 @@
 #include <string>
 #include <vector>
 
-#include "io/clock.h"
-#include "io/console.h"
-#include "io/data_reader.h"
-#include "io/file_failure.h"
-#include "io/message_log.h"
-#include "io/messages.h"
-#include "io/read_errors.h"
-#include "io/report_writer.h"
-#include "io/run_units.h"
 #include "model/network_store.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/file_failure.h"
 #include "report/report_separator.h"
 #include "run/drawing_file.h"
 #include "run/driver.h"
 #include "run/elapsed_time.h"
 #include "run/header.h"
+#include "run/orderly_stop.h"
+#include "run/read_errors.h"
 #include "run/results_file.h"
 #include "run/run_files.h"
 #include "run/run_outputs.h"
+#include "run/run_units.h"
+#include "text/data_reader.h"
+#include "text/message_log.h"
+#include "text/messages.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 
@@ -111,7 +112,7 @@ int RunProgram(const RunSettings& settings) {
   RunRecord record;         // what the results file says of the run
   std::optional<AdjustmentResult> adjustment;
   try {
-    SetUpConsoleWindow(io);
+    SetUpConsoleWindow(io.console, io.consoleIsTerminal);
     WriteStartBanner(console);
     RunFiles files;
     if (settings.dataFileGiven) {

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "io/atomic_file.h"
+#include "platform/atomic_file.h"
 
 namespace kovlan {
 

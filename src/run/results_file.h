@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "io/report_writer.h"
 #include "run/results_json.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

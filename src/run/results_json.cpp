@@ -10,9 +10,9 @@
 
 #include "analysis/blunder_diagnostics.h"
 #include "analysis/station_control.h"
-#include "io/text_encoding.h"
 #include "observations/geometry.h"
 #include "run/run_files.h"
+#include "text/text_encoding.h"
 
 namespace kovlan {
 namespace {

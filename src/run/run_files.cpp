@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "io/console.h"
-#include "io/data_reader.h"
-#include "io/file_failure.h"
-#include "io/platform_files.h"
-#include "io/read_errors.h"
-#include "io/report_writer.h"
+#include "platform/console.h"
+#include "platform/file_failure.h"
+#include "platform/platform_files.h"
+#include "run/orderly_stop.h"
+#include "run/read_errors.h"
+#include "text/data_reader.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 
@@ -37,7 +38,7 @@ bool OpenCheckedDataFile(RunUnits& io, RunFiles& files, std::ifstream& data) {
     }
     data.clear();
   }
-  Beep(io, 300, 500);
+  Beep(io.console, io.consoleIsTerminal, 300, 500);
   static const Layout naoHa(
       "(/,10X,' Nao ha arquivo com o nome ',A16,/,10X,' tente outro.   Para parar digite [Ctrl] C ')");
   static const Layout naoHaLongo(

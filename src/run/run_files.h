@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "io/platform_files.h"
-#include "io/run_units.h"
+#include "platform/platform_files.h"
 #include "run/file_names.h"
+#include "run/run_units.h"
 
 namespace kovlan {
 

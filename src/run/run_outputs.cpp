@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "io/platform_files.h"
-#include "io/read_errors.h"
+#include "platform/platform_files.h"
+#include "run/read_errors.h"
 
 namespace kovlan {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "io/file_failure.h"
-#include "io/output_file.h"
-#include "io/report_writer.h"
-#include "io/run_units.h"
-#include "io/scratch_file.h"
+#include "platform/file_failure.h"
+#include "platform/output_file.h"
+#include "platform/scratch_file.h"
 #include "run/run_files.h"
+#include "run/run_units.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 

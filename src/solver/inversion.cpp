@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "io/field_editing.h"
 #include "solver/cholesky.h"
+#include "text/field_editing.h"
 
 namespace kovlan {
 

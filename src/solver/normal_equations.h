@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "io/scratch_file.h"
 #include "model/network_store.h"
+#include "platform/scratch_file.h"
 
 namespace kovlan {
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/memory_rows.h"
 #include "analysis/reliability.h"
 #include "analysis/reliability_rows.h"
-#include "analysis/memory_rows.h"
 #include "analysis/tau.h"
 #include "model/network_store.h"
 

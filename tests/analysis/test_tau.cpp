@@ -6,8 +6,8 @@
 
 #include "analysis/tau.h"
 #include "analysis/tau_search.h"
-#include "io/field_editing.h"
-#include "io/report_writer.h"
+#include "text/field_editing.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 namespace {

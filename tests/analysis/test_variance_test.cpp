@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/variance_test.h"
-#include "io/field_editing.h"
+#include "text/field_editing.h"
 
 namespace kovlan {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
-#include "io/platform_files.h"
+#include "platform/platform_files.h"
 
 namespace kovlan::e2e {
 namespace {

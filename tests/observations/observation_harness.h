@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "io/data_reader.h"
-#include "io/report_writer.h"
-#include "io/run_units.h"
 #include "model/network_store.h"
+#include "run/orderly_stop.h"
+#include "run/run_units.h"
 #include "support/text_records.h"
+#include "text/data_reader.h"
+#include "text/report_writer.h"
 
 namespace kovlan::testing {
 

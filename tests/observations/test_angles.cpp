@@ -6,8 +6,8 @@
 #include <string>
 
 #include "observations/angles.h"
-#include "observations/geometry.h"
 #include "observations/equation_check.h"
+#include "observations/geometry.h"
 #include "observations/observation_harness.h"
 
 namespace kovlan {

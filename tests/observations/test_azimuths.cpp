@@ -7,8 +7,8 @@
 #include <string>
 
 #include "observations/azimuths.h"
-#include "observations/geometry.h"
 #include "observations/equation_check.h"
+#include "observations/geometry.h"
 #include "observations/observation_harness.h"
 
 namespace kovlan {

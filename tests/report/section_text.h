@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "io/report_writer.h"
 #include "support/text_records.h"
+#include "text/report_writer.h"
 
 namespace kovlan::testing {
 

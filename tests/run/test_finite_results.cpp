@@ -7,8 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "io/report_writer.h"
 #include "run/finite_results.h"
+#include "run/orderly_stop.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 namespace {

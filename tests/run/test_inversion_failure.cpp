@@ -6,6 +6,7 @@
 #include <string>
 
 #include "run/inversion_failure.h"
+#include "run/orderly_stop.h"
 
 namespace kovlan {
 namespace {

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "analysis/test_coordinates_harness.h"
-#include "io/data_reader.h"
-#include "io/report_writer.h"
 #include "run/approximate_coordinates.h"
 #include "run/iteration.h"
+#include "run/orderly_stop.h"
 #include "support/text_records.h"
+#include "text/data_reader.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 namespace {

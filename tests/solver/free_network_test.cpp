@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/datum_space.h"
 #include "solver/cholesky.h"
+#include "solver/datum_space.h"
 #include "solver/free_network.h"
 #include "solver/inversion.h"
 #include "solver/solver_fixture.h"

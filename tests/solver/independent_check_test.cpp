@@ -22,15 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "io/data_reader.h"
-#include "io/report_writer.h"
-#include "io/run_units.h"
-#include "io/scratch_file.h"
 #include "analysis/adjustment_result.h"
 #include "model/network_store.h"
+#include "platform/scratch_file.h"
 #include "run/driver.h"
 #include "run/header.h"
+#include "run/orderly_stop.h"
 #include "run/program_run.h"
+#include "run/run_units.h"
+#include "text/data_reader.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 namespace {

@@ -12,10 +12,10 @@
 #include <tuple>
 #include <vector>
 
-#include "io/field_editing.h"
 #include "solver/cholesky.h"
 #include "solver/inversion.h"
 #include "solver/solver_fixture.h"
+#include "text/field_editing.h"
 
 namespace kovlan {
 namespace {

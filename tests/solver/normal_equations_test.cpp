@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/scratch_file.h"
+#include "platform/scratch_file.h"
 #include "solver/normal_equations.h"
 
 namespace kovlan {

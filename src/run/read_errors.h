@@ -1,0 +1,42 @@
+// Reads whose failure ends the run, and the refusal of data that cannot be
+// adjusted: a clear message in Portuguese on the console and at the end of
+// the report, then the orderly stop.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "run/run_units.h"
+#include "text/data_reader.h"
+
+namespace kovlan {
+
+// Unchecked free-form read of one record of the data file. `what` names the
+// record for the user (for example "registro de azimute 3"). On failure it
+// writes the read-error report, naming the file, the line number in the file,
+// what was expected and the text found, and ends the run (throws OrderlyStop).
+void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, std::string_view what);
+
+// The read-error report of the data file's last failed read (as written by
+// ReadRecordOrStop), for a read whose caller checked the status and wrote its
+// own message first; ends the run (throws OrderlyStop).
+[[noreturn]] void StopOnReadFailure(RunUnits& io, std::string_view what);
+
+// Refuses one record of the data file that was read but cannot be adjusted:
+// names the file, the line where the record ends and the record (for example
+// "registro de azimute 3"), then states `problem`; on the console and then in
+// the report, and ends the run (throws OrderlyStop).
+[[noreturn]] void RefuseRecord(RunUnits& io, std::string_view record, std::string_view problem);
+
+// The same for a record that ends on `line` of the data file (a record read
+// earlier than the last one).
+[[noreturn]] void RefuseRecordAtLine(RunUnits& io, int line, std::string_view record, std::string_view problem);
+
+// Writes `message` (one or more lines separated by '\n') on the console and
+// then in the report (when it is open), and goes on.
+void WriteRefusal(RunUnits& io, std::string_view message);
+
+// WriteRefusal, then ends the run (throws OrderlyStop).
+[[noreturn]] void RefuseData(RunUnits& io, std::string_view message);
+
+}  // namespace kovlan

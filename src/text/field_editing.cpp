@@ -1,0 +1,295 @@
+// Field editing of the record writer: Iw, Aw, Fw.d, Ew.d and the free-form
+// fields, plus the free-form round trip of the column store.
+#include "text/field_editing.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "model/pinned_arithmetic.h"
+
+namespace kovlan {
+namespace detail {
+
+namespace {
+
+constexpr int MAX_KEPT = 16;
+
+inline void Fill(char* dst, int count, char c) {
+  if (count > 0) std::memset(dst, c, static_cast<std::size_t>(count));
+}
+
+inline void Asterisks(char* dst, int width) { Fill(dst, width, '*'); }
+
+// A negative value shows its minus sign only when a kept digit is not zero.
+bool ShowsMinus(const Decimal17& dec, const char* kept, int count) {
+  bool anyNonZero = false;
+  for (int i = 0; i < count; ++i) anyNonZero |= kept[i] != '0';
+  return dec.negative && anyNonZero;
+}
+
+}  // namespace
+
+int CutDigits(const Decimal17& dec, int keep, char* out, int& x) {
+  if (dec.zero) {
+    x = 0;
+    Fill(out, keep, '0');
+    return keep;
+  }
+  x = dec.x;
+  if (keep <= 0) {
+    if (dec.digit[0] >= '5') {
+      out[0] = '1';
+      x += 1;
+      return 1;
+    }
+    return 0;
+  }
+  std::memcpy(out, dec.digit, static_cast<std::size_t>(keep));
+  if (keep < 17 && dec.digit[keep] >= '5') {
+    int i = keep - 1;
+    while (i >= 0 && out[i] == '9') out[i--] = '0';
+    if (i < 0) {
+      out[0] = '1';  // the rest are already '0'
+      x += 1;
+    } else {
+      ++out[i];
+    }
+  }
+  return keep;
+}
+
+void PutInteger(char* dst, int width, long long value) {
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  const int len = static_cast<int>(res.ptr - buf);
+  if (len > width) {
+    Asterisks(dst, width);
+    return;
+  }
+  Fill(dst, width - len, ' ');
+  std::memcpy(dst + width - len, buf, static_cast<std::size_t>(len));
+}
+
+void PutText(char* dst, int width, const char* text, int length) {
+  if (length >= width) {
+    std::memcpy(dst, text, static_cast<std::size_t>(width));
+    return;
+  }
+  Fill(dst, width - length, ' ');
+  if (length > 0) std::memcpy(dst + width - length, text, static_cast<std::size_t>(length));
+}
+
+void PutFixed(char* dst, int width, double value, int decimals) {
+  if (!std::isfinite(value)) {
+    Asterisks(dst, width);
+    return;
+  }
+  Decimal17 dec;
+  Decompose(value, dec);
+  char kept[MAX_KEPT + 1];
+  int count = 0;
+  int x = 0;
+  if (!dec.zero && dec.x < -decimals) {
+    count = 0;  // below 10^-(d+1): a point and d zeros, no sign
+    x = 0;
+  } else {
+    const int keep = dec.zero ? std::min(decimals, MAX_KEPT) : std::min(dec.x + decimals, MAX_KEPT);
+    count = CutDigits(dec, keep, kept, x);
+  }
+  const bool minus = ShowsMinus(dec, kept, count);
+  const int intDigits = x > 0 ? x : 0;
+  const int leadZeros = x < 0 ? -x : 0;  // never more than d here
+  const bool zeroBeforePoint = intDigits == 0 && decimals == 0;
+  const long long len = (minus ? 1 : 0) + static_cast<long long>(intDigits) + (zeroBeforePoint ? 1 : 0) + 1 + decimals;
+  if (len > width) {
+    Asterisks(dst, width);
+    return;
+  }
+  char* p = dst;
+  Fill(p, width - static_cast<int>(len), ' ');
+  p += width - static_cast<int>(len);
+  if (minus) *p++ = '-';
+  for (int i = 0; i < intDigits; ++i) *p++ = i < count ? kept[i] : '0';
+  if (zeroBeforePoint) *p++ = '0';
+  *p++ = '.';
+  Fill(p, leadZeros, '0');
+  p += leadZeros;
+  for (int t = 0, j = intDigits; t < decimals - leadZeros; ++t, ++j) *p++ = j < count ? kept[j] : '0';
+}
+
+void PutExponent(char* dst, int width, double value, int digits) {
+  if (!std::isfinite(value)) {
+    Asterisks(dst, width);
+    return;
+  }
+  Decimal17 dec;
+  Decompose(value, dec);
+  char kept[MAX_KEPT + 1];
+  int x = 0;
+  const int count = CutDigits(dec, std::min(digits, MAX_KEPT), kept, x);
+  const bool minus = ShowsMinus(dec, kept, count);
+  const int ax = x < 0 ? -x : x;
+  const long long len = (minus ? 1 : 0) + 1 + static_cast<long long>(digits) + 4;
+  if (ax > 999 || len > width) {
+    Asterisks(dst, width);
+    return;
+  }
+  char* p = dst;
+  Fill(p, width - static_cast<int>(len), ' ');
+  p += width - static_cast<int>(len);
+  if (minus) *p++ = '-';
+  *p++ = '.';
+  for (int i = 0; i < digits; ++i) *p++ = i < count ? kept[i] : '0';
+  if (ax <= 99) {
+    *p++ = 'E';
+    *p++ = x < 0 ? '-' : '+';
+  } else {
+    *p++ = x < 0 ? '-' : '+';
+    *p++ = static_cast<char>('0' + ax / 100);
+  }
+  *p++ = static_cast<char>('0' + ax / 10 % 10);
+  *p++ = static_cast<char>('0' + ax % 10);
+}
+
+int PutFreeFormReal(char* dst, double value) {
+  if (!std::isfinite(value)) {
+    Asterisks(dst, FREE_REAL_WIDTH);
+    return FREE_REAL_WIDTH;
+  }
+  Decimal17 dec;
+  Decompose(value, dec);
+  char kept[MAX_KEPT + 1];
+  int x = 0;
+  const int count = CutDigits(dec, MAX_KEPT, kept, x);
+  // A non-zero value always keeps a non-zero first digit.
+  const bool minus = dec.negative && !dec.zero;
+  char* p = dst;
+  if (minus) *p++ = '-';
+  if (!dec.zero && x >= 1 && x <= 7) {
+    for (int j = 0; j < x + 15; ++j) {
+      if (j == x) *p++ = '.';
+      *p++ = j < count ? kept[j] : '0';
+    }
+  } else {
+    *p++ = kept[0];
+    *p++ = '.';
+    std::memcpy(p, kept + 1, 15);
+    p += 15;
+    const int e = dec.zero ? 0 : x - 1;
+    const int ae = e < 0 ? -e : e;
+    *p++ = 'E';
+    *p++ = e < 0 ? '-' : '+';
+    *p++ = static_cast<char>('0' + ae / 100 % 10);
+    *p++ = static_cast<char>('0' + ae / 10 % 10);
+    *p++ = static_cast<char>('0' + ae % 10);
+  }
+  return static_cast<int>(p - dst);
+}
+
+}  // namespace detail
+
+std::string EditInteger(long long value, int width) {
+  if (width <= 0) return {};
+  std::string s(static_cast<std::size_t>(width), ' ');
+  detail::PutInteger(s.data(), width, value);
+  return s;
+}
+
+std::string EditFixed(double value, int width, int decimals) {
+  if (width <= 0) return {};
+  std::string s(static_cast<std::size_t>(width), ' ');
+  detail::PutFixed(s.data(), width, value, std::max(decimals, 0));
+  return s;
+}
+
+std::string EditExponent(double value, int width, int digits) {
+  if (width <= 0) return {};
+  std::string s(static_cast<std::size_t>(width), ' ');
+  detail::PutExponent(s.data(), width, value, std::max(digits, 0));
+  return s;
+}
+
+std::string EditFreeFormReal(double value) {
+  char buf[detail::FREE_REAL_WIDTH];
+  const int len = detail::PutFreeFormReal(buf, value);
+  return std::string(buf, static_cast<std::size_t>(len));
+}
+
+namespace {
+
+// The double nearest to m * 10^p (m < 10^16, |p| <= 27) through one
+// operation in the 64-bit significand of long double: 10^|p| = 2^|p| * 5^|p|
+// is exact there (5^27 < 2^64), so the product or quotient carries one
+// rounding of at most half a unit in its 64th bit. Rounding that to double is
+// the correct result unless it lies within one such unit of a midpoint
+// between two doubles: then false (the caller converts the decimal text).
+bool NearestDoubleByExtendedProduct(std::uint64_t m, int p, double& result) {
+  static_assert(std::numeric_limits<long double>::digits >= 64, "needs the x87 64-bit significand");
+  if (p < -27 || p > 27) return false;
+  long double scale = 1.0L;
+  for (int i = 0; i < (p < 0 ? -p : p); ++i) scale *= 10.0L;  // exact up to 10^27
+  const long double extended = p >= 0 ? static_cast<long double>(m) * scale : static_cast<long double>(m) / scale;
+  int exponent = 0;
+  const long double fraction = std::frexp(extended, &exponent);  // [0.5, 1)
+  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const std::uint64_t below = significand & 0x7FFU;  // the 11 bits under the 53 of a double
+  if (below >= 0x3FFU && below <= 0x401U) return false;
+  const double candidate = static_cast<double>(extended);
+  if (!std::isnormal(candidate)) return false;
+  result = candidate;
+  return true;
+}
+
+}  // namespace
+
+double RoundToFreeFormDigits(double value) {
+  if (!std::isfinite(value)) return value;
+  if (value == 0.0) return 0.0;  // the free form writes zero without a sign
+  // The 16 digits the free form keeps: the 17-digit expansion cut with
+  // round-half-up on its last digit.
+  std::uint64_t m = 0;
+  int x = 0;
+  const bool negative = std::signbit(value);
+  std::uint64_t q17 = 0;
+  if (detail::Decompose17AsInteger(std::fabs(value), q17, x)) {
+    m = q17 / 10 + (q17 % 10 >= 5 ? 1 : 0);
+    if (m == 10000000000000000ULL) {
+      m = 1000000000000000ULL;
+      x += 1;
+    }
+  } else {
+    detail::Decimal17 dec;
+    detail::Decompose(value, dec);
+    char kept[16];
+    detail::CutDigits(dec, 16, kept, x);
+    for (char c : kept) m = m * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  // The text holds m * 10^(x-16).
+  const int p = x - 16;
+  double result;
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (m <= (std::uint64_t{1} << 53) && p >= -22 && p <= 22) {
+    // Both operands exact: one correctly rounded operation (Clinger).
+    const double dm = static_cast<double>(m);
+    result = p >= 0 ? dm * kPow10[p] : dm / kPow10[-p];
+  } else if (!NearestDoubleByExtendedProduct(m, p, result)) {
+    char buf[48];
+    auto res = std::to_chars(buf, buf + 20, m);
+    *res.ptr++ = 'e';
+    res = std::to_chars(res.ptr, buf + sizeof buf, p);
+    result = 0.0;
+    if (std::from_chars(buf, res.ptr, result).ec != std::errc()) {
+      result = p > 0 ? HUGE_VAL : 0.0;  // beyond the double range
+    }
+  }
+  return negative ? -result : result;
+}
+
+}  // namespace kovlan

@@ -1,0 +1,108 @@
+// Record writer: every line the program writes to the report, the plot file
+// and the console goes through a layout (a parenthesised list of edit
+// descriptors in the style of a Fortran FORMAT statement) or through the free
+// form.
+//
+// Layout grammar: quoted text ('..', doubled apostrophe for one), nX, Tn,
+// Iw, Fw.d, Ew.d, Aw, A, '/', '\' (last element: keep the record open),
+// groups r(...) nested, repeated descriptors rIw / rFw.d / rEw.d. Data
+// descriptors take values in order; the record ends at the first data
+// descriptor without a value; when the layout ends and values remain, the
+// walk resumes at the last outermost group (or the start of the layout).
+//
+// Real editing: the value's decimal expansion rounded to 17 significant
+// digits, then cut to the K digits a field keeps with round-half-up on that
+// digit string; no zero before the point; no minus sign on a value that
+// rounds to zero; asterisks across the field on overflow or for a value that
+// is not finite.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "text/layout.h"
+
+namespace kovlan {
+
+// One value for a data descriptor: integer (I), real (F, E) or text (A).
+struct Value {
+  enum class Kind : unsigned char { Integer, Real, Text };
+  Value(int v) : kind(Kind::Integer), integer(v) {}
+  Value(long long v) : kind(Kind::Integer), integer(v) {}
+  Value(double v) : kind(Kind::Real), real(v) {}
+  Value(std::string_view v) : kind(Kind::Text), text(v) {}
+  Value(const char* v) : kind(Kind::Text), text(v) {}
+  Value(const std::string& v) : kind(Kind::Text), text(v) {}
+
+  Kind kind;
+  long long integer = 0;
+  double real = 0.0;
+  std::string_view text;
+};
+
+// A destination of records. Text files end every record with CR LF and show
+// its first character as ordinary text. The console takes the first
+// character of every record as carriage control (blank: new line, '0': one
+// empty line first, '+': overwrite the current line, '1': new page) and does
+// not show it.
+class OutputUnit {
+ public:
+  enum class Kind { TextFile, Console };
+  OutputUnit(Kind kind, std::ostream& out) : kind_(kind), out_(&out) {}
+  ~OutputUnit();
+  OutputUnit(const OutputUnit&) = delete;
+  OutputUnit& operator=(const OutputUnit&) = delete;
+
+  // Text file: collect records in memory and hand them to the stream in large
+  // blocks (at Finish, at destruction, and whenever 64 KiB are waiting). A
+  // stream that fails to take a block may throw; the block is not offered
+  // again.
+  void SetBuffered(bool buffered) { buffered_ = buffered; }
+
+  Kind kind() const { return kind_; }
+  std::ostream& stream() { return *out_; }
+
+  // Emits one complete record (its characters, without record end); a record
+  // left open by '\' is continued and ended by it.
+  void EmitRecord(std::string_view record);
+  // Emits a record and leaves it open (the layout ended with '\').
+  void EmitOpenRecord(std::string_view record);
+  // Console: a line shown as it is, not through carriage control (the stop
+  // line of the run). Text file: an ordinary record.
+  void EmitPlainLine(std::string_view line);
+  // Console: the typed answer to a prompt ended the line on screen (the
+  // keyboard echoed it), so the next record needs no line change.
+  void NoteLineEndedByKeyboard();
+  // Console: end the last line shown (called once at the end of the run).
+  void Finish();
+
+ private:
+  // Console: the line change that `control` asks for, then `line`.
+  void ShowOnConsole(std::string_view line, char control);
+  void FlushPending();
+
+  Kind kind_;
+  std::ostream* out_;
+  bool recordOpen_ = false;     // a '\' record waits to be continued
+  std::string openRecord_;      // its characters
+  bool anyLineShown_ = false;   // console: no line change before the first
+  bool atLineStart_ = false;    // console: cursor already on a fresh line
+  bool buffered_ = false;       // text file: records wait in pending_
+  std::string pending_;
+};
+
+// Writes one or more records of `values` edited by `layout`.
+void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::span<const Value> values);
+void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::initializer_list<Value> values = {});
+
+// Writes `values` in the free form: a blank, integers in 11 columns, reals in
+// 24, texts as they are, a separating blank between two numbers, lines of at
+// most 79 columns after the first blank.
+void WriteFreeForm(OutputUnit& unit, std::span<const Value> values);
+void WriteFreeForm(OutputUnit& unit, std::initializer_list<Value> values);
+
+}  // namespace kovlan

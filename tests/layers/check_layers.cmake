@@ -1,0 +1,62 @@
+# The layers of the sources, checked on their #include lines (cmake -P).
+#
+#   cmake -DSOURCE_DIR=<dir> -P check_layers.cmake
+#
+# Every folder of SOURCE_DIR is a layer; from the bottom up:
+#   model         the network store
+#   text          the text engine (layouts, field editing, writer, reader)
+#   platform      platform services (console, clock, files, scratch file)
+#   observations  the observation kinds
+#   solver        normal equations and their inversion
+#   analysis      the results of an iteration as data
+#   report        report sections and plot records written from them
+#   drawing       the network drawing (SVG) made from them
+#   run           the run: command line, files, order, messages
+# A file may include headers of its own layer and of the layers below it,
+# never of a layer above. Besides, nothing in solver/ or analysis/ includes
+# the console, the run units or a file stream: they compute and return, and
+# the run speaks. Every violation is listed; any makes the check fail.
+cmake_minimum_required(VERSION 3.20)
+
+set(LAYERS model text platform observations solver analysis report drawing run)
+set(QUIET_LAYERS solver analysis)
+set(QUIET_FORBIDDEN "<fstream>" "<iostream>" "<cstdio>" "\"platform/console.h\"" "\"platform/output_file.h\"")
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "check_layers: give -DSOURCE_DIR=<folder of the sources>")
+endif()
+
+file(GLOB_RECURSE FILES RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+list(SORT FILES)
+set(VIOLATIONS "")
+foreach(relative IN LISTS FILES)
+  string(REGEX REPLACE "/.*" "" own "${relative}")
+  list(FIND LAYERS "${own}" ownRank)
+  if(ownRank EQUAL -1)
+    list(APPEND VIOLATIONS "${relative}: folder '${own}' is no layer")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${relative}" lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "[<\"][^>\"]*[>\"]" target "${line}")
+    if(own IN_LIST QUIET_LAYERS AND target IN_LIST QUIET_FORBIDDEN)
+      list(APPEND VIOLATIONS "${relative}: includes ${target}: ${own}/ neither writes nor reads files or the console")
+    endif()
+    if(target MATCHES "^\"([^/\"]+)/")
+      set(layer "${CMAKE_MATCH_1}")
+      list(FIND LAYERS "${layer}" rank)
+      if(rank EQUAL -1)
+        list(APPEND VIOLATIONS "${relative}: includes ${target}: folder '${layer}' is no layer")
+      elseif(rank GREATER ownRank)
+        list(APPEND VIOLATIONS "${relative}: includes ${target}: ${layer}/ is a layer above ${own}/")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(VIOLATIONS)
+  list(JOIN VIOLATIONS "\n  " text)
+  message(FATAL_ERROR "Layer violations:\n  ${text}")
+endif()
+list(LENGTH FILES count)
+message(STATUS "check_layers: ${count} files, no violation")

@@ -1,0 +1,6 @@
+// Fixture of the layer check (never compiled): a lower layer that includes a
+// higher one.
+#pragma once
+
+#include "model/network_store.h"
+#include "run/run_units.h"

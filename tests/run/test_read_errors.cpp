@@ -1,0 +1,116 @@
+// Read-error report of an unchecked read and the refusal of data: exact
+// console and report text, and the orderly stop.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "run/orderly_stop.h"
+#include "run/read_errors.h"
+
+namespace kovlan {
+namespace {
+
+struct Units {
+  std::ostringstream consoleText, reportText;
+  OutputUnit console{OutputUnit::Kind::Console, consoleText};
+  OutputUnit report{OutputUnit::Kind::TextFile, reportText};
+  std::istringstream dataText;
+  DataReader data;
+  RunUnits io;
+  explicit Units(const std::string& text) : dataText(text), data(dataText, "rede.dat") {
+    io.console = &console;
+    io.report = &report;
+    io.data = &data;
+  }
+};
+
+// Runs `f`, expecting the orderly stop with exit status 1.
+template <class F>
+void ExpectStop(F f) {
+  try {
+    f();
+    ADD_FAILURE() << "no OrderlyStop thrown";
+  } catch (const OrderlyStop& stop) {
+    EXPECT_EQ(stop.exitStatus, 1);
+  }
+}
+
+TEST(ReadRecordOrStop, GoodRecordReadsAndReturns) {
+  Units u("1 2 90 0 0.0 2.0\n");
+  int from = 0, to = 0, degrees = 0, minutes = 0;
+  double seconds = -1, sigma = 0;
+  ReadRecordOrStop(u.io,
+                   {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
+                    ReadTarget::Integer(minutes), ReadTarget::Real(seconds), ReadTarget::Real(sigma)},
+                   "registro de azimute 1");
+  EXPECT_EQ(from, 1);
+  EXPECT_EQ(degrees, 90);
+  EXPECT_EQ(seconds, 0.0);
+  EXPECT_EQ(sigma, 2.0);
+  EXPECT_EQ(u.consoleText.str(), "");
+  EXPECT_EQ(u.reportText.str(), "");
+}
+
+TEST(ReadRecordOrStop, MalformedValueReport) {
+  Units u("'Rede'\n3 0 0 3 0\n\n1 2 90 0 1.5x 2.0\n");
+  std::string title;
+  ReadRecordOrStop(u.io, {ReadTarget::Text(title, 50)}, "titulo");
+  int counts[5];
+  ReadRecordOrStop(u.io,
+                   {ReadTarget::Integer(counts[0]), ReadTarget::Integer(counts[1]), ReadTarget::Integer(counts[2]),
+                    ReadTarget::Integer(counts[3]), ReadTarget::Integer(counts[4])},
+                   "registro de contagens");
+  int from = 0, to = 0, degrees = 0, minutes = 0;
+  double seconds = 0, sigma = 0;
+  ExpectStop([&] {
+    ReadRecordOrStop(u.io,
+                     {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
+                      ReadTarget::Integer(minutes), ReadTarget::Real(seconds), ReadTarget::Real(sigma)},
+                     "registro de azimute 1");
+  });
+  const std::string line1 = "Erro de leitura no arquivo rede.dat, linha 4 (registro de azimute 1):";
+  const std::string line2 = "esperado um numero real, encontrado \"1.5x\"";
+  EXPECT_EQ(u.reportText.str(), "\r\n " + line1 + "\r\n " + line2 + "\r\n");
+  EXPECT_EQ(u.consoleText.str(), "\n" + line1 + "\n" + line2);
+}
+
+TEST(ReadRecordOrStop, EndOfFileReportAndExpectedKinds) {
+  Units u("1 2\n");
+  int a = 0, b = 0, c = 0;
+  ExpectStop([&] {
+    ReadRecordOrStop(u.io, {ReadTarget::Integer(a), ReadTarget::Integer(b), ReadTarget::Integer(c)},
+                     "registro de distancia 2");
+  });
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(u.reportText.str(),
+            "\r\n Erro de leitura no arquivo rede.dat, linha 1 (registro de distancia 2):\r\n"
+            " o arquivo terminou antes do fim do registro\r\n");
+
+  Units v("'quoted'\n");
+  ExpectStop([&] { ReadRecordOrStop(v.io, {ReadTarget::Integer(a)}, "registro de contagens"); });
+  EXPECT_EQ(v.reportText.str(),
+            "\r\n Erro de leitura no arquivo rede.dat, linha 1 (registro de contagens):\r\n"
+            " esperado um numero inteiro, encontrado \"'quoted'\"\r\n");
+}
+
+TEST(ReadRecordOrStop, MissingUnitsAreSkipped) {
+  Units u("x\n");
+  u.io.console = nullptr;
+  int a = 0;
+  ExpectStop([&] { ReadRecordOrStop(u.io, {ReadTarget::Integer(a)}, "registro 1"); });
+  EXPECT_EQ(u.reportText.str(),
+            "\r\n Erro de leitura no arquivo rede.dat, linha 1 (registro 1):\r\n"
+            " esperado um numero inteiro, encontrado \"x\"\r\n");
+}
+
+TEST(RefuseData, MessageLinesOnConsoleThenReport) {
+  Units u("");
+  ExpectStop([&] { RefuseData(u.io, "A rede tem 31 estacoes;\no limite e 30."); });
+  EXPECT_EQ(u.reportText.str(), "\r\n A rede tem 31 estacoes;\r\n o limite e 30.\r\n");
+  EXPECT_EQ(u.consoleText.str(), "\nA rede tem 31 estacoes;\no limite e 30.");
+}
+
+}  // namespace
+}  // namespace kovlan

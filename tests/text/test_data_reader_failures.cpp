@@ -1,0 +1,155 @@
+// Free-form record reader: failures, robustness and the keyboard line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "text/data_reader.h"
+
+namespace kovlan {
+namespace {
+
+// ---------------------------------------------------------------- failures
+
+TEST(DataReaderFailures, LastFailureRecordsWhereAndWhat) {
+  std::istringstream in("1 2\n\n3 1.5x 7\n4\n");
+  DataReader reader(in, "t.dat");
+  int a = 0;
+  double b = 0, c = 0;
+  ASSERT_EQ(reader.ReadFreeForm({ReadTarget::Integer(a), ReadTarget::Real(b)}), READ_OK);
+  EXPECT_EQ(reader.lastFailure().status, READ_OK);
+
+  EXPECT_GT(reader.ReadFreeForm({ReadTarget::Integer(a), ReadTarget::Real(b), ReadTarget::Real(c)}), 0);
+  EXPECT_EQ(a, 3);
+  EXPECT_EQ(b, 2.0);
+  const ReadFailure& f = reader.lastFailure();
+  EXPECT_GT(f.status, 0);
+  EXPECT_EQ(f.lineNumber, 3);
+  EXPECT_EQ(f.targetIndex, 2);
+  EXPECT_EQ(f.expected, ReadTarget::Kind::Real);
+  EXPECT_EQ(f.found, "1.5x");
+
+  // The failed read dropped the rest of its line; the next starts on line 4.
+  ASSERT_EQ(reader.ReadFreeForm({ReadTarget::Integer(a)}), READ_OK);
+  EXPECT_EQ(a, 4);
+
+  std::string s;
+  EXPECT_EQ(reader.ReadFreeForm({ReadTarget::Text(s, 4)}), READ_END_OF_FILE);
+  EXPECT_EQ(reader.lastFailure().status, READ_END_OF_FILE);
+  EXPECT_EQ(reader.lastFailure().lineNumber, 4);  // the last line of the file
+  EXPECT_EQ(reader.lastFailure().targetIndex, 1);
+  EXPECT_EQ(reader.lastFailure().expected, ReadTarget::Kind::Text);
+  EXPECT_EQ(reader.lastFailure().found, "");
+}
+
+TEST(DataReaderFailures, RepeatedValueFailsOnTheTargetThatCannotTakeIt) {
+  std::istringstream in("x\n2*1.5\n");
+  DataReader reader(in, "t.dat");
+  std::string skip;
+  ASSERT_EQ(reader.ReadFreeForm({ReadTarget::Text(skip, 1)}), READ_OK);
+  double r = 0;
+  int i = 0;
+  EXPECT_GT(reader.ReadFreeForm({ReadTarget::Real(r), ReadTarget::Integer(i)}), 0);
+  EXPECT_EQ(r, 1.5);
+  EXPECT_EQ(reader.lastFailure().lineNumber, 2);
+  EXPECT_EQ(reader.lastFailure().targetIndex, 2);
+  EXPECT_EQ(reader.lastFailure().expected, ReadTarget::Kind::Integer);
+  EXPECT_EQ(reader.lastFailure().found, "2*1.5");
+}
+
+TEST(DataReaderFailures, EndOfFileInsideARecordOverLines) {
+  std::istringstream in("1\n2\n");
+  DataReader reader(in, "t.dat");
+  int v[3] = {0, 0, 0};
+  EXPECT_EQ(reader.ReadFreeForm({ReadTarget::Integer(v[0]), ReadTarget::Integer(v[1]), ReadTarget::Integer(v[2])}),
+            READ_END_OF_FILE);
+  EXPECT_EQ(v[0], 1);
+  EXPECT_EQ(v[1], 2);
+  EXPECT_EQ(v[2], 0);
+  EXPECT_EQ(reader.lastFailure().lineNumber, 2);
+  EXPECT_EQ(reader.lastFailure().targetIndex, 3);
+}
+
+// -------------------------------------------------------------- robustness
+
+TEST(DataReaderRobustness, AnyBytesNeverCrashOrHang) {
+  std::string junk;
+  unsigned state = 12345;
+  for (int k = 0; k < 200000; ++k) {
+    state = state * 1103515245u + 12345u;
+    junk.push_back(static_cast<char>(state >> 16));
+  }
+  junk += std::string("\0\0\r\r\n", 5);
+  std::istringstream in(junk);
+  DataReader reader(in, "junk.dat");
+  int reads = 0;
+  for (;;) {
+    int i = 0;
+    double r = 0;
+    std::string t;
+    const int status = reader.ReadFreeForm({ReadTarget::Integer(i), ReadTarget::Real(r), ReadTarget::Text(t, 8)});
+    ASSERT_LT(++reads, 1000000);
+    if (status == READ_END_OF_FILE) break;
+  }
+}
+
+TEST(DataReaderRobustness, NulBytesAndLongLines) {
+  std::string text("1\0002 3\n", 6);  // "1<NUL>2" is one value text
+  std::istringstream in(text + std::string(1000000, ' ') + "42 0." + std::string(2000000, '7') + "\n5\n");
+  DataReader reader(in, "t.dat");
+  int a = 0;
+  EXPECT_GT(reader.ReadFreeForm({ReadTarget::Integer(a)}), 0);
+  EXPECT_EQ(reader.lastFailure().found, std::string("1\0002", 3));
+  double r = 0;
+  ASSERT_EQ(reader.ReadFreeForm({ReadTarget::Integer(a), ReadTarget::Real(r)}), READ_OK);
+  EXPECT_EQ(a, 42);
+  EXPECT_EQ(r, 7.0 / 9.0);  // 2,000,000 digits, correctly rounded
+  ASSERT_EQ(reader.ReadFreeForm({ReadTarget::Integer(a)}), READ_OK);
+  EXPECT_EQ(a, 5);
+}
+
+// ------------------------------------------------------------ keyboard line
+
+TEST(ReadKeyboardLine, WidthCutPadAndEnd) {
+  struct Case {
+    const char* input;
+    int status;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"abcdefghijklmnopqrst\n", READ_OK, "abcdefghijklmnop"},
+      {"rede1\n", READ_OK, "rede1           "},
+      {"rede\r\n", READ_OK, "rede            "},
+      {"\n", READ_OK, "                "},
+      {"last", READ_OK, "last            "},
+      {"", READ_END_OF_FILE, "unchanged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    std::istringstream in(c.input);
+    std::string text = "unchanged";
+    const int status = ReadKeyboardLine(in, 16, text);
+    if (c.status == READ_OK) {
+      EXPECT_EQ(status, READ_OK);
+    } else {
+      EXPECT_NE(status, READ_OK);
+    }
+    EXPECT_EQ(text, c.expected);
+  }
+}
+
+TEST(ReadKeyboardLine, ReadsLineByLine) {
+  std::istringstream in("first\nsecond\n");
+  std::string text;
+  EXPECT_EQ(ReadKeyboardLine(in, 8, text), READ_OK);
+  EXPECT_EQ(text, "first   ");
+  EXPECT_EQ(ReadKeyboardLine(in, 8, text), READ_OK);
+  EXPECT_EQ(text, "second  ");
+  EXPECT_NE(ReadKeyboardLine(in, 8, text), READ_OK);
+}
+
+}  // namespace
+}  // namespace kovlan

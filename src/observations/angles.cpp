@@ -9,7 +9,6 @@
 
 #include "observations/geometry.h"
 #include "observations/observation_records.h"
-#include "run/read_errors.h"
 #include "text/field_editing.h"
 #include "text/messages.h"
 #include "text/report_writer.h"
@@ -29,24 +28,23 @@ std::string TrimmedFixed(double value, int decimals) {
 
 // An angle needs existing, distinct stations, sights of non-zero length and
 // a usable weight.
-void CheckAngleRecord(const NetworkStore& store, RunUnits& io, int ordinal, int at, int from, int to,
-                      double sigma) {
-  const RecordRef record{RecordKind::Angle, ordinal};
-  CheckStationNumber(store, io, record, at);
-  CheckStationNumber(store, io, record, from);
-  CheckStationNumber(store, io, record, to);
+void CheckAngleRecord(const NetworkStore& store, RecordRef record, int at, int from, int to, double sigma) {
+  CheckStationNumber(store, record, at);
+  CheckStationNumber(store, record, from);
+  CheckStationNumber(store, record, to);
   if (std::fabs(sigma) < MIN_ANGLE_STD_DEV) {
-    RefuseObservationRecord(io, record, "desvio padrao de " + TrimmedFixed(sigma, 6) +
-                                            " seg, angulo sem peso utilizavel (minimo .005 seg).");
+    RefuseObservationRecord(record, "desvio padrao de " + TrimmedFixed(sigma, 6) +
+                                        " seg, angulo sem peso utilizavel (minimo .005 seg).");
   }
-  CheckLineEnds(store, io, record, at, from);
-  CheckLineEnds(store, io, record, at, to);
-  CheckDistinctStations(io, record, from, to);
+  CheckLineEnds(store, record, at, from);
+  CheckLineEnds(store, record, at, to);
+  CheckDistinctStations(record, from, to);
 }
 
 }  // namespace
 
-void ReadAngles(NetworkStore& store, RunUnits& io) {
+void ReadAngles(NetworkStore& store, DataReader& data, OutputUnit& report, OutputUnit& console,
+                MessageLog* messages) {
   static const Layout heading(
       "(/,/,25X,'OBSERVACOES ANGULARES',/,/,' ','ANGULOS HORARIOS',7X,'OBSERVADO',14X,'CALCULADO',"
       "7X,'Vetor L',4X,'D P ',/,/,' ','No.',4X,'em',2X,'de',3X,'para',2X,'grau',2X,'min',3X,'seg',"
@@ -58,7 +56,7 @@ void ReadAngles(NetworkStore& store, RunUnits& io) {
   static const Layout listing(
       "(' ',I3,3X,2(I3,2X),I3,2(3X,I3,3X,I2,3X,F5.2),2X,F7.2,5X,F5.2)");
 
-  WriteWithLayout(*io.report, heading);
+  WriteWithLayout(report, heading);
 
   // Fields keep their value across records: a null value in a record
   // leaves the value of the previous angle record.
@@ -66,12 +64,12 @@ void ReadAngles(NetworkStore& store, RunUnits& io) {
   double seconds = 0.0, sigma = 0.0;  // arc seconds
   const int first = store.groupFirstRow[GROUP_ANGLES];
   for (int r = first; r <= store.groupLastRow[GROUP_ANGLES]; ++r) {
-    const int status = io.data->ReadFreeForm(
-        {ReadTarget::Integer(at), ReadTarget::Integer(from), ReadTarget::Integer(to),
-         ReadTarget::Integer(degrees), ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
-         ReadTarget::Real(sigma)});
-    if (status != READ_OK) StopOnObservationReadFailure(io, RecordRef{RecordKind::Angle, r - first + 1});
-    CheckAngleRecord(store, io, r - first + 1, at, from, to, sigma);
+    const RecordRef record{RecordKind::Angle, r - first + 1};
+    ReadObservationRecord(data, record,
+                          {ReadTarget::Integer(at), ReadTarget::Integer(from), ReadTarget::Integer(to),
+                           ReadTarget::Integer(degrees), ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
+                           ReadTarget::Real(sigma)});
+    CheckAngleRecord(store, record, at, from, to, sigma);
     store.StdDevVector[r] = sigma;  // sign kept: the weight uses sigma^2
     store.StationIndexTable[r] = {0, at, from, to};
 
@@ -85,9 +83,9 @@ void ReadAngles(NetworkStore& store, RunUnits& io) {
     const double limit = store.StdDevVector[r] * GROSS_ERROR_FACTOR;
     if (std::fabs(misclosure) > limit) {
       const double degreesOff = misclosure / 3600.0;
-      ShowMessage(io, {io.console, io.report}, warning, {at, from, to, degreesOff});
+      ShowMessage(messages, {&console, &report}, warning, {at, from, to, degreesOff});
     }
-    WriteWithLayout(*io.report, listing,
+    WriteWithLayout(report, listing,
                     {r, at, from, to, degrees, minutes, seconds, computedDms.degrees,
                      computedDms.minutes, computedDms.seconds, misclosure, store.StdDevVector[r]});
   }

@@ -3,13 +3,18 @@
 #pragma once
 
 #include "model/network_store.h"
-#include "run/run_units.h"
+#include "text/data_reader.h"
+#include "text/message_log.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 
 // Reads the angles group of the data file into its rows of the store and
-// writes its section of the first listing. Ends the run on bad records.
-void ReadAngles(NetworkStore& store, RunUnits& io);
+// writes its section of the first listing; the gross-error warning goes to
+// the console and the report and into `messages`. Refuses a bad record
+// (throws RecordRefusal).
+void ReadAngles(NetworkStore& store, DataReader& data, OutputUnit& report, OutputUnit& console,
+                MessageLog* messages);
 
 // Fills MisclosureVector[row] (arc seconds) and the non-zero DesignRowBuffer
 // entries (arc seconds per metre) of angles row `row` from the current

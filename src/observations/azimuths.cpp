@@ -6,12 +6,11 @@
 #include "observations/fixed_observations.h"
 #include "observations/geometry.h"
 #include "observations/observation_records.h"
-#include "run/read_errors.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
 
-void ReadAzimuths(NetworkStore& store, RunUnits& io) {
+void ReadAzimuths(NetworkStore& store, DataReader& data, OutputUnit& report) {
   // The TAB byte before CALCULADO belongs to the heading text.
   static const Layout heading(
       "(/,/,/,/,31X,'AZIMUTES OBSERVADOS',/,' ',22X,'OBSERVADO',9X,'\t   CALCULADO',5X,'Vetor L',5X,"
@@ -19,7 +18,7 @@ void ReadAzimuths(NetworkStore& store, RunUnits& io) {
       "'seg',6X,'seg',7X,'seg',/)");
   static const Layout listing("(' ',I3,2X,I3,3X,I3,2(7X,I3,3X,I2,3X,F5.2),F7.2,3X,F10.7)");
 
-  WriteWithLayout(*io.report, heading);
+  WriteWithLayout(report, heading);
 
   // Fields keep their value across records (a null value keeps the previous
   // record's value); the standard deviation is read straight into its row,
@@ -29,14 +28,13 @@ void ReadAzimuths(NetworkStore& store, RunUnits& io) {
   const int first = store.groupFirstRow[GROUP_AZIMUTHS];
   for (int r = first; r <= store.groupLastRow[GROUP_AZIMUTHS]; ++r) {
     const RecordRef record{RecordKind::Azimuth, r - first + 1};
-    ReadRecordOrStop(io,
-                     {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
-                      ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
-                      ReadTarget::Real(store.StdDevVector[r])},
-                     RecordName(record));
-    CheckStationNumber(store, io, record, from);
-    CheckStationNumber(store, io, record, to);
-    CheckLineEnds(store, io, record, from, to);
+    ReadObservationRecord(data, record,
+                          {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
+                           ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
+                           ReadTarget::Real(store.StdDevVector[r])});
+    CheckStationNumber(store, record, from);
+    CheckStationNumber(store, record, to);
+    CheckLineEnds(store, record, from, to);
     store.StationIndexTable[r] = {0, from, to, 0};
 
     double computed = SightBetween(store, from, to).azimuth;
@@ -48,7 +46,7 @@ void ReadAzimuths(NetworkStore& store, RunUnits& io) {
     // degrees, minutes and seconds still come from the coordinates.
     if (IsFixedAzimuth(store.StdDevVector[r])) computed = observed;
     const double misclosure = ReduceToHalfTurn(observed - computed) * ARCSEC_PER_RADIAN;
-    WriteWithLayout(*io.report, listing,
+    WriteWithLayout(report, listing,
                     {r, from, to, degrees, minutes, seconds, computedDms.degrees, computedDms.minutes,
                      computedDms.seconds, misclosure, store.StdDevVector[r]});
   }

@@ -26,7 +26,7 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
-void ReadDistances(NetworkStore& store, RunUnits& io) {
+void ReadDistances(NetworkStore& store, DataReader& data, OutputUnit& report) {
   static const Layout title("(/,/,/,/,' ','DISTANCIAS HORIZONTAIS OBSERVADAS (metros)')");
   static const Layout heading(
       "(/,/,' ','No.',3X,'de  para        OBSERVADO','     CALCULADO',5X,'Vetor L(mm)',5X,"
@@ -35,8 +35,8 @@ void ReadDistances(NetworkStore& store, RunUnits& io) {
   static const Layout ordinary("(' ',I3,1X,A3,2X,A3,F18.4,F14.4,F12.1,8X,F7.1)");
   static const Layout fixed("(' ',I3,1X,I3,2X,I3,F18.4,F14.4,F12.1,8X,'DISTANCIA FIXA')");
 
-  WriteWithLayout(*io.report, title);
-  WriteWithLayout(*io.report, heading);
+  WriteWithLayout(report, title);
+  WriteWithLayout(report, heading);
 
   // Fields keep their value across records (a null value keeps the value of
   // the previous distance record).
@@ -46,15 +46,15 @@ void ReadDistances(NetworkStore& store, RunUnits& io) {
   const int first = store.groupFirstRow[GROUP_DISTANCES];
   for (int r = first; r <= store.groupLastRow[GROUP_DISTANCES]; ++r) {
     const RecordRef record{RecordKind::Distance, r - first + 1};
-    const int status = io.data->ReadFreeForm({ReadTarget::Integer(from), ReadTarget::Integer(to),
-                                              ReadTarget::Real(observed), ReadTarget::Real(sigma)});
-    if (status != READ_OK) StopOnObservationReadFailure(io, record);
-    CheckStationNumber(store, io, record, from);
-    CheckStationNumber(store, io, record, to);
-    CheckLineEnds(store, io, record, from, to);
+    ReadObservationRecord(data, record,
+                          {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Real(observed),
+                           ReadTarget::Real(sigma)});
+    CheckStationNumber(store, record, from);
+    CheckStationNumber(store, record, to);
+    CheckLineEnds(store, record, from, to);
     if (!(observed > 0.0)) {
-      RefuseObservationRecord(io, record, "distancia observada de " + ShortestText(observed) +
-                                              " m; uma distancia deve ser maior que zero.");
+      RefuseObservationRecord(record, "distancia observada de " + ShortestText(observed) +
+                                          " m; uma distancia deve ser maior que zero.");
     }
     store.StationIndexTable[r] = {0, from, to, 0};
 
@@ -65,13 +65,13 @@ void ReadDistances(NetworkStore& store, RunUnits& io) {
     store.ObservationVector[r] = observed;
     const double misclosureMm = (observed - computed) * 1000.0;
 
-    if (std::fabs(misclosureMm) > sigmaMm * GROSS_ERROR_FACTOR) WriteWithLayout(*io.report, warning);
+    if (std::fabs(misclosureMm) > sigmaMm * GROSS_ERROR_FACTOR) WriteWithLayout(report, warning);
     if (!IsFixedDistance(store.StdDevVector[r])) {
       const Station& a = store.StationTable[static_cast<std::size_t>(from)];
       const Station& b = store.StationTable[static_cast<std::size_t>(to)];
-      WriteWithLayout(*io.report, ordinary, {r, a.name, b.name, observed, computed, misclosureMm, sigmaMm});
+      WriteWithLayout(report, ordinary, {r, a.name, b.name, observed, computed, misclosureMm, sigmaMm});
     } else {
-      WriteWithLayout(*io.report, fixed, {r, from, to, observed, computed, misclosureMm});
+      WriteWithLayout(report, fixed, {r, from, to, observed, computed, misclosureMm});
     }
   }
 }

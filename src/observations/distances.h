@@ -3,13 +3,15 @@
 #pragma once
 
 #include "model/network_store.h"
-#include "run/run_units.h"
+#include "text/data_reader.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 
 // Reads the distances group of the data file into its rows of the store and
-// writes its section of the first listing. Ends the run on bad records.
-void ReadDistances(NetworkStore& store, RunUnits& io);
+// writes its section of the first listing. Refuses a bad record (throws
+// RecordRefusal).
+void ReadDistances(NetworkStore& store, DataReader& data, OutputUnit& report);
 
 // Fills MisclosureVector[row] (metres) and the non-zero DesignRowBuffer
 // entries (dimensionless: the unit vector of the line) of distances row `row`

@@ -1,14 +1,15 @@
 // Checks shared by the readers of the observation records: the name of a
 // record for messages, station numbers that must lie in 1..stationCount,
 // stations that must be distinct and not coincide in their approximate
-// coordinates, and the gross-error screen of the first listing.
+// coordinates, the gross-error screen of the first listing, and the refusal
+// of a record.
 #pragma once
 
+#include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "model/network_store.h"
-#include "run/run_units.h"
+#include "text/data_reader.h"
 
 namespace kovlan {
 
@@ -27,34 +28,36 @@ struct RecordRef {
 // and read-error reports name a record.
 std::string RecordName(RecordRef record);
 
-// Refuses a record that was read but cannot be adjusted. Angles and
-// distances first show their group's own read-failure message with the
-// record's position ("Erro na leitura do angulo, linha", on the console;
-// "Erro na leitura de distancias, linha", in the report); then the file, line,
-// record and `problem` on the console and in the report; then the stop.
-[[noreturn]] void RefuseObservationRecord(RunUnits& io, RecordRef record, const std::string& problem);
+// An observation record that could not be read, or that was read but cannot
+// be adjusted. The readers throw it at the record just read and write no
+// message: the run names the record, with its group's own message where the
+// group has one, the file and the line where its reader stands, and the
+// problem, and stops.
+struct RecordRefusal {
+  RecordRef record;
+  std::string problem;  // why the record cannot be adjusted; empty when the read failed
+  ReadFailure failure;  // the failed read; status READ_OK when the record was read
+};
 
-// Ends the run after a failed read of an observation record: the group's own
-// message where it has one, as above, then the read-error report of the
-// failed read (file, line, record, what was expected and what was found).
-[[noreturn]] void StopOnObservationReadFailure(RunUnits& io, RecordRef record);
+// Refuses the record just read (throws RecordRefusal).
+[[noreturn]] void RefuseObservationRecord(RecordRef record, std::string problem);
 
-// The group's own read-failure messages of angles and distances.
-void WriteAngleRecordError(RunUnits& io, int ordinal);
-void WriteDistanceRecordError(RunUnits& io, int ordinal);
+// Reads one observation record into `targets`; a failed read refuses it
+// (throws RecordRefusal with the reader's failure).
+void ReadObservationRecord(DataReader& data, RecordRef record, std::initializer_list<ReadTarget> targets);
 
 // True when `station` is a station number of the network (1..stationCount).
 bool IsStationNumber(const NetworkStore& store, int station);
 
 // Refuses the data when `station` is not a station number of the network.
-void CheckStationNumber(const NetworkStore& store, RunUnits& io, RecordRef record, int station);
+void CheckStationNumber(const NetworkStore& store, RecordRef record, int station);
 
 // Refuses the data when two stations of one observation are the same.
-void CheckDistinctStations(RunUnits& io, RecordRef record, int first, int second);
+void CheckDistinctStations(RecordRef record, int first, int second);
 
 // Refuses the data when the two ends of a line are the same station or two
 // stations with identical approximate coordinates: the line has no length
 // and hence no direction.
-void CheckLineEnds(const NetworkStore& store, RunUnits& io, RecordRef record, int first, int second);
+void CheckLineEnds(const NetworkStore& store, RecordRef record, int first, int second);
 
 }  // namespace kovlan

@@ -8,7 +8,6 @@
 
 #include "observations/fixed_observations.h"
 #include "observations/observation_records.h"
-#include "run/read_errors.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
@@ -27,7 +26,7 @@ double FloorPositionStdDev(double& sigma) {
 // angle, distance or azimuth sights from or to it: such a line has no length
 // and hence no direction (the readers of those records checked the
 // approximate coordinates as read from the file).
-void CheckMovedStation(const NetworkStore& store, RunUnits& io, RecordRef record, int station) {
+void CheckMovedStation(const NetworkStore& store, RecordRef record, int station) {
   static const RecordKind kinds[] = {RecordKind::Angle, RecordKind::Angle, RecordKind::Distance, RecordKind::Azimuth};
   const Station& moved = store.StationTable[static_cast<std::size_t>(station)];
   for (int g = GROUP_ANGLES; g <= GROUP_AZIMUTHS; ++g) {
@@ -41,10 +40,10 @@ void CheckMovedStation(const NetworkStore& store, RunUnits& io, RecordRef record
         const int other = a == station ? b : a;
         const Station& o = store.StationTable[static_cast<std::size_t>(other)];
         if (o.north != moved.north || o.east != moved.east) continue;
-        RefuseObservationRecord(
-            io, record,
-            "a estacao " + std::to_string(station) + ", levada a posicao observada, coincide com a estacao " +
-                std::to_string(other) + " do " + RecordName({kinds[g], r - store.groupFirstRow[g] + 1}) + ".");
+        RefuseObservationRecord(record, "a estacao " + std::to_string(station) +
+                                            ", levada a posicao observada, coincide com a estacao " +
+                                            std::to_string(other) + " do " +
+                                            RecordName({kinds[g], r - store.groupFirstRow[g] + 1}) + ".");
       }
     }
   }
@@ -52,14 +51,14 @@ void CheckMovedStation(const NetworkStore& store, RunUnits& io, RecordRef record
 
 }  // namespace
 
-void ReadPositions(NetworkStore& store, RunUnits& io) {
+void ReadPositions(NetworkStore& store, DataReader& data, OutputUnit& report) {
   static const Layout heading(
       "(/,/,23X,'POSICOES  OBSERVADAS (metros)',/,/,' ',14X,'OBSERVADO',5X,'CALCULADO',8X,"
       "'Vetor L(mm)',10X,'DP (mm)',/,/,' ','No.',2X,'ESTAC',4X,'NORTE/ESTE',5X,'NORTE/ESTE',9X,"
       "'NORTE/ESTE',7X,'NORTE/ESTE',/)");
   static const Layout listing("(' ',I3,2X,I3,2X,F15.4,F14.4,3X,F10.1,10X,F10.3)");
 
-  WriteWithLayout(*io.report, heading);
+  WriteWithLayout(report, heading);
 
   // Fields keep their value across records (a null value keeps the previous
   // record's value); the standard deviations are read straight into their
@@ -70,11 +69,10 @@ void ReadPositions(NetworkStore& store, RunUnits& io) {
   for (int pair = 0; pair < store.positionCount / 2; ++pair) {
     const int r = first + 2 * pair;  // north row; r + 1 is the east row
     const RecordRef record{RecordKind::Position, pair + 1};
-    ReadRecordOrStop(io,
-                     {ReadTarget::Integer(station), ReadTarget::Real(north), ReadTarget::Real(east),
-                      ReadTarget::Real(store.StdDevVector[r]), ReadTarget::Real(store.StdDevVector[r + 1])},
-                     RecordName(record));
-    CheckStationNumber(store, io, record, station);
+    ReadObservationRecord(data, record,
+                          {ReadTarget::Integer(station), ReadTarget::Real(north), ReadTarget::Real(east),
+                           ReadTarget::Real(store.StdDevVector[r]), ReadTarget::Real(store.StdDevVector[r + 1])});
+    CheckStationNumber(store, record, station);
     store.StdDevVector[r] /= 1000.0;
     store.StdDevVector[r + 1] /= 1000.0;
     store.StationIndexTable[r] = {0, station, 0, 0};
@@ -87,12 +85,12 @@ void ReadPositions(NetworkStore& store, RunUnits& io) {
     // observed position before the first iteration.
     const bool holdsStation = !IsWeightedControl(store.StdDevVector[r]);
     if (holdsStation) s.north = north;
-    WriteWithLayout(*io.report, listing, {r, station, north, s.north, (north - s.north) * 1000.0, northSigmaMm});
+    WriteWithLayout(report, listing, {r, station, north, s.north, (north - s.north) * 1000.0, northSigmaMm});
 
     const double eastSigmaMm = FloorPositionStdDev(store.StdDevVector[r + 1]);
     if (holdsStation) s.east = east;
-    WriteWithLayout(*io.report, listing, {r, station, east, s.east, (east - s.east) * 1000.0, eastSigmaMm});
-    if (holdsStation) CheckMovedStation(store, io, record, station);
+    WriteWithLayout(report, listing, {r, station, east, s.east, (east - s.east) * 1000.0, eastSigmaMm});
+    if (holdsStation) CheckMovedStation(store, record, station);
   }
 }
 

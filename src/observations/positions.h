@@ -4,16 +4,17 @@
 #pragma once
 
 #include "model/network_store.h"
-#include "run/run_units.h"
+#include "text/data_reader.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 
 // Reads positionCount / 2 position records (two rows each, north then east),
 // floors tiny standard deviations, moves a station whose north component is
-// fixed onto its observed position, and writes the position listing. Ends
-// the run on bad records, and when a move puts a station on the point of one
-// that an angle, distance or azimuth sights from or to it.
-void ReadPositions(NetworkStore& store, RunUnits& io);
+// fixed onto its observed position, and writes the position listing. Refuses
+// a bad record, and one whose move puts a station on the point of one that
+// an angle, distance or azimuth sights from or to it (throws RecordRefusal).
+void ReadPositions(NetworkStore& store, DataReader& data, OutputUnit& report);
 
 // Fills MisclosureVector[row] (metres) and the one coefficient of a position
 // row; `northRow` tells the component. An east row takes its station from the

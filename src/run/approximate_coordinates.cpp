@@ -19,7 +19,7 @@ std::string CoordinateRecordName(int ordinal) { return "registro de coordenadas 
 
 void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
   static const Layout erro("(/,' Erro na leitura das coordenadas aproximadas',' na linha ',I2,/)");
-  ShowMessage(io, {io.console}, erro, {ordinal});
+  ShowMessage(io.messages, {io.console}, erro, {ordinal});
 }
 
 // As many records as stations: a station given twice leaves another one

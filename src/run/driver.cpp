@@ -18,6 +18,7 @@
 #include "run/finite_results.h"
 #include "run/inversion_failure.h"
 #include "run/iteration.h"
+#include "run/read_errors.h"
 #include "solver/free_network.h"
 #include "solver/inversion.h"
 #include "solver/normal_equations.h"
@@ -27,11 +28,17 @@ namespace kovlan {
 
 namespace {
 
+// The observation groups in their order; a refused record stops the run
+// with its messages.
 void ReadObservations(NetworkStore& store, RunUnits& io) {
-  if (store.angleCount > 0) ReadAngles(store, io);
-  if (store.distanceCount > 0) ReadDistances(store, io);
-  if (store.azimuthCount > 0) ReadAzimuths(store, io);
-  if (store.positionCount > 0) ReadPositions(store, io);
+  try {
+    if (store.angleCount > 0) ReadAngles(store, *io.data, *io.report, *io.console, io.messages);
+    if (store.distanceCount > 0) ReadDistances(store, *io.data, *io.report);
+    if (store.azimuthCount > 0) ReadAzimuths(store, *io.data, *io.report);
+    if (store.positionCount > 0) ReadPositions(store, *io.data, *io.report);
+  } catch (const RecordRefusal& refusal) {
+    StopOnRecordRefusal(io, refusal);
+  }
 }
 
 // Clears the unknownCount block of the matrix storage, U, the design row

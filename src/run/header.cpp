@@ -62,7 +62,7 @@ void StopIfInsufficient(const NetworkStore& store, RunUnits& io) {
       "(/,/,' ','DADOS INSUFICIENTES :',I4,' observacoes e ',I4,' icognitas',/,"
       "' Programa Requer mais observacoes que icognitas',/,/)");
   if (store.observationCount > store.unknownCount) return;
-  ShowMessage(io, {io.console, io.report}, insufficient, {store.observationCount, store.unknownCount});
+  ShowMessage(io.messages, {io.console, io.report}, insufficient, {store.observationCount, store.unknownCount});
   throw OrderlyStop{1};
 }
 

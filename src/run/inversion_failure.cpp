@@ -18,7 +18,7 @@ namespace {
   const std::string text = " Sistema normal singular: a incognita " + std::to_string(diagnosis.unknown) + " (" +
                            (north ? "norte" : "este") + " da estacao " + std::to_string(diagnosis.station) +
                            ") nao e determinada.";
-  ShowMessage(io, {io.console, io.report}, layout, {text});
+  ShowMessage(io.messages, {io.console, io.report}, layout, {text});
   throw OrderlyStop{1};
 }
 
@@ -36,14 +36,14 @@ void StopOnInversionFailure(RunUnits& io, const InversionDiagnosis& diagnosis) {
     case Kind::None:
       return;
     case Kind::NonPositiveDiagonal:
-      for (const int i : diagnosis.nonPositiveDiagonals) ShowMessage(io, {io.console}, nonPositive, {i});
+      for (const int i : diagnosis.nonPositiveDiagonals) ShowMessage(io.messages, {io.console}, nonPositive, {i});
       break;
     case Kind::ZeroPivot:
-      ShowMessage(io, {io.console}, zeroPivot, {k, k, k});
+      ShowMessage(io.messages, {io.console}, zeroPivot, {k, k, k});
       break;
     case Kind::NegativeRadicand:
       // The operator sees the message before the run goes on to its end.
-      ShowMessage(io, {io.report, io.console}, negativeRadicand, {k, k, k});
+      ShowMessage(io.messages, {io.report, io.console}, negativeRadicand, {k, k, k});
       ConsolePause(io.console, io.keyboard, io.keyboardIsTerminal);
       break;
   }

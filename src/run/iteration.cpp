@@ -58,7 +58,7 @@ void ShowTauNotComputed(RunUnits& io) {
   static const char* const notice = "  =====> GRAU DE LIBERDADE =1, TAU NAO SERA CALCULADO";
   WriteFreeForm(*io.console, {});
   WriteFreeForm(*io.console, {notice});
-  LogMessage(io, notice);
+  LogMessage(io.messages, notice);
 }
 
 // Every angle without reliability: its message on the console, then the
@@ -67,7 +67,7 @@ void ShowAnglesWithoutReliability(RunUnits& io, const ReliabilityResult& reliabi
   for (const ObservationReliability& o : reliability.observations) {
     if (o.listing != ReliabilityListing::WithoutReliability) continue;
     WriteAngleWithoutReliability(*io.console, o.row);
-    LogWritten(io, [&](OutputUnit& unit) { WriteAngleWithoutReliability(unit, o.row); });
+    LogWritten(io.messages, [&](OutputUnit& unit) { WriteAngleWithoutReliability(unit, o.row); });
     ConsolePause(io.console, io.keyboard, io.keyboardIsTerminal);
   }
 }

@@ -64,7 +64,7 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
 
   if (!converged) {
     WriteNotConvergedNotice(store, *io.report);
-    LogWritten(io, [&](OutputUnit& unit) { WriteNotConvergedNotice(store, unit); });
+    LogWritten(io.messages, [&](OutputUnit& unit) { WriteNotConvergedNotice(store, unit); });
   }
   static const Layout endBanner(
       "(/,/,/,/,' ',41X,37('*'),/,/,' ',31X,'Fim do Programa - ',2(I2,'-'),I4,'  as  ',I2,'h',I3,' min ',/,/,"
@@ -159,7 +159,7 @@ int RunProgram(const RunSettings& settings) {
     // A fault of the program itself: say so instead of crashing.
     const std::string text = std::string("Erro interno: ") + fault.what();
     console.EmitPlainLine(text);
-    LogMessage(io, text);
+    LogMessage(io.messages, text);
     status = 2;
     record.status = RunStatus::Failed;
   }

@@ -52,23 +52,15 @@ void WriteMessage(OutputUnit* unit, const std::vector<std::string>& lines) {
 [[noreturn]] void ShowAndStop(RunUnits& io, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + '\n';
-  LogMessage(io, text);
+  LogMessage(io.messages, text);
   WriteMessage(io.console, lines);
   WriteMessage(io.report, lines);
   throw OrderlyStop{1};
 }
 
-}  // namespace
-
-void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, std::string_view what) {
+// The read-error report of `failure`, a failed read of the record `what`.
+[[noreturn]] void StopOnFailedRead(RunUnits& io, const ReadFailure& failure, std::string_view what) {
   if (io.data == nullptr) throw OrderlyStop{1};
-  if (io.data->ReadFreeForm(targets) == READ_OK) return;
-  StopOnReadFailure(io, what);
-}
-
-void StopOnReadFailure(RunUnits& io, std::string_view what) {
-  if (io.data == nullptr) throw OrderlyStop{1};
-  const ReadFailure& failure = io.data->lastFailure();
   std::string first = "Erro de leitura no arquivo " + io.data->sourceName();
   if (failure.lineNumber > 0) first += ", linha " + std::to_string(failure.lineNumber);
   first += " (";
@@ -87,6 +79,27 @@ void StopOnReadFailure(RunUnits& io, std::string_view what) {
   ShowAndStop(io, {first, second});
 }
 
+// The group's own message of a refused angle (console) or distance (report).
+void ShowGroupMessage(RunUnits& io, RecordRef record) {
+  static const Layout angle("(/,'  Erro na leitura do angulo, linha ',I2,/)");
+  static const Layout distance("(/,' Erro na leitura de distancias, linha ',I3,/)");
+  if (record.kind == RecordKind::Angle) ShowMessage(io.messages, {io.console}, angle, {record.ordinal});
+  if (record.kind == RecordKind::Distance) ShowMessage(io.messages, {io.report}, distance, {record.ordinal});
+}
+
+}  // namespace
+
+void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, std::string_view what) {
+  if (io.data == nullptr) throw OrderlyStop{1};
+  if (io.data->ReadFreeForm(targets) == READ_OK) return;
+  StopOnReadFailure(io, what);
+}
+
+void StopOnReadFailure(RunUnits& io, std::string_view what) {
+  if (io.data == nullptr) throw OrderlyStop{1};
+  StopOnFailedRead(io, io.data->lastFailure(), what);
+}
+
 void RefuseRecord(RunUnits& io, std::string_view record, std::string_view problem) {
   RefuseRecordAtLine(io, io.data != nullptr ? io.data->linesConsumed() : 0, record, problem);
 }
@@ -103,8 +116,14 @@ void RefuseRecordAtLine(RunUnits& io, int line, std::string_view record, std::st
   ShowAndStop(io, {first, std::string(problem)});
 }
 
+void StopOnRecordRefusal(RunUnits& io, const RecordRefusal& refusal) {
+  ShowGroupMessage(io, refusal.record);
+  if (refusal.failure.status != READ_OK) StopOnFailedRead(io, refusal.failure, RecordName(refusal.record));
+  RefuseRecord(io, RecordName(refusal.record), refusal.problem);
+}
+
 void WriteRefusal(RunUnits& io, std::string_view message) {
-  LogMessage(io, message);
+  LogMessage(io.messages, message);
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (;;) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "observations/observation_records.h"
 #include "run/run_units.h"
 #include "text/data_reader.h"
 
@@ -31,6 +32,15 @@ void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, s
 // The same for a record that ends on `line` of the data file (a record read
 // earlier than the last one).
 [[noreturn]] void RefuseRecordAtLine(RunUnits& io, int line, std::string_view record, std::string_view problem);
+
+// The messages of an observation record that the readers refused: for angles
+// and distances first their group's own message with the record's position
+// ("Erro na leitura do angulo, linha", on the console; "Erro na leitura de
+// distancias, linha", in the report); then the read-error report of a failed
+// read (as StopOnReadFailure writes it), or the file, the line where the
+// reader stands, the record and the problem (as RefuseRecord writes them);
+// then the run ends (throws OrderlyStop).
+[[noreturn]] void StopOnRecordRefusal(RunUnits& io, const RecordRefusal& refusal);
 
 // Writes `message` (one or more lines separated by '\n') on the console and
 // then in the report (when it is open), and goes on.

@@ -6,29 +6,29 @@
 
 namespace kovlan {
 
-void ShowMessage(RunUnits& io, std::initializer_list<OutputUnit*> units, const Layout& layout,
+void ShowMessage(MessageLog* log, std::initializer_list<OutputUnit*> units, const Layout& layout,
                  std::initializer_list<Value> values) {
   // Kept first: a unit whose file fails while the message is written ends
   // the run, and the results file still says what the run was showing.
-  LogWritten(io, [&](OutputUnit& unit) { WriteWithLayout(unit, layout, values); });
+  LogWritten(log, [&](OutputUnit& unit) { WriteWithLayout(unit, layout, values); });
   for (OutputUnit* unit : units) {
     if (unit != nullptr) WriteWithLayout(*unit, layout, values);
   }
 }
 
-void LogWritten(RunUnits& io, const std::function<void(OutputUnit&)>& write) {
-  if (io.messages == nullptr) return;
+void LogWritten(MessageLog* log, const std::function<void(OutputUnit&)>& write) {
+  if (log == nullptr) return;
   std::ostringstream text;
   {
     OutputUnit unit(OutputUnit::Kind::TextFile, text);
     write(unit);
     unit.Finish();
   }
-  io.messages->Add(text.str());
+  log->Add(text.str());
 }
 
-void LogMessage(RunUnits& io, std::string_view text) {
-  if (io.messages != nullptr) io.messages->Add(text);
+void LogMessage(MessageLog* log, std::string_view text) {
+  if (log != nullptr) log->Add(text);
 }
 
 }  // namespace kovlan

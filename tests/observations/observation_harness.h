@@ -1,5 +1,7 @@
 // An in-memory run for the readers of the data file: a data file given as
-// text, the console, report and plot as strings, and a network store.
+// text, the console, report and plot as strings, and a network store. The
+// readers run as the driver runs them: a refused record is shown and stops
+// the run.
 #pragma once
 
 #include <sstream>
@@ -7,7 +9,12 @@
 #include <vector>
 
 #include "model/network_store.h"
+#include "observations/angles.h"
+#include "observations/azimuths.h"
+#include "observations/distances.h"
+#include "observations/positions.h"
 #include "run/orderly_stop.h"
+#include "run/read_errors.h"
 #include "run/run_units.h"
 #include "support/text_records.h"
 #include "text/data_reader.h"
@@ -31,6 +38,22 @@ struct ObservationRun {
     io.plot = &plotUnit;
     io.data = &data;
     store.iteration = 1;
+  }
+
+  // The readers of the four observation groups; a refused record writes its
+  // messages and throws OrderlyStop.
+  void ReadAngles() { AsTheRun([&] { kovlan::ReadAngles(store, data, reportUnit, consoleUnit, io.messages); }); }
+  void ReadDistances() { AsTheRun([&] { kovlan::ReadDistances(store, data, reportUnit); }); }
+  void ReadAzimuths() { AsTheRun([&] { kovlan::ReadAzimuths(store, data, reportUnit); }); }
+  void ReadPositions() { AsTheRun([&] { kovlan::ReadPositions(store, data, reportUnit); }); }
+
+  template <typename Read>
+  void AsTheRun(Read&& read) {
+    try {
+      read();
+    } catch (const RecordRefusal& refusal) {
+      StopOnRecordRefusal(io, refusal);
+    }
   }
 
   // Counts and group row ranges of a network (angles, distances, azimuths,

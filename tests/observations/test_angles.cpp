@@ -29,7 +29,7 @@ void RightAngleStations(ObservationRun& run, int angles) {
 TEST(ReadAngles, FillsRowsAndListsAgainstApproximateCoordinates) {
   ObservationRun run("1 2 3 90 0 0.0 2.0\r\n1 3 2 270 0 0.0 1.5\r\n");
   RightAngleStations(run, 2);
-  ReadAngles(run.store, run.io);
+  run.ReadAngles();
 
   const auto lines = run.ReportRecords();
   ASSERT_EQ(lines.size(), 10u);
@@ -53,7 +53,7 @@ TEST(ReadAngles, ComputedAngleWrapsAndMisclosureIsReduced) {
   // To-sight one arc second clockwise of the from-sight.
   const double a351 = a350 + 1.0 / ARCSEC_PER_RADIAN;
   run.SetStation(4, 100.0 * std::cos(a351), 100.0 * std::sin(a351));
-  ReadAngles(run.store, run.io);
+  run.ReadAngles();
 
   AngleEquation(run.store, 1);
   EXPECT_NEAR(run.store.MisclosureVector[1], 0.0, 1e-6);
@@ -75,13 +75,13 @@ TEST(ReadAngles, StandardDeviationBound) {
   for (const auto& c : accepted) {
     ObservationRun run(std::string("1 2 3 90 0 0.0 ") + c.sigma + "\n");
     RightAngleStations(run, 1);
-    ReadAngles(run.store, run.io);
+    run.ReadAngles();
     EXPECT_EQ(run.store.StdDevVector[1], c.stored) << c.sigma;
   }
   for (const char* sigma : {"0.0049999998", "0.0", "-0.001"}) {
     ObservationRun run(std::string("1 2 3 90 0 0.0 ") + sigma + "\n");
     RightAngleStations(run, 1);
-    EXPECT_EQ(StopStatus([&] { ReadAngles(run.store, run.io); }), 1) << sigma;
+    EXPECT_EQ(StopStatus([&] { run.ReadAngles(); }), 1) << sigma;
     EXPECT_NE(run.Console().find("desvio padrao de"), std::string::npos);
     EXPECT_NE(run.Report().find("angulo sem peso utilizavel (minimo .005 seg)"), std::string::npos);
   }
@@ -90,7 +90,7 @@ TEST(ReadAngles, StandardDeviationBound) {
 TEST(ReadAngles, NegativeStandardDeviationAlwaysWarns) {
   ObservationRun run("1 2 3 90 0 0.0 -2.0\n");
   RightAngleStations(run, 1);
-  ReadAngles(run.store, run.io);
+  run.ReadAngles();
   EXPECT_NE(run.Report().find("OBSERVACAO ANGULAR"), std::string::npos);
 }
 
@@ -99,7 +99,7 @@ TEST(ReadAngles, NegativeStandardDeviationAlwaysWarns) {
 TEST(ReadAngles, WarningOnConsoleThenAboveTheListingLine) {
   ObservationRun run("1 2 3 90 16 40.5 2.0\n");
   RightAngleStations(run, 1);
-  ReadAngles(run.store, run.io);
+  run.ReadAngles();
   const std::string warning =
       "OBSERVACAO ANGULAR\r\n          Observado-calculado em  1 de  2 para  3\r\n"
       "          igual a         .27792 graus. Pode haver erro em Xo ou obs\r\n"
@@ -121,7 +121,7 @@ TEST(ReadAngles, WarningLimitIsStrictlyFiveHundredSigma) {
     std::snprintf(record, sizeof record, "1 2 3 90 16 40.0 %.17g\n", s);
     ObservationRun run(record);
     RightAngleStations(run, 1);
-    ReadAngles(run.store, run.io);
+    run.ReadAngles();
     EXPECT_EQ(run.Report().find("OBSERVACAO ANGULAR") != std::string::npos, s == below) << record;
   }
 }
@@ -129,7 +129,7 @@ TEST(ReadAngles, WarningLimitIsStrictlyFiveHundredSigma) {
 TEST(ReadAngles, NullValueKeepsThePreviousRecordsField) {
   ObservationRun run("1 2 3 90 0 0.0 2.5\n1 3 2 270 0 0.0 /\n");
   RightAngleStations(run, 2);
-  ReadAngles(run.store, run.io);
+  run.ReadAngles();
   EXPECT_EQ(run.store.StdDevVector[2], 2.5);
 }
 
@@ -138,7 +138,7 @@ TEST(ReadAngles, ReadFailureNamesTheRecordOnTheConsole) {
   for (const char* file : files) {
     ObservationRun run(file);
     RightAngleStations(run, 2);
-    EXPECT_EQ(StopStatus([&] { ReadAngles(run.store, run.io); }), 1);
+    EXPECT_EQ(StopStatus([&] { run.ReadAngles(); }), 1);
     EXPECT_NE(run.Console().find("\n Erro na leitura do angulo, linha  2"), std::string::npos);
     // Then the line of the file and the record, on the console and in the report.
     EXPECT_NE(run.Console().find(" (registro de angulo 2):"), std::string::npos) << run.Console();
@@ -165,7 +165,7 @@ TEST(ReadAngles, RefusesBadStations) {
     ObservationRun run(std::string("1 2 3 90 0 0.0 2.0\n") + c.record + "\n");
     RightAngleStations(run, 2);
     run.SetStation(4, 0.0, 0.0);  // coincides with station 1
-    EXPECT_EQ(StopStatus([&] { ReadAngles(run.store, run.io); }), 1) << c.record;
+    EXPECT_EQ(StopStatus([&] { run.ReadAngles(); }), 1) << c.record;
     EXPECT_NE(run.Console().find(c.message), std::string::npos) << run.Console();
     EXPECT_NE(run.Report().find(c.message), std::string::npos) << c.record;
     EXPECT_NE(run.Report().find("   1     1    2    3    90"), std::string::npos);
@@ -175,7 +175,7 @@ TEST(ReadAngles, RefusesBadStations) {
 TEST(ReadAngles, RefusalShowsTheAngleMessageThenFileLineAndProblem) {
   ObservationRun run("1 2 3 90 0 0.0 2.0\n1 5 3 90 0 0.0 2.0\n");
   RightAngleStations(run, 2);
-  EXPECT_EQ(StopStatus([&] { ReadAngles(run.store, run.io); }), 1);
+  EXPECT_EQ(StopStatus([&] { run.ReadAngles(); }), 1);
   run.consoleUnit.Finish();
   EXPECT_EQ(run.Console(),
             "\n Erro na leitura do angulo, linha  2\n\n\n"
@@ -196,7 +196,7 @@ TEST(AngleEquation, CoefficientsAreTheDerivativesOfTheComputedAngle) {
   run.SetStation(2, 1012.5, 1093.0);
   run.SetStation(3, 1090.0, 1041.0);
   run.SetStation(4, 921.0, 1003.5);
-  ReadAngles(run.store, run.io);
+  run.ReadAngles();
   for (int row = 1; row <= 2; ++row) {
     testing::ExpectCoefficientsMatchDifferences(run.store, row, AngleEquation);
   }

@@ -30,7 +30,7 @@ void FourStations(ObservationRun& run, int azimuths) {
 TEST(ReadAzimuths, HeadingKeepsItsTabAndRowsAreListed) {
   ObservationRun run("1 2 45 0 0.0 2.0\n1 3 225 0 0.0 1.5\n1 4 0 0 1.0 2.0\n");
   FourStations(run, 3);
-  ReadAzimuths(run.store, run.io);
+  run.ReadAzimuths();
   const auto lines = run.ReportRecords();
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[4], "                               AZIMUTES OBSERVADOS");
@@ -48,7 +48,7 @@ TEST(ReadAzimuths, TinyStandardDeviationMakesAFixedAzimuth) {
   for (const char* sigma : {"0", "0.00005", "-1"}) {
     ObservationRun run(std::string("1 2 45 0 10.0 ") + sigma + "\n");
     FourStations(run, 1);
-    ReadAzimuths(run.store, run.io);
+    run.ReadAzimuths();
     EXPECT_EQ(run.store.StdDevVector[3], 1.0e-06) << sigma;
     // Zero misclosure in the listing, computed parts from the coordinates.
     EXPECT_EQ(run.ReportRecords().back(),
@@ -62,12 +62,12 @@ TEST(ReadAzimuths, TinyStandardDeviationMakesAFixedAzimuth) {
     std::snprintf(record, sizeof record, "1 2 45 0 10.0 %.17g\n", sigma);
     ObservationRun run(record);
     FourStations(run, 1);
-    ReadAzimuths(run.store, run.io);
+    run.ReadAzimuths();
     EXPECT_EQ(run.store.StdDevVector[3], sigma == 9.999999747378752e-05 ? sigma : 1.0e-06) << record;
   }
   ObservationRun ordinary("1 2 45 0 10.0 0.0001\n");
   FourStations(ordinary, 1);
-  ReadAzimuths(ordinary.store, ordinary.io);
+  ordinary.ReadAzimuths();
   EXPECT_EQ(ordinary.store.StdDevVector[3], 0.0001);
   EXPECT_EQ(ordinary.ReportRecords().back(),
             "   3    1     2        45    0   10.00        45    0     .00  10.00     .0001000");
@@ -76,7 +76,7 @@ TEST(ReadAzimuths, TinyStandardDeviationMakesAFixedAzimuth) {
 TEST(ReadAzimuths, NullValuesKeepFieldsAndLeaveTheRowsZeroDeviation) {
   ObservationRun run("1 2 45 0 0.0 2.0\n,3,225,0,0.0 /\n");
   FourStations(run, 2);
-  ReadAzimuths(run.store, run.io);
+  run.ReadAzimuths();
   EXPECT_EQ(run.store.StationIndexTable[4], (std::array<int, 4>{0, 1, 3, 0}));
   EXPECT_EQ(run.store.StdDevVector[4], 1.0e-06);  // the row started at zero
 }
@@ -84,7 +84,7 @@ TEST(ReadAzimuths, NullValuesKeepFieldsAndLeaveTheRowsZeroDeviation) {
 TEST(ReadAzimuths, ReadFailureNamesTheRecord) {
   ObservationRun run("1 2 45 0 0.0 2.0\n1 3 225 0 x 2.0\n");
   FourStations(run, 2);
-  EXPECT_EQ(StopStatus([&] { ReadAzimuths(run.store, run.io); }), 1);
+  EXPECT_EQ(StopStatus([&] { run.ReadAzimuths(); }), 1);
   EXPECT_NE(run.Console().find("registro de azimute 2"), std::string::npos) << run.Console();
   EXPECT_NE(run.Report().find("registro de azimute 2"), std::string::npos);
   EXPECT_NE(run.Report().find("   3    1     2        45"), std::string::npos);
@@ -104,7 +104,7 @@ TEST(ReadAzimuths, RefusesBadStations) {
     ObservationRun run(std::string("1 2 45 0 0.0 2.0\n") + c.record + "\n");
     FourStations(run, 2);
     run.SetStation(3, 0.0, 0.0);
-    EXPECT_EQ(StopStatus([&] { ReadAzimuths(run.store, run.io); }), 1) << c.record;
+    EXPECT_EQ(StopStatus([&] { run.ReadAzimuths(); }), 1) << c.record;
     EXPECT_NE(run.Console().find(c.message), std::string::npos) << run.Console();
     EXPECT_NE(run.Report().find(c.message), std::string::npos);
   }
@@ -114,7 +114,7 @@ TEST(AzimuthEquation, CoefficientsAreTheDerivativesOfTheComputedAzimuth) {
   ObservationRun run("1 2 45 0 3.0 2.0\n3 4 20 0 0.0 2.0\n2 3 224 59 0.0 2.0\n");
   FourStations(run, 3);
   run.SetStation(3, -80.0, -120.5);
-  ReadAzimuths(run.store, run.io);
+  run.ReadAzimuths();
   for (int row = 3; row <= 5; ++row) {
     testing::ExpectCoefficientsMatchDifferences(run.store, row, AzimuthEquation);
   }

@@ -26,7 +26,7 @@ void ThreeStations(ObservationRun& run, int distances) {
 TEST(ReadDistances, FillsRowsAndListsWithNamesCutToThree) {
   ObservationRun run("1 2 100.0 3.0\r\n3 1 100.0 2.0\r\n");
   ThreeStations(run, 2);
-  ReadDistances(run.store, run.io);
+  run.ReadDistances();
   const auto lines = run.ReportRecords();
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[4], " DISTANCIAS HORIZONTAIS OBSERVADAS (metros)");
@@ -49,7 +49,7 @@ TEST(ReadDistances, WarningAboveFiveHundredSigmaOnlyInTheReport) {
   for (const auto& c : cases) {
     ObservationRun run(std::string("1 2 ") + c.observed + " 3.0\n");
     ThreeStations(run, 1);
-    ReadDistances(run.store, run.io);
+    run.ReadDistances();
     const std::string warning = "\r\n\r\n                    Pode haver erro nas coordenadas ou na observacao\r\n   3 P10";
     EXPECT_EQ(run.Report().find(warning) != std::string::npos, c.warns) << c.observed;
     EXPECT_EQ(run.Console(), "");
@@ -60,7 +60,7 @@ TEST(ReadDistances, TinyStandardDeviationMakesAFixedDistance) {
   for (const char* sigma : {"0", "0.04", "0.05", "-1"}) {
     ObservationRun run(std::string("1 2 100.0 ") + sigma + "\n");
     ThreeStations(run, 1);
-    ReadDistances(run.store, run.io);
+    run.ReadDistances();
     EXPECT_EQ(run.store.StdDevVector[3], 9.99999989639036e-07) << sigma;
     EXPECT_EQ(run.ReportRecords().back(),
               "   3   1    2          100.0000      100.0000          .0        DISTANCIA FIXA");
@@ -68,24 +68,24 @@ TEST(ReadDistances, TinyStandardDeviationMakesAFixedDistance) {
   }
   ObservationRun ordinary("1 2 100.0 0.06\n");
   ThreeStations(ordinary, 1);
-  ReadDistances(ordinary.store, ordinary.io);
+  ordinary.ReadDistances();
   EXPECT_EQ(ordinary.store.StdDevVector[3], 0.06 / 1000.0);  // about 6.0e-05 m
   EXPECT_EQ(ordinary.ReportRecords().back(), "   3 P10  P2           100.0000      100.0000          .0             .1");
   // A fixed distance is screened against 500 x 0.001 mm: 1 mm warns.
   ObservationRun fixed("1 2 100.001 0\n");
   ThreeStations(fixed, 1);
-  ReadDistances(fixed.store, fixed.io);
+  fixed.ReadDistances();
   EXPECT_NE(fixed.Report().find("Pode haver erro"), std::string::npos);
 }
 
 TEST(ReadDistances, NullStandardDeviationKeepsThePreviousOne) {
   ObservationRun run("1 2 100.0 3.0\n2 3 100.0 /\n");
   ThreeStations(run, 2);
-  ReadDistances(run.store, run.io);
+  run.ReadDistances();
   EXPECT_EQ(run.store.StdDevVector[4], 0.003);
   ObservationRun first("1 2 100.0 /\n");
   ThreeStations(first, 1);
-  ReadDistances(first.store, first.io);
+  first.ReadDistances();
   EXPECT_EQ(first.store.StdDevVector[3], 9.99999989639036e-07);  // zero: fixed
 }
 
@@ -108,7 +108,7 @@ TEST(ReadDistances, BadRecordStopsWithTheDistanceMessageInTheReport) {
   for (const auto& c : cases) {
     ObservationRun run(c.file);
     ThreeStations(run, 2);
-    EXPECT_EQ(StopStatus([&] { ReadDistances(run.store, run.io); }), 1) << c.file;
+    EXPECT_EQ(StopStatus([&] { run.ReadDistances(); }), 1) << c.file;
     const auto lines = run.ReportRecords();
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[lines.size() - 5], c.message) << c.file;
@@ -119,10 +119,41 @@ TEST(ReadDistances, BadRecordStopsWithTheDistanceMessageInTheReport) {
   // A bad station number stops after the whole record has been read.
   ObservationRun run(cases[0].file);
   ThreeStations(run, 2);
-  StopStatus([&] { ReadDistances(run.store, run.io); });
+  StopStatus([&] { run.ReadDistances(); });
   std::string next;
   ASSERT_EQ(run.data.ReadFreeForm({ReadTarget::Text(next, 4)}), READ_OK);
   EXPECT_EQ(next, "NEXT");
+}
+
+TEST(ReadDistances, RefusesWithoutWritingAnyMessage) {
+  // The reader throws the refusal and leaves the messages to the run.
+  struct Case {
+    const char* file;
+    int ordinal;
+    const char* problem;  // empty after a failed read
+    int readStatus;
+  };
+  const Case cases[] = {
+      {"1 2 100.0 3.0\n1 4 100.0 3.0\n", 2, "estacao 4 fora do intervalo de 1 a 3.", READ_OK},
+      {"1 2 1OO.0 3.0\n", 1, "", READ_MALFORMED},
+      {"1 2 100.0 3.0\n", 2, "", READ_END_OF_FILE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ObservationRun run(c.file);
+    ThreeStations(run, 2);
+    try {
+      ReadDistances(run.store, run.data, run.reportUnit);
+      ADD_FAILURE() << "not refused";
+    } catch (const RecordRefusal& refusal) {
+      EXPECT_EQ(refusal.record.kind, RecordKind::Distance);
+      EXPECT_EQ(refusal.record.ordinal, c.ordinal);
+      EXPECT_EQ(refusal.problem, c.problem);
+      EXPECT_EQ(refusal.failure.status, c.readStatus);
+    }
+    EXPECT_EQ(run.Console(), "");
+    EXPECT_EQ(run.Report().find("Erro"), std::string::npos);
+  }
 }
 
 TEST(ReadDistances, RefusesLinesWithoutLength) {
@@ -137,7 +168,7 @@ TEST(ReadDistances, RefusesLinesWithoutLength) {
     ObservationRun run(std::string("1 2 100.0 3.0\n") + c.record + "\n");
     ThreeStations(run, 2);
     run.SetStation(3, 0.0, 0.0);
-    EXPECT_EQ(StopStatus([&] { ReadDistances(run.store, run.io); }), 1);
+    EXPECT_EQ(StopStatus([&] { run.ReadDistances(); }), 1);
     EXPECT_NE(run.Console().find(c.message), std::string::npos) << run.Console();
     EXPECT_NE(run.Report().find(c.message), std::string::npos);
     EXPECT_NE(run.Report().find("   3 P10  P2 "), std::string::npos);
@@ -148,7 +179,7 @@ TEST(DistanceEquation, CoefficientsAreTheDerivativesOfTheComputedDistance) {
   ObservationRun run("1 2 93.1 3.0\n3 2 80.0 3.0\n");
   ThreeStations(run, 2);
   run.SetStation(2, 12.5, 93.0);
-  ReadDistances(run.store, run.io);
+  run.ReadDistances();
   for (int row = 3; row <= 4; ++row) {
     testing::ExpectCoefficientsMatchDifferences(run.store, row, DistanceEquation);
   }

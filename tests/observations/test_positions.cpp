@@ -25,7 +25,7 @@ void ThreeStations(ObservationRun& run, int positionRows) {
 TEST(ReadPositions, FixedControlPointMovesTheStation) {
   ObservationRun run("2 1000.000 1100.000 0.0 0.0\n");
   ThreeStations(run, 2);
-  ReadPositions(run.store, run.io);
+  run.ReadPositions();
   const auto lines = run.ReportRecords();
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[2], "                       POSICOES  OBSERVADAS (metros)");
@@ -57,7 +57,7 @@ TEST(ReadPositions, TheNorthDeviationDecidesWhetherTheStationMoves) {
   for (const auto& c : cases) {
     ObservationRun run(std::string("2 1000.000 1100.000 ") + c.sigmas + "\n");
     ThreeStations(run, 2);
-    ReadPositions(run.store, run.io);
+    run.ReadPositions();
     EXPECT_DOUBLE_EQ(run.store.StdDevVector[4], c.northSigma) << c.sigmas;
     EXPECT_DOUBLE_EQ(run.store.StdDevVector[5], c.eastSigma) << c.sigmas;
     EXPECT_EQ(run.store.StationTable[2].east, c.moves ? 1100.0 : 1100.03) << c.sigmas;
@@ -69,7 +69,7 @@ TEST(ReadPositions, TheNorthDeviationDecidesWhetherTheStationMoves) {
 TEST(ReadPositions, TwoRecordsFillTwoPairsOfRows) {
   ObservationRun run("1 1000.0 1000.0 3 3\n3 1086.61 1050.01 4 6\n");
   ThreeStations(run, 4);
-  ReadPositions(run.store, run.io);
+  run.ReadPositions();
   const auto lines = run.ReportRecords();
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[10], "   6    3        1086.6100     1086.6000         10.0               4.000");
@@ -82,7 +82,7 @@ TEST(ReadPositions, TwoRecordsFillTwoPairsOfRows) {
 TEST(ReadPositions, NullValuesKeepFieldsAndLeaveTheRowsZeroDeviation) {
   ObservationRun run("3 1086.6 1050.0 4 6\n,,1050.5 /\n");
   ThreeStations(run, 4);
-  ReadPositions(run.store, run.io);
+  run.ReadPositions();
   EXPECT_EQ(run.store.StationIndexTable[6][1], 3);
   EXPECT_EQ(run.store.ObservationVector[6], 1086.6);
   EXPECT_EQ(run.store.ObservationVector[7], 1050.5);
@@ -103,7 +103,7 @@ TEST(ReadPositions, BadRecordsStop) {
   for (const auto& c : cases) {
     ObservationRun run(c.file);
     ThreeStations(run, 4);
-    EXPECT_EQ(StopStatus([&] { ReadPositions(run.store, run.io); }), 1) << c.file;
+    EXPECT_EQ(StopStatus([&] { run.ReadPositions(); }), 1) << c.file;
     EXPECT_NE(run.Console().find(c.message), std::string::npos) << run.Console();
     EXPECT_NE(run.Report().find(c.message), std::string::npos);
     EXPECT_NE(run.Report().find("   4    1        1000.0000"), std::string::npos);
@@ -135,7 +135,7 @@ TEST(ReadPositions, RefusesAMoveOntoAStationSightedFromTheMovedOne) {
     run.store.StationIndexTable[1] = {0, 1, 2, 3};  // angle at 1 from 2 to 3
     run.store.StationIndexTable[2] = {0, 2, 3, 0};  // distance 2 to 3
     run.store.StationIndexTable[3] = {0, 3, 1, 0};  // azimuth 3 to 1
-    const int status = StopStatus([&] { ReadPositions(run.store, run.io); });
+    const int status = StopStatus([&] { run.ReadPositions(); });
     if (c.message == nullptr) {
       EXPECT_EQ(status, -1) << c.file;
       continue;
@@ -150,14 +150,14 @@ TEST(ReadPositions, RefusesAMoveOntoAStationSightedFromTheMovedOne) {
   run.store.StationIndexTable[1] = {0, 1, 2, 3};
   run.store.StationIndexTable[2] = {0, 1, 2, 0};
   run.store.StationIndexTable[3] = {0, 1, 3, 0};
-  EXPECT_EQ(StopStatus([&] { ReadPositions(run.store, run.io); }), -1);
+  EXPECT_EQ(StopStatus([&] { run.ReadPositions(); }), -1);
   EXPECT_EQ(run.store.StationTable[3].east, 1100.03);
 }
 
 TEST(PositionEquation, UnitCoefficientOnTheObservedCoordinate) {
   ObservationRun run("1 1000.0 1000.0 3 3\n3 1086.61 1050.01 4 6\n");
   ThreeStations(run, 4);
-  ReadPositions(run.store, run.io);
+  run.ReadPositions();
   auto equation = [](NetworkStore& store, int row) { PositionEquation(store, row, (row - 4) % 2 == 0); };
   for (int row = 4; row <= 7; ++row) testing::ExpectCoefficientsMatchDifferences(run.store, row, equation);
 

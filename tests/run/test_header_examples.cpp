@@ -33,10 +33,10 @@ TEST(ExampleNetworks, ReadWithoutRefusalOrWarning) {
     EXPECT_GT(run.store.degreesOfFreedom, 0) << e.file;
     ASSERT_TRUE(run.ReadApproximateCoordinates()) << e.file;
     const NetworkStore& s = run.store;
-    if (s.angleCount > 0) ReadAngles(run.store, run.io);
-    if (s.distanceCount > 0) ReadDistances(run.store, run.io);
-    if (s.azimuthCount > 0) ReadAzimuths(run.store, run.io);
-    if (s.positionCount > 0) ReadPositions(run.store, run.io);
+    if (s.angleCount > 0) run.ReadAngles();
+    if (s.distanceCount > 0) run.ReadDistances();
+    if (s.azimuthCount > 0) run.ReadAzimuths();
+    if (s.positionCount > 0) run.ReadPositions();
     EXPECT_EQ(run.Report().find("Pode haver erro"), std::string::npos) << e.file;
     EXPECT_EQ(run.Report().find("OBSERVACAO ANGULAR"), std::string::npos) << e.file;
     // Nothing after the last record is needed: the file is read completely.

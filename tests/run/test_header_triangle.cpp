@@ -40,10 +40,10 @@ TEST(TriangleExample, HeaderBoxAndFirstListingsMatchTheExpectedReport) {
 
   ASSERT_TRUE(run.ReadApproximateCoordinates());
   run.reportText.str("");
-  ReadAngles(run.store, run.io);
-  ReadDistances(run.store, run.io);
-  ReadAzimuths(run.store, run.io);
-  ReadPositions(run.store, run.io);
+  run.ReadAngles();
+  run.ReadDistances();
+  run.ReadAzimuths();
+  run.ReadPositions();
   EXPECT_EQ(run.Report(), LineRange(expected, 49, 91));
   EXPECT_EQ(run.Console(), "");
 }

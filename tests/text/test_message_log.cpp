@@ -26,19 +26,17 @@ TEST(MessageLog, ShowMessageWritesEveryUnitAndLogsOnce) {
   OutputUnit console(OutputUnit::Kind::Console, consoleText);
   OutputUnit report(OutputUnit::Kind::TextFile, reportText);
   MessageLog log;
-  RunUnits io;
-  io.messages = &log;
   static const Layout layout("(/,' DADOS INSUFICIENTES :',I4,' observacoes',/,' Programa Requer mais')");
-  ShowMessage(io, {&console, nullptr, &report}, layout, {8});
+  ShowMessage(&log, {&console, nullptr, &report}, layout, {8});
   console.Finish();
   EXPECT_EQ(reportText.str(), "\r\n DADOS INSUFICIENTES :   8 observacoes\r\n Programa Requer mais\r\n");
   EXPECT_NE(consoleText.str().find("DADOS INSUFICIENTES :   8 observacoes"), std::string::npos);
   ASSERT_EQ(log.messages().size(), 1u);
   EXPECT_EQ(log.messages()[0], "DADOS INSUFICIENTES :   8 observacoes\nPrograma Requer mais");
 
-  RunUnits withoutLog;  // a run that keeps no log only writes
-  ShowMessage(withoutLog, {&report}, layout, {9});
-  LogMessage(withoutLog, "nada");
+  // A run that keeps no log only writes.
+  ShowMessage(nullptr, {&report}, layout, {9});
+  LogMessage(nullptr, "nada");
   EXPECT_EQ(log.messages().size(), 1u);
 }
 

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "model/design_row_sink.h"
 #include "model/design_row_source.h"
 #include "platform/platform_files.h"
 
 namespace kovlan {
 
-class ScratchFile final : public DesignRowSource {
+class ScratchFile final : public DesignRowSink, public DesignRowSource {
  public:
   ScratchFile() = default;
   ~ScratchFile() override;
@@ -32,7 +33,7 @@ class ScratchFile final : public DesignRowSource {
   void Rewind() override;
   // Writes / reads `count` doubles at the current position. A read returns
   // the whole row or throws.
-  void WriteRow(const double* values, int count);
+  void WriteRow(const double* values, int count) override;
   void ReadRow(double* values, int count) override;
   // Closes the file; with `remove` set the file is deleted, also when the
   // close fails. Closing a closed store does nothing.

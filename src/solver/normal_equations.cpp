@@ -79,13 +79,13 @@ void AccumulateRow(NetworkStore& store, int row) {
 
 }  // namespace
 
-void FormNormalEquations(NetworkStore& store, ScratchFile& scratch) {
+void FormNormalEquations(NetworkStore& store, DesignRowSink& rows) {
   const int u = store.unknownCount;
   int pairCounter = 1;
-  scratch.Rewind();
+  rows.Rewind();
   for (int row = 1; row <= store.observationCount; ++row) {
     FillDesignRow(store, row, pairCounter);
-    scratch.WriteRow(&store.DesignRowBuffer[1], u);
+    rows.WriteRow(&store.DesignRowBuffer[1], u);
     AccumulateRow(store, row);
     for (int k = 1; k <= u; ++k) store.DesignRowBuffer[k] = 0.0;
   }

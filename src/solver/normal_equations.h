@@ -1,20 +1,20 @@
 // Normal equations of the parametric least-squares adjustment, N = A'PA and
-// U = A'PL with P = diag(1 / sigma^2), and the scratch store of the design
-// rows.
+// U = A'PL with P = diag(1 / sigma^2), and the design rows kept for later
+// (the scratch store).
 #pragma once
 
 #include <vector>
 
+#include "model/design_row_sink.h"
 #include "model/network_store.h"
-#include "platform/scratch_file.h"
 
 namespace kovlan {
 
 // Forms N (unknownCount block of the matrix storage) and U from the current
-// coordinates, writes every design row to the scratch file from its start,
+// coordinates, writes every design row to `rows` from its first row,
 // and sets VarianceFactor to 1.0 on iteration 1. Expects N, U, L and the
 // design row buffer cleared.
-void FormNormalEquations(NetworkStore& store, ScratchFile& scratch);
+void FormNormalEquations(NetworkStore& store, DesignRowSink& rows);
 
 // y(i) = sum over k = 1..columns of M(i, k) * b(k), i = 1..rows; M column-major
 // with leading dimension `leadingDimension`; all vectors 1-based.

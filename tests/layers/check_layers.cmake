@@ -14,13 +14,14 @@
 #   run           the run: command line, files, order, messages
 # A file may include headers of its own layer and of the layers below it,
 # never of a layer above. Besides, nothing in solver/ or analysis/ includes
-# the console, the run units or a file stream: they compute and return, and
-# the run speaks. Every violation is listed; any makes the check fail.
+# the console, the run units, a file or a file stream (no platform/ header,
+# no <fstream>, <iostream> or <cstdio>): they compute and return, and the run
+# speaks. Every violation is listed; any makes the check fail.
 cmake_minimum_required(VERSION 3.20)
 
 set(LAYERS model text platform observations solver analysis report drawing run)
 set(QUIET_LAYERS solver analysis)
-set(QUIET_FORBIDDEN "<fstream>" "<iostream>" "<cstdio>" "\"platform/console.h\"" "\"platform/output_file.h\"")
+set(QUIET_FORBIDDEN "<fstream>" "<iostream>" "<cstdio>")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_layers: give -DSOURCE_DIR=<folder of the sources>")
@@ -39,7 +40,7 @@ foreach(relative IN LISTS FILES)
   file(STRINGS "${SOURCE_DIR}/${relative}" lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
     string(REGEX MATCH "[<\"][^>\"]*[>\"]" target "${line}")
-    if(own IN_LIST QUIET_LAYERS AND target IN_LIST QUIET_FORBIDDEN)
+    if(own IN_LIST QUIET_LAYERS AND (target IN_LIST QUIET_FORBIDDEN OR target MATCHES "^\"platform/"))
       list(APPEND VIOLATIONS "${relative}: includes ${target}: ${own}/ neither writes nor reads files or the console")
     endif()
     if(target MATCHES "^\"([^/\"]+)/")

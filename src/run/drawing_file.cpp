@@ -6,7 +6,7 @@
 
 #include "drawing/network_svg.h"
 #include "platform/atomic_file.h"
-#include "run/run_files.h"
+#include "run/file_names.h"
 #include "text/messages.h"
 
 namespace kovlan {
@@ -22,7 +22,7 @@ bool WriteDrawingFile(RunUnits& io, const std::string& path, const NetworkStore&
     error = fault.what();
   }
   static const Layout failed("(/,' Nao foi possivel gravar o desenho ',A,': ',A)");
-  ShowMessage(io, {io.console}, failed, {path, error});
+  ShowMessage(io.messages, {io.console}, failed, {path, error});
   return false;
 }
 

@@ -57,4 +57,12 @@ FileNames FileNamesFromArgument(const std::string& argument) {
   return names;
 }
 
+std::string ReportSibling(const std::string& reportPath, const std::string& extension) {
+  const std::string txt = ".txt";
+  if (reportPath.size() >= txt.size() && reportPath.compare(reportPath.size() - txt.size(), txt.size(), txt) == 0) {
+    return reportPath.substr(0, reportPath.size() - txt.size()) + extension;
+  }
+  return reportPath + extension;
+}
+
 }  // namespace kovlan

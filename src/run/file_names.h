@@ -28,4 +28,9 @@ FileNames DeriveFileNames(const std::string& typed16);
 // their extension. The file-name part follows the last "/".
 FileNames FileNamesFromArgument(const std::string& argument);
 
+// A file beside the report (the results file, the drawing): `reportPath`
+// with its ".txt" replaced by `extension` (added when the path does not end
+// in ".txt").
+std::string ReportSibling(const std::string& reportPath, const std::string& extension);
+
 }  // namespace kovlan

@@ -11,7 +11,7 @@
 #include "analysis/blunder_diagnostics.h"
 #include "analysis/station_control.h"
 #include "observations/geometry.h"
-#include "run/run_files.h"
+#include "run/file_names.h"
 #include "text/text_encoding.h"
 
 namespace kovlan {

@@ -79,14 +79,6 @@ RunFiles FilesFromArgument(const std::string& argument) {
   return files;
 }
 
-std::string ReportSibling(const std::string& reportPath, const std::string& extension) {
-  const std::string txt = ".txt";
-  if (reportPath.size() >= txt.size() && reportPath.compare(reportPath.size() - txt.size(), txt.size(), txt) == 0) {
-    return reportPath.substr(0, reportPath.size() - txt.size()) + extension;
-  }
-  return reportPath + extension;
-}
-
 RunFiles FilesFromTypedName(const std::string& typed16) {
   const FileNames names = DeriveFileNames(typed16);
   RunFiles files;

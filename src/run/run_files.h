@@ -28,10 +28,6 @@ void WriteWithFileName(OutputUnit& unit, const Layout& fits, const Layout& whole
 // "." of the file-name part replaced by .txt, .grf, .tmp. No length limit.
 RunFiles FilesFromArgument(const std::string& argument);
 
-// A file beside the report: `reportPath` with its ".txt" replaced by
-// `extension` (added when the path does not end in ".txt").
-std::string ReportSibling(const std::string& reportPath, const std::string& extension);
-
 // Names from a typed 16-character name (the file-name rule of the prompt).
 RunFiles FilesFromTypedName(const std::string& typed16);
 

@@ -24,9 +24,10 @@ fi
 /usr/bin/python3 -c 'import jsonschema' >/dev/null 2>&1 || need+=(python3-jsonschema)
 # xmllint: the tests check that the drawing is well-formed XML.
 command -v xmllint >/dev/null 2>&1 || need+=(libxml2-utils)
-if [ "${1:-}" = "--bench" ]; then
-  [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
-fi
+case "${1:-}" in
+  --bench) [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev) ;;
+  --timing) command -v hyperfine >/dev/null 2>&1 || need+=(hyperfine) ;;
+esac
 if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" = "0" ] && command -v apt-get >/dev/null 2>&1; then
     apt-get update -qq >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null

@@ -22,13 +22,13 @@ AdjustedAngle AngleOfRow(const NetworkStore& store, int row) {
   angle.back = stations[2];
   angle.ahead = stations[3];
   const auto name = [&](int k) -> const std::string& {
-    return StationInStore(k) ? store.StationTable[static_cast<std::size_t>(k)].name : kNoStation.name;
+    return StationInStore(store, k) ? store.StationTable[static_cast<std::size_t>(k)].name : kNoStation.name;
   };
   angle.atName = name(angle.at);
   angle.backName = name(angle.back);
   angle.aheadName = name(angle.ahead);
   // Cannot come from a data file the reader accepted; shown, not computed.
-  angle.computed = StationInStore(angle.at) && StationInStore(angle.back) && StationInStore(angle.ahead);
+  angle.computed = StationInStore(store, angle.at) && StationInStore(store, angle.back) && StationInStore(store, angle.ahead);
   if (!angle.computed) return angle;
 
   const Sight back = SightBetween(store, angle.at, angle.back);

@@ -7,7 +7,7 @@
 
 namespace kovlan {
 
-bool StationInStore(int k) { return k >= 1 && k <= MAX_STATIONS; }
+bool StationInStore(const NetworkStore& store, int k) { return k >= 1 && 2 * k <= store.leadingDimension; }
 
 StationCofactors CofactorsOfStation(const NetworkStore& store, int k) {
   return {store.N(2 * k - 1, 2 * k - 1), store.N(2 * k, 2 * k), store.N(2 * k - 1, 2 * k)};

@@ -8,7 +8,7 @@
 namespace kovlan {
 
 // True when station k has its two unknowns inside the matrix storage.
-bool StationInStore(int k);
+bool StationInStore(const NetworkStore& store, int k);
 
 // The cofactors (m^2) of the north and east unknowns of a station, or of the
 // coordinate differences of two stations.

@@ -3,9 +3,14 @@
 // least-squares adjustment.
 //
 // Every array is numbered from 1 (element 0 is unused); the square matrix
-// storage is column-major with leading dimension MAX_UNKNOWNS, element (i, j)
-// at (j - 1) * MAX_UNKNOWNS + (i - 1). Unknown 2k-1 is the north correction
-// and unknown 2k the east correction of station k (metres).
+// storage is column-major with leading dimension `leadingDimension`, element
+// (i, j) at (j - 1) * leadingDimension + (i - 1). Unknown 2k-1 is the north
+// correction and unknown 2k the east correction of station k (metres).
+//
+// A store is created at the full capacities, or sized for the network at
+// hand: a run sizes its store once the header has given the counts, so that
+// it allocates and clears only what the network uses (a 30-station network
+// touches 28 KB of matrix storage instead of 313 KB).
 //
 // Units inside the store: coordinates, distances, positions and their
 // standard deviations, misclosures and residuals in metres; observed angles
@@ -46,7 +51,18 @@ struct Station {
 };
 
 struct NetworkStore {
+  // Every array at the full capacities, cleared.
   NetworkStore();
+  // Arrays sized for `stations` stations and `rows` observation rows (see
+  // SizeArrays).
+  NetworkStore(int stations, int rows);
+
+  // Sizes and clears the station-numbered, row-numbered and unknown-numbered
+  // arrays for `stations` (0..MAX_STATIONS) stations and `rows`
+  // (0..MAX_OBSERVATION_ROWS) observation rows, and the square matrix storage
+  // for 2 * stations unknowns, which becomes its leading dimension. The
+  // station table keeps the full capacity.
+  void SizeArrays(int stations, int rows);
 
   // Header items (filled once by the network header).
   std::string title = std::string(50, ' ');
@@ -72,19 +88,20 @@ struct NetworkStore {
   // Stations 1..MAX_STATIONS.
   std::vector<Station> StationTable;
 
-  // Observation tables, rows 1..MAX_OBSERVATION_ROWS.
+  // Observation tables, rows 1..the sized number of rows.
   std::vector<double> ObservationVector;  // radians or metres
   std::vector<double> StdDevVector;       // arc seconds or metres
   // Columns 1..3: at (or from / station), from (or to), to; 0 when unused.
   std::vector<std::array<int, 4>> StationIndexTable;
 
-  // Adjustment arrays.
+  // Adjustment arrays, over the sized unknowns and rows.
+  int leadingDimension = 0;              // of the square matrix storage
   std::vector<double> NormalMatrix;      // N, then Q in place; column-major
-  std::vector<double> NormalVector;      // U, 1..MAX_UNKNOWNS
-  std::vector<double> DesignRowBuffer;   // 1..MAX_UNKNOWNS
-  std::vector<double> MisclosureVector;  // L, 1..MAX_OBSERVATION_ROWS
-  std::vector<double> CorrectionVector;  // X (metres), 1..MAX_UNKNOWNS
-  std::vector<double> ResidualVector;    // v, 1..MAX_OBSERVATION_ROWS
+  std::vector<double> NormalVector;      // U, 1..unknowns
+  std::vector<double> DesignRowBuffer;   // 1..unknowns
+  std::vector<double> MisclosureVector;  // L, 1..rows
+  std::vector<double> CorrectionVector;  // X (metres), 1..unknowns
+  std::vector<double> ResidualVector;    // v, 1..rows
   double weightedSquareSum = 0.0;        // vTPv (dimensionless)
   double VarianceFactor = 0.0;           // a-posteriori variance factor vTPv / f (dimensionless)
   double chiSquareLower = 0.0;           // bounds of its chi-square test, chi^2 / f (dimensionless)
@@ -92,8 +109,8 @@ struct NetworkStore {
   double tauCriticalValue = 0.0;         // critical standardised residual (dimensionless)
 
   // Element (i, j) of the square matrix storage, 1-based.
-  double& N(int i, int j) { return NormalMatrix[static_cast<std::size_t>(j - 1) * MAX_UNKNOWNS + (i - 1)]; }
-  double N(int i, int j) const { return NormalMatrix[static_cast<std::size_t>(j - 1) * MAX_UNKNOWNS + (i - 1)]; }
+  double& N(int i, int j) { return NormalMatrix[static_cast<std::size_t>(j - 1) * leadingDimension + (i - 1)]; }
+  double N(int i, int j) const { return NormalMatrix[static_cast<std::size_t>(j - 1) * leadingDimension + (i - 1)]; }
 };
 
 // The kind of row `row` (1..observationCount), from the group row ranges.

@@ -78,8 +78,8 @@ std::vector<double> CofactorMatrix(const NetworkStore& store) {
 }  // namespace
 
 AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io) {
-  std::fill(store.ObservationVector.begin(), store.ObservationVector.end(), 0.0);
-  std::fill(store.StationIndexTable.begin(), store.StationIndexTable.end(), std::array<int, 4>{});
+  // Every array sized for this network and cleared.
+  store.SizeArrays(store.stationCount, store.observationCount);
   store.maxIterations = 10;
   store.convergenceTolerance = 0.004999999888241291;  // 0.005 m in single precision
 
@@ -94,7 +94,7 @@ AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io) {
     FormNormalEquations(store, *io.scratch);
     InvertForIteration(store, io);
     MatrixTimesVector(store.NormalMatrix, store.NormalVector, store.CorrectionVector, store.unknownCount,
-                      store.unknownCount, MAX_UNKNOWNS);
+                      store.unknownCount, store.leadingDimension);
     CheckFiniteCorrections(store, io);
     result.iterations.push_back(AnalyseIteration(store, io));
     ReportIteration(store, io, result.iterations.back());

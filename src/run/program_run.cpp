@@ -89,8 +89,8 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
 }  // namespace
 
 int RunProgram(const RunSettings& settings) {
-  // The store holds the 198 x 198 matrix storage: on the heap, cleared.
-  auto store = std::make_unique<NetworkStore>();
+  // The arrays of the store are sized once the header has given the counts.
+  NetworkStore store(0, 0);
   const TimeOfDay start = ReadTimeOfDay();
 
   OutputUnit console(OutputUnit::Kind::Console, *settings.console);
@@ -140,14 +140,14 @@ int RunProgram(const RunSettings& settings) {
     WriteWithFileName(console, lendo, lendoLongo, files.dataShown);
     WriteWithLayout(console, checados);
 
-    ReadNetworkHeader(*store, io);
-    adjustment = AdjustNetwork(*store, io);
-    WriteClosing(io, outputs, files, start, *store, adjustment->converged);
+    ReadNetworkHeader(store, io);
+    adjustment = AdjustNetwork(store, io);
+    WriteClosing(io, outputs, files, start, store, adjustment->converged);
     if (!adjustment->converged) status = EXIT_NOT_CONVERGED;
     record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;
-    record.store = store.get();
+    record.store = &store;
     record.adjustment = &*adjustment;
-    if (!drawingPath.empty() && !WriteDrawingFile(io, drawingPath, *store, *adjustment)) status = 1;
+    if (!drawingPath.empty() && !WriteDrawingFile(io, drawingPath, store, *adjustment)) status = 1;
   } catch (const OrderlyStop& stop) {
     status = stop.exitStatus;
     record.status = RunStatus::Refused;

@@ -39,7 +39,7 @@ InversionDiagnosis InvertDiagonal(NetworkStore& store, int u) {
 InversionDiagnosis InvertInPlace(NetworkStore& store, double singularPivot) {
   const int u = store.unknownCount;
   if (OffDiagonalAllZero(store, u)) return InvertDiagonal(store, u);
-  std::vector<double> diagonalScale(MAX_UNKNOWNS + 1, 0.0);
+  std::vector<double> diagonalScale(static_cast<std::size_t>(u) + 1, 0.0);
   InversionDiagnosis diagnosis = FactorScaledNormalMatrix(store, u, diagonalScale, singularPivot);
   if (!diagnosis.inverted()) return diagnosis;
 

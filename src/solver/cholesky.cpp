@@ -10,6 +10,37 @@
 
 namespace kovlan {
 
+namespace {
+
+// sum[c] = sum[c] + coefficient(m) * row(m)[c] for m = first..last, one
+// term at a time with m ascending, for c < width(m) (width non-decreasing in
+// m). Four rows go at once, so that each sum is loaded and stored once per
+// four terms. A block takes the width of its last row, and so adds, for the
+// rows before it, terms with row(m)[c] = +0 at columns c >= width(m): callers
+// guarantee that every earlier term of such a column is a zero too, so that
+// its sum is still +0 and stays so.
+template <typename Row, typename Coefficient, typename Width>
+void AddRowMultiples(double* sum, int first, int last, Row row, Coefficient coefficient, Width width) {
+  int m = first;
+  for (; m + 3 <= last; m += 4) {
+    const double* r0 = row(m);
+    const double* r1 = row(m + 1);
+    const double* r2 = row(m + 2);
+    const double* r3 = row(m + 3);
+    const double c0 = coefficient(m), c1 = coefficient(m + 1), c2 = coefficient(m + 2), c3 = coefficient(m + 3);
+    const std::size_t w = width(m + 3);
+    for (std::size_t c = 0; c < w; ++c) sum[c] = (((sum[c] + c0 * r0[c]) + c1 * r1[c]) + c2 * r2[c]) + c3 * r3[c];
+  }
+  for (; m <= last; ++m) {
+    const double* r = row(m);
+    const double k = coefficient(m);
+    const std::size_t w = width(m);
+    for (std::size_t c = 0; c < w; ++c) sum[c] = sum[c] + k * r[c];
+  }
+}
+
+}  // namespace
+
 InversionDiagnosis NonPositiveDiagonals(const NetworkStore& store, int u) {
   InversionDiagnosis diagnosis;
   for (int i = 1; i <= u; ++i) {
@@ -37,24 +68,35 @@ InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vec
   }
   if (u < 1) return diagnosis;
 
+  // Column by column: the pivot L(k,k), then L(j,k) for every j below it,
+  //   L(k,k) = sqrt(N(k,k) - sum_m L(k,m)^2),
+  //   L(j,k) = (N(j,k) - sum_m L(j,m) L(k,m)) / L(k,k),   m = 1..k-1 ascending.
+  // Each value is the one the row-by-row order gives, bit for bit (the same
+  // sums in the same order), and a failing row j fails at the same j, since
+  // its pivot radicand depends on rows 1..j only. The sums of a column run
+  // together down the contiguous columns of L.
+  const auto n = static_cast<std::size_t>(u);
+  std::vector<double> sum(n, 0.0);
   store.N(1, 1) = std::sqrt(store.N(1, 1));
-  for (int j = 2; j <= u; ++j) store.N(j, 1) = store.N(j, 1) / store.N(1, 1);
-
-  for (int j = 2; j <= u; ++j) {
-    for (int k = 2; k <= j - 1; ++k) {
-      double sum = 0.0;
-      for (int m = 1; m <= k - 1; ++m) sum += store.N(j, m) * store.N(k, m);
-      if (store.N(k, k) == 0.0) return InversionDiagnosis::At(Kind::ZeroPivot, k);
-      store.N(j, k) = (store.N(j, k) - sum) / store.N(k, k);
+  for (int k = 1; k <= u; ++k) {
+    if (k > 1) {
+      double squares = 0.0;
+      for (int m = 1; m <= k - 1; ++m) squares += store.N(k, m) * store.N(k, m);
+      const double d = store.N(k, k) - squares;
+      if (d < 0.0) return InversionDiagnosis::At(Kind::NegativeRadicand, k);
+      // A zero pivot is found at the row where it arises (the next row would
+      // divide by it; the last row has no next row to notice it).
+      if (d <= singularPivot) return InversionDiagnosis::At(Kind::ZeroPivot, k);
+      store.N(k, k) = std::sqrt(d);
     }
-    double sum = 0.0;
-    for (int m = 1; m <= j - 1; ++m) sum += store.N(j, m) * store.N(j, m);
-    const double d = store.N(j, j) - sum;
-    if (d < 0.0) return InversionDiagnosis::At(Kind::NegativeRadicand, j);
-    // A zero pivot is found at the row where it arises (the next row would
-    // divide by it; the last row has no next row to notice it).
-    if (d <= singularPivot) return InversionDiagnosis::At(Kind::ZeroPivot, j);
-    store.N(j, j) = std::sqrt(d);
+    if (k == u) break;
+    const std::size_t below = n - static_cast<std::size_t>(k);  // rows k+1..u
+    std::fill_n(sum.begin(), below, 0.0);
+    AddRowMultiples(sum.data(), 1, k - 1, [&](int m) { return &store.N(k + 1, m); },
+                    [&](int m) { return store.N(k, m); }, [below](int) { return below; });
+    const double pivot = store.N(k, k);
+    double* column = &store.N(k + 1, k);
+    for (std::size_t r = 0; r < below; ++r) column[r] = (column[r] - sum[r]) / pivot;
   }
   return diagnosis;
 }
@@ -95,8 +137,7 @@ void SolveAllUnitColumns(const NetworkStore& store, const std::vector<double>& d
   // Y(m, c) at (m - 1) * u + (c - 1): row m of all right-hand sides, so that
   // the innermost loops run along contiguous memory over the columns c. For
   // every column each sum still adds its terms with m ascending, as the
-  // one-column solve does; the leading terms it skips there are exact zeros
-  // here (y(m) = +0 for m below the unit position), which change no sum.
+  // one-column solve does.
   std::vector<double>& y = solutions;
   y.assign(n * n, 0.0);
   std::vector<double> sum(n, 0.0);
@@ -106,29 +147,33 @@ void SolveAllUnitColumns(const NetworkStore& store, const std::vector<double>& d
     for (std::size_t c = 0; c < n; ++c) yk[c] = (static_cast<int>(c) + 1 == k ? 1.0 : 0.0) / diagonalScale[k];
   }
 
-  // Forward substitution L Y = B.
+  // Forward substitution L Y = B. With a finite factor Y is lower triangular,
+  // Y(m, c) = +0 for c > m, and every term with such a Y(m, c) is a zero that
+  // comes before the first non-zero term of its sum and leaves it +0. Those
+  // terms are skipped: row m adds to the sums of the columns c <= m only. A
+  // factor with a NaN or an infinity takes every term (0 * inf is NaN).
+  bool finite = true;
+  for (int j = 1; j <= u; ++j) {
+    finite = finite && std::isfinite(diagonalScale[j]);
+    for (int m = 1; m <= j; ++m) finite = finite && std::isfinite(store.N(j, m));
+  }
+  const auto width = [finite, n](int m) { return finite ? static_cast<std::size_t>(m) : n; };
   for (std::size_t c = 0; c < n; ++c) row(1)[c] = row(1)[c] / store.N(1, 1);
   for (int j = 2; j <= u; ++j) {
-    std::fill(sum.begin(), sum.end(), 0.0);
-    for (int m = 1; m <= j - 1; ++m) {
-      const double l = store.N(j, m);
-      const double* ym = row(m);
-      for (std::size_t c = 0; c < n; ++c) sum[c] += l * ym[c];
-    }
+    const std::size_t active = width(j);
+    std::fill_n(sum.begin(), active, 0.0);
+    AddRowMultiples(sum.data(), 1, j - 1, row, [&](int m) { return store.N(j, m); }, width);
     const double pivot = store.N(j, j);
     double* yj = row(j);
-    for (std::size_t c = 0; c < n; ++c) yj[c] = (yj[c] - sum[c]) / pivot;
+    for (std::size_t c = 0; c < active; ++c) yj[c] = (yj[c] - sum[c]) / pivot;
   }
 
-  // Back substitution L' X = Y, X in the place of Y.
+  // Back substitution L' X = Y, X in the place of Y; L(m, i) runs down
+  // column i of the storage.
   for (std::size_t c = 0; c < n; ++c) row(u)[c] = row(u)[c] / store.N(u, u);
   for (int i = u - 1; i >= 1; --i) {
     std::fill(sum.begin(), sum.end(), 0.0);
-    for (int m = i + 1; m <= u; ++m) {
-      const double l = store.N(m, i);
-      const double* xm = row(m);
-      for (std::size_t c = 0; c < n; ++c) sum[c] += l * xm[c];
-    }
+    AddRowMultiples(sum.data(), i + 1, u, row, [&](int m) { return store.N(m, i); }, [n](int) { return n; });
     const double pivot = store.N(i, i);
     double* xi = row(i);
     for (std::size_t c = 0; c < n; ++c) xi[c] = (xi[c] - sum[c]) / pivot;

@@ -70,26 +70,11 @@ TEST(InvertNormalMatrix, TinyOffDiagonalTakesFullRoute) {
   EXPECT_NEAR(store.N(2, 2), 0.04, 1e-17);
 }
 
-Dense RandomPositiveDefinite(int u, unsigned seed) {
-  std::mt19937 generator(seed);
-  std::uniform_real_distribution<double> uniform(-1.0, 1.0);
-  Dense a(static_cast<std::size_t>(u * u));
-  for (double& v : a) v = uniform(generator);
-  Dense n(static_cast<std::size_t>(u * u), 0.0);
-  for (int i = 0; i < u; ++i)
-    for (int j = 0; j < u; ++j) {
-      double sum = 0.0;
-      for (int k = 0; k < u; ++k) sum += a[static_cast<std::size_t>(k * u + i)] * a[static_cast<std::size_t>(k * u + j)];
-      n[static_cast<std::size_t>(i * u + j)] = sum + (i == j ? 0.1 * u : 0.0);
-    }
-  return n;
-}
-
 TEST(InvertNormalMatrix, RandomPositiveDefiniteMatrices) {
   for (int u : {2, 10, 60, MAX_UNKNOWNS}) {
     SCOPED_TRACE(u);
     NetworkStore store;
-    const Dense n = RandomPositiveDefinite(u, static_cast<unsigned>(u));
+    const Dense n = test::RandomPositiveDefinite(u, static_cast<unsigned>(u));
     test::PutMatrix(store, u, n);
     EXPECT_TRUE(InvertNormalMatrix(store).inverted());
     const Dense q = test::TakeMatrix(store, u);

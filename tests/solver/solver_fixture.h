@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "model/network_store.h"
@@ -34,6 +35,22 @@ inline Dense Multiply(const Dense& a, const Dense& b, int u) {
       for (int j = 0; j < u; ++j) c[static_cast<std::size_t>(i * u + j)] += aik * b[static_cast<std::size_t>(k * u + j)];
     }
   return c;
+}
+
+// A A' + 0.1 u I for a random A: symmetric positive definite.
+inline Dense RandomPositiveDefinite(int u, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+  Dense a(static_cast<std::size_t>(u * u));
+  for (double& v : a) v = uniform(generator);
+  Dense n(static_cast<std::size_t>(u * u), 0.0);
+  for (int i = 0; i < u; ++i)
+    for (int j = 0; j < u; ++j) {
+      double sum = 0.0;
+      for (int k = 0; k < u; ++k) sum += a[static_cast<std::size_t>(k * u + i)] * a[static_cast<std::size_t>(k * u + j)];
+      n[static_cast<std::size_t>(i * u + j)] = sum + (i == j ? 0.1 * u : 0.0);
+    }
+  return n;
 }
 
 inline double MaxAbs(const Dense& m) {

@@ -4,7 +4,9 @@
 // 128-bit integer arithmetic, m * 5^s * 2^(e+s), and rounded to an integer
 // of 17 digits, ties to even, which is the correctly rounded expansion. It
 // covers magnitudes from 1e-16 up to 1e17, the range of every report field;
-// other values take std::to_chars, which rounds the same way.
+// other values take std::to_chars, which rounds the same way (the tests hold
+// the two paths against each other). The 128-bit numbers are pairs of 64-bit
+// halves in standard C++.
 #include "text/decimal17.h"
 
 #include <bit>
@@ -17,22 +19,48 @@ namespace kovlan::detail {
 
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
+// An unsigned 128-bit integer, high * 2^64 + low.
+struct UInt128 {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+};
+
+constexpr std::uint64_t LOW32 = 0xFFFFFFFFU;
+
+// a * b exactly, from four 32 x 32-bit products.
+constexpr UInt128 Multiply(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t ll = (a & LOW32) * (b & LOW32);
+  const std::uint64_t lh = (a & LOW32) * (b >> 32);
+  const std::uint64_t hl = (a >> 32) * (b & LOW32);
+  const std::uint64_t hh = (a >> 32) * (b >> 32);
+  const std::uint64_t middle = (ll >> 32) + (lh & LOW32) + (hl & LOW32);
+  return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & LOW32)};
+}
+
+// a * b for a product below 2^128.
+constexpr UInt128 Multiply(std::uint64_t a, UInt128 b) {
+  UInt128 product = Multiply(a, b.low);
+  product.high += a * b.high;
+  return product;
+}
+
+// Bit `k` (0..127) of `v`, and whether any of its bits below `k` is set.
+constexpr bool BitAt(UInt128 v, int k) { return ((k >= 64 ? v.high >> (k - 64) : v.low >> k) & 1U) != 0; }
+constexpr bool AnyBitBelow(UInt128 v, int k) {
+  if (k <= 0) return false;
+  if (k < 64) return (v.low & ((std::uint64_t{1} << k) - 1)) != 0;
+  return v.low != 0 || (k > 64 && (v.high & ((std::uint64_t{1} << (k - 64)) - 1)) != 0);
+}
 
 constexpr std::uint64_t TEN16 = 10000000000000000ULL;
 constexpr std::uint64_t TEN17 = 100000000000000000ULL;
 constexpr int MAX_SCALE = 32;  // 2^53 * 5^32 < 2^128
 
-constexpr u128 PowerOfFive(int n) {
-  u128 p = 1;
-  for (int i = 0; i < n; ++i) p *= 5;
-  return p;
-}
-
 struct FivePowers {
-  u128 value[MAX_SCALE + 1];
+  UInt128 value[MAX_SCALE + 1];
   constexpr FivePowers() : value() {
-    for (int i = 0; i <= MAX_SCALE; ++i) value[i] = PowerOfFive(i);
+    value[0] = {0, 1};
+    for (int i = 1; i <= MAX_SCALE; ++i) value[i] = Multiply(5, value[i - 1]);
   }
 };
 constexpr FivePowers FIVE;
@@ -68,24 +96,28 @@ constexpr PowersOfTen POW10;
 // half; false when the exact arithmetic does not fit the fast path.
 bool ScaledFloor(std::uint64_t m, int e, int s, std::uint64_t& floorValue, int& halfCompare) {
   if (s < 0 || s > MAX_SCALE) return false;
-  const u128 product = static_cast<u128>(m) * FIVE.value[s];
+  const UInt128 product = Multiply(m, FIVE.value[s]);  // m * 5^s
   const int shift = e + s;
   if (shift >= 0) {
     if (shift > 10) return false;  // the result would exceed 17 digits anyway
-    const u128 q = product << shift;
-    if (q >> 64 != 0) return false;
-    floorValue = static_cast<std::uint64_t>(q);
+    if (product.high != 0 || (shift > 0 && product.low >> (64 - shift) != 0)) return false;
+    floorValue = product.low << shift;
     halfCompare = -1;
     return true;
   }
+  // product / 2^k: the quotient must fit 64 bits; bit k - 1 of the product
+  // is the half, the bits below it the rest of the remainder.
   const int k = -shift;
   if (k >= 127) return false;
-  const u128 q = product >> k;
-  if (q >> 64 != 0) return false;
-  const u128 remainder = product - (q << k);
-  const u128 half = static_cast<u128>(1) << (k - 1);
-  floorValue = static_cast<std::uint64_t>(q);
-  halfCompare = remainder < half ? -1 : (remainder == half ? 0 : 1);
+  if (k < 64) {
+    if (product.high >> k != 0) return false;
+    floorValue = (product.low >> k) | (product.high << (64 - k));
+  } else {
+    floorValue = product.high >> (k - 64);
+  }
+  const bool half = BitAt(product, k - 1);
+  const bool rest = AnyBitBelow(product, k - 1);
+  halfCompare = !half ? -1 : (rest ? 1 : 0);
   return true;
 }
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "model/pinned_arithmetic.h"
@@ -220,33 +219,6 @@ std::string EditFreeFormReal(double value) {
   return std::string(buf, static_cast<std::size_t>(len));
 }
 
-namespace {
-
-// The double nearest to m * 10^p (m < 10^16, |p| <= 27) through one
-// operation in the 64-bit significand of long double: 10^|p| = 2^|p| * 5^|p|
-// is exact there (5^27 < 2^64), so the product or quotient carries one
-// rounding of at most half a unit in its 64th bit. Rounding that to double is
-// the correct result unless it lies within one such unit of a midpoint
-// between two doubles: then false (the caller converts the decimal text).
-bool NearestDoubleByExtendedProduct(std::uint64_t m, int p, double& result) {
-  static_assert(std::numeric_limits<long double>::digits >= 64, "needs the x87 64-bit significand");
-  if (p < -27 || p > 27) return false;
-  long double scale = 1.0L;
-  for (int i = 0; i < (p < 0 ? -p : p); ++i) scale *= 10.0L;  // exact up to 10^27
-  const long double extended = p >= 0 ? static_cast<long double>(m) * scale : static_cast<long double>(m) / scale;
-  int exponent = 0;
-  const long double fraction = std::frexp(extended, &exponent);  // [0.5, 1)
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  const std::uint64_t below = significand & 0x7FFU;  // the 11 bits under the 53 of a double
-  if (below >= 0x3FFU && below <= 0x401U) return false;
-  const double candidate = static_cast<double>(extended);
-  if (!std::isnormal(candidate)) return false;
-  result = candidate;
-  return true;
-}
-
-}  // namespace
-
 double RoundToFreeFormDigits(double value) {
   if (!std::isfinite(value)) return value;
   if (value == 0.0) return 0.0;  // the free form writes zero without a sign
@@ -269,22 +241,23 @@ double RoundToFreeFormDigits(double value) {
     detail::CutDigits(dec, 16, kept, x);
     for (char c : kept) m = m * 10 + static_cast<std::uint64_t>(c - '0');
   }
-  // The text holds m * 10^(x-16).
+  // The text holds m * 10^(x-16): its nearest double.
   const int p = x - 16;
-  double result;
   static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (m <= (std::uint64_t{1} << 53) && p >= -22 && p <= 22) {
-    // Both operands exact: one correctly rounded operation (Clinger).
-    const double dm = static_cast<double>(m);
+  const double dm = static_cast<double>(m);
+  double result = 0.0;
+  if (p >= -22 && p <= 22 && static_cast<std::uint64_t>(dm) == m) {
+    // Both operands exact (m is a double, 10^|p| <= 10^22 too): one
+    // correctly rounded operation (Clinger).
     result = p >= 0 ? dm * kPow10[p] : dm / kPow10[-p];
-  } else if (!NearestDoubleByExtendedProduct(m, p, result)) {
+  } else {
+    // Any other: the decimal text converted by the library, correctly rounded.
     char buf[48];
     auto res = std::to_chars(buf, buf + 20, m);
     *res.ptr++ = 'e';
     res = std::to_chars(res.ptr, buf + sizeof buf, p);
-    result = 0.0;
     if (std::from_chars(buf, res.ptr, result).ec != std::errc()) {
       result = p > 0 ? HUGE_VAL : 0.0;  // beyond the double range
     }

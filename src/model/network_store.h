@@ -102,6 +102,10 @@ struct NetworkStore {
   std::vector<double> MisclosureVector;  // L, 1..rows
   std::vector<double> CorrectionVector;  // X (metres), 1..unknowns
   std::vector<double> ResidualVector;    // v, 1..rows
+  // The inversion's column store: the solved unit columns before they
+  // replace N (unknowns x unknowns, 0-based). Sized by the inversion and kept
+  // from one iteration to the next, so that its memory is taken once a run.
+  std::vector<double> ColumnStore;
   double weightedSquareSum = 0.0;        // vTPv (dimensionless)
   double VarianceFactor = 0.0;           // a-posteriori variance factor vTPv / f (dimensionless)
   double chiSquareLower = 0.0;           // bounds of its chi-square test, chi^2 / f (dimensionless)

@@ -139,7 +139,7 @@ void SolveAllUnitColumns(const NetworkStore& store, const std::vector<double>& d
   // every column each sum still adds its terms with m ascending, as the
   // one-column solve does.
   std::vector<double>& y = solutions;
-  y.assign(n * n, 0.0);
+  y.resize(n * n);  // every element is set below
   std::vector<double> sum(n, 0.0);
   const auto row = [n, &y](int m) { return &y[static_cast<std::size_t>(m - 1) * n]; };
   for (int k = 1; k <= u; ++k) {

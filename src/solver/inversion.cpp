@@ -46,12 +46,11 @@ InversionDiagnosis InvertInPlace(NetworkStore& store, double singularPivot) {
   // Column store: record i holds the solution for unit column i, each value
   // rounded to 16 significant digits, and goes into row i.
   const auto uu = static_cast<std::size_t>(u);
-  std::vector<double> solutions;
+  std::vector<double>& solutions = store.ColumnStore;
   SolveAllUnitColumns(store, diagonalScale, u, solutions);
-  for (int i = 1; i <= u; ++i) {
-    for (int k = 1; k <= u; ++k) {
-      store.N(i, k) = RoundToFreeFormDigits(solutions[static_cast<std::size_t>(k - 1) * uu + (i - 1)]);
-    }
+  for (int k = 1; k <= u; ++k) {
+    const double* xk = &solutions[static_cast<std::size_t>(k - 1) * uu];  // x_k of every column i
+    for (int i = 1; i <= u; ++i) store.N(i, k) = RoundToFreeFormDigits(xk[i - 1]);
   }
   return diagnosis;
 }

@@ -24,6 +24,87 @@ inline void Fill(char* dst, int count, char c) {
 
 inline void Asterisks(char* dst, int width) { Fill(dst, width, '*'); }
 
+// 10^k for k = 0..17.
+constexpr std::uint64_t TEN_POWER[18] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL};
+
+// The `count` decimal digits of v (v < 10^count), leading zeros included,
+// ending just before `end`.
+void PutDigits(char* end, std::uint64_t v, int count) {
+  for (int i = 0; i < count; ++i) {
+    *--end = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+}
+
+int DigitCount(std::uint64_t v) {
+  int count = 1;
+  while (count < 17 && v >= TEN_POWER[count]) ++count;
+  return count;
+}
+
+// Fw.d from the kept digits as one integer: the field shows kept / 10^d
+// (d <= 16), with a minus sign when the value is negative and kept is not 0.
+void PutFixedFromInteger(char* dst, int width, bool negative, std::uint64_t kept, int decimals) {
+  const std::uint64_t integerPart = kept / TEN_POWER[decimals];
+  const bool minus = negative && kept != 0;
+  const int intDigits = integerPart == 0 ? 0 : DigitCount(integerPart);
+  const bool zeroBeforePoint = intDigits == 0 && decimals == 0;
+  const int len = (minus ? 1 : 0) + intDigits + (zeroBeforePoint ? 1 : 0) + 1 + decimals;
+  if (len > width) {
+    Asterisks(dst, width);
+    return;
+  }
+  char* p = dst + width;  // filled from the right
+  PutDigits(p, kept % TEN_POWER[decimals], decimals);
+  p -= decimals;
+  *--p = '.';
+  if (zeroBeforePoint) *--p = '0';
+  PutDigits(p, integerPart, intDigits);
+  p -= intDigits;
+  if (minus) *--p = '-';
+  Fill(dst, static_cast<int>(p - dst), ' ');
+}
+
+// The fast Fw.d: the 17-digit expansion as one integer q17, the value being
+// q17 * 10^(x-17), cut to K = x + d digits with round-half-up on the next
+// digit, kept = floor((q17 + 10^(17-K) / 2) / 10^(17-K)); that is CutDigits
+// on the integer (K = 0 keeps 1 when the first digit is 5 or more). Below
+// K = 0 the field shows zero without a sign. False when the value or the
+// field lies outside it (then the digit-string editing does the work).
+bool PutFixedFast(char* dst, int width, double value, int decimals) {
+  if (decimals > MAX_KEPT) return false;
+  std::uint64_t kept = 0;
+  if (value != 0.0) {
+    std::uint64_t q17 = 0;
+    int x = 0;
+    if (!Decompose17AsInteger(std::fabs(value), q17, x) || x + decimals > MAX_KEPT) return false;
+    const int keep = x + decimals;
+    if (keep >= 0) {
+      const std::uint64_t unit = TEN_POWER[17 - keep];
+      kept = (q17 + unit / 2) / unit;
+    }
+  }
+  PutFixedFromInteger(dst, width, std::signbit(value), kept, decimals);
+  return true;
+}
+
 // A negative value shows its minus sign only when a kept digit is not zero.
 bool ShowsMinus(const Decimal17& dec, const char* kept, int count) {
   bool anyNonZero = false;
@@ -84,6 +165,11 @@ void PutText(char* dst, int width, const char* text, int length) {
 }
 
 void PutFixed(char* dst, int width, double value, int decimals) {
+  if (std::isfinite(value) && PutFixedFast(dst, width, value, decimals)) return;
+  PutFixedByDigits(dst, width, value, decimals);
+}
+
+void PutFixedByDigits(char* dst, int width, double value, int decimals) {
   if (!std::isfinite(value)) {
     Asterisks(dst, width);
     return;

@@ -33,6 +33,9 @@ int CutDigits(const Decimal17& dec, int keep, char* out, int& x);
 // field right-aligned, or `width` asterisks when it does not fit.
 void PutInteger(char* dst, int width, long long value);                // Iw
 void PutFixed(char* dst, int width, double value, int decimals);       // Fw.d
+// Fw.d through the digit string of Decompose alone, the general way that
+// PutFixed's integer arithmetic shortens: the reference for tests.
+void PutFixedByDigits(char* dst, int width, double value, int decimals);
 void PutExponent(char* dst, int width, double value, int digits);      // Ew.d
 // Aw: the first `width` characters of the text, or the text preceded by
 // blanks when shorter.

@@ -1,10 +1,12 @@
-// The fast 17-digit decimal expansion agrees with std::to_chars everywhere.
+// The fast 17-digit decimal expansion agrees with std::to_chars everywhere,
+// and the fixed-point editing from its integer with the digit-string way.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string>
 
 #include "text/field_editing.h"
 
@@ -44,6 +46,38 @@ TEST(Decimal17, ExactValuesTiesAndPowers) {
     ExpectSameExpansion(v);
   }
   for (std::int64_t n = 1; n < 100000000000000000LL; n = n * 3 + 1) ExpectSameExpansion(static_cast<double>(n));
+}
+
+void ExpectSameFixed(double value, int width, int decimals) {
+  char fast[40];
+  char reference[40];
+  PutFixed(fast, width, value, decimals);
+  PutFixedByDigits(reference, width, value, decimals);
+  ASSERT_EQ(std::string(fast, static_cast<std::size_t>(width)), std::string(reference, static_cast<std::size_t>(width)))
+      << value << " F" << width << "." << decimals;
+}
+
+TEST(FixedEditing, IntegerWayAgreesWithTheDigitString) {
+  std::mt19937_64 random(1086);
+  std::uniform_int_distribution<int> exponent(-20, 20);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> decimals(0, 18);
+  std::uniform_int_distribution<int> width(1, 30);
+  for (int i = 0; i < 400000; ++i) {
+    double value = mantissa(random) * std::pow(10.0, exponent(random));
+    if (i % 3 == 1) value = std::round(value * 1000.0) / 1000.0 + (i % 2 ? 5e-4 : -5e-4);  // near a half
+    ExpectSameFixed(i % 2 == 0 ? value : -value, width(random), decimals(random));
+  }
+  // Halves, carries into a new digit, zeros and values beyond the fast range.
+  for (double v : {0.125, 2.675, 0.5, 9.9995, 99.995, 999999.9999999, 0.0, -0.0, 0.0049999999, 0.005, 1e-17, 5e-324,
+                   1e17, 123456789012345678.0, 1.7976931348623157e308}) {
+    for (int d = 0; d <= 17; ++d) {
+      for (int w : {1, 3, 6, 12, 24, 40}) {
+        ExpectSameFixed(v, w, d);
+        ExpectSameFixed(-v, w, d);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -238,9 +238,9 @@ void OutputUnit::EmitRecord(std::string_view record) {
       openRecord_.clear();
       recordOpen_ = false;
     }
+    if (pending_.size() + record.size() + 2 > PENDING_BLOCK) FlushPending();
     pending_.append(record);
     pending_.append("\r\n", 2);
-    if (pending_.size() >= 65536) FlushPending();
     return;
   }
   std::ostream& out = *out_;

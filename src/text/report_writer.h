@@ -57,11 +57,16 @@ class OutputUnit {
   OutputUnit(const OutputUnit&) = delete;
   OutputUnit& operator=(const OutputUnit&) = delete;
 
-  // Text file: collect records in memory and hand them to the stream in large
-  // blocks (at Finish, at destruction, and whenever 64 KiB are waiting). A
-  // stream that fails to take a block may throw; the block is not offered
-  // again.
-  void SetBuffered(bool buffered) { buffered_ = buffered; }
+  // Text file: collect records in memory and hand them to the stream in
+  // blocks of up to PENDING_BLOCK bytes (at Finish, at destruction, and
+  // whenever the next record would not fit). A small block is written as
+  // fast as a large one and touches few fresh pages of memory. A stream that
+  // fails to take a block may throw; the block is not offered again.
+  static constexpr std::size_t PENDING_BLOCK = 16384;
+  void SetBuffered(bool buffered) {
+    buffered_ = buffered;
+    if (buffered_) pending_.reserve(PENDING_BLOCK);
+  }
 
   Kind kind() const { return kind_; }
   std::ostream& stream() { return *out_; }

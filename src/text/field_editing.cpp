@@ -82,26 +82,30 @@ void PutFixedFromInteger(char* dst, int width, bool negative, std::uint64_t kept
   Fill(dst, static_cast<int>(p - dst), ' ');
 }
 
-// The fast Fw.d: the 17-digit expansion as one integer q17, the value being
-// q17 * 10^(x-17), cut to K = x + d digits with round-half-up on the next
-// digit, kept = floor((q17 + 10^(17-K) / 2) / 10^(17-K)); that is CutDigits
-// on the integer (K = 0 keeps 1 when the first digit is 5 or more). Below
-// K = 0 the field shows zero without a sign. False when the value or the
-// field lies outside it (then the digit-string editing does the work).
+// 10^d for d = 0..MAX_KEPT, each exact in double precision.
+constexpr double POWER_OF_TEN[MAX_KEPT + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                               1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+
+// The fast Fw.d, in double arithmetic. The field shows kept = floor(R + 1/2)
+// with R the 17-digit expansion of |value| times 10^d, a multiple of
+// u = 10^(K-17) (K = x + d digits kept; CutDigits, K = 0 keeping 1 when the
+// first digit is 5 or more). y = |value| * 10^d is the exact product P
+// correctly rounded (10^d is exact), and below 2^52 every half-integer
+// h = n + 1/2 is a double, so y lies on the same side of h as P, or on h.
+// R lies within u/2 of P, so on the same side of h as P unless R = h; and
+// then P lies within u/2 of h, nearer than half a unit in the last place of
+// y (at least 0.55 u), so y = h. Hence, unless y is a half-integer,
+// floor(y + 1/2) = floor(R + 1/2); then the integer and fraction parts of y
+// are exact and kept has at most 16 digits. False for a half-integer y (or
+// y beyond 2^52): the digit-string editing decides those.
 bool PutFixedFast(char* dst, int width, double value, int decimals) {
   if (decimals > MAX_KEPT) return false;
-  std::uint64_t kept = 0;
-  if (value != 0.0) {
-    std::uint64_t q17 = 0;
-    int x = 0;
-    if (!Decompose17AsInteger(std::fabs(value), q17, x) || x + decimals > MAX_KEPT) return false;
-    const int keep = x + decimals;
-    if (keep >= 0) {
-      const std::uint64_t unit = TEN_POWER[17 - keep];
-      kept = (q17 + unit / 2) / unit;
-    }
-  }
-  PutFixedFromInteger(dst, width, std::signbit(value), kept, decimals);
+  const double y = std::fabs(value) * POWER_OF_TEN[decimals];
+  if (!(y < 4503599627370496.0)) return false;  // 2^52
+  const auto whole = static_cast<std::uint64_t>(y);
+  const double fraction = y - static_cast<double>(whole);
+  if (fraction == 0.5) return false;
+  PutFixedFromInteger(dst, width, std::signbit(value), whole + (fraction > 0.5 ? 1 : 0), decimals);
   return true;
 }
 

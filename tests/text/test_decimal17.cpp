@@ -1,7 +1,8 @@
 // The fast 17-digit decimal expansion agrees with std::to_chars everywhere,
-// and the fixed-point editing from its integer with the digit-string way.
+// and the fast fixed-point editing with the digit-string way.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -57,7 +58,7 @@ void ExpectSameFixed(double value, int width, int decimals) {
       << value << " F" << width << "." << decimals;
 }
 
-TEST(FixedEditing, IntegerWayAgreesWithTheDigitString) {
+TEST(FixedEditing, FastWayAgreesWithTheDigitString) {
   std::mt19937_64 random(1086);
   std::uniform_int_distribution<int> exponent(-20, 20);
   std::uniform_real_distribution<double> mantissa(1.0, 10.0);
@@ -68,6 +69,36 @@ TEST(FixedEditing, IntegerWayAgreesWithTheDigitString) {
     if (i % 3 == 1) value = std::round(value * 1000.0) / 1000.0 + (i % 2 ? 5e-4 : -5e-4);  // near a half
     ExpectSameFixed(i % 2 == 0 ? value : -value, width(random), decimals(random));
   }
+  // Decimal halves at the field's last digit and their neighbours: the
+  // 17-digit expansion decides which way they round.
+  std::uniform_int_distribution<long long> digits(0, 99999999);
+  for (int i = 0; i < 100000; ++i) {
+    const int d = i % 9;
+    const double half = (static_cast<double>(digits(random)) + 0.5) / std::pow(10.0, d);
+    for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)}) ExpectSameFixed(v, 20, d);
+  }
+  // Doubles whose 17-digit expansion is K digits, a 5 and zeros, while the
+  // double itself lies just below or above that decimal half: the expansion
+  // decides that they round up. (Leading digit 1: doubles lie densest there
+  // relative to the 17th digit, so many such halves have one.)
+  int halves = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const int d = i % 10;
+    const int x = 1 + i % 6;
+    std::string digitsText = "1";
+    while (static_cast<int>(digitsText.size()) < x + d) digitsText += static_cast<char>('0' + digits(random) % 10);
+    digitsText += '5';
+    digitsText.resize(17, '0');
+    const std::string text = "0." + digitsText + "e" + std::to_string(x);
+    double v = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    Decimal17 expansion;
+    Decompose(v, expansion);
+    if (std::string(expansion.digit, 17) != digitsText || expansion.x != x) continue;
+    ++halves;
+    ExpectSameFixed(v, 24, d);
+  }
+  EXPECT_GT(halves, 10000);
   // Halves, carries into a new digit, zeros and values beyond the fast range.
   for (double v : {0.125, 2.675, 0.5, 9.9995, 99.995, 999999.9999999, 0.0, -0.0, 0.0049999999, 0.005, 1e-17, 5e-324,
                    1e17, 123456789012345678.0, 1.7976931348623157e308}) {

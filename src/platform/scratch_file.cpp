@@ -1,7 +1,7 @@
-// Scratch store of the design rows: raw little-endian 8-byte doubles in a
-// temporary file, written once per iteration and read back in order, through
-// one buffer of its own so that every transfer to and from the file is
-// checked.
+// Scratch store of the design rows: one record per row holding its
+// coefficients other than +0.0 with their indices, little-endian, written
+// once per iteration and read back in order, through one buffer of its own
+// so that every transfer to and from the file is checked.
 #include "platform/scratch_file.h"
 
 #include <algorithm>
@@ -17,31 +17,20 @@ static_assert(sizeof(double) == 8, "the scratch store holds 8-byte doubles");
 
 namespace {
 
-// A large buffer: a 999 x 198 design matrix is 1.6 MB per pass.
-constexpr std::size_t BUFFER_BYTES = std::size_t{1} << 20;
+// One pass of a 99-station, 999-row network is about 60 KiB.
+constexpr std::size_t BUFFER_BYTES = std::size_t{1} << 16;
+constexpr std::size_t COUNT_BYTES = 2;   // k
+constexpr std::size_t ENTRY_BYTES = 10;  // index and coefficient
 
-// The bytes of each double, little-endian whatever the host order.
-void ToLittleEndian(const double* in, unsigned char* out, std::size_t count) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(out, in, 8 * count);
-  } else {
-    for (std::size_t k = 0; k < count; ++k) {
-      const std::uint64_t bits = std::bit_cast<std::uint64_t>(in[k]);
-      for (int b = 0; b < 8; ++b) out[8 * k + b] = static_cast<unsigned char>(bits >> (8 * b));
-    }
-  }
+// Little-endian whatever the host order.
+void PutLittleEndian(unsigned char* out, std::uint64_t value, int bytes) {
+  for (int b = 0; b < bytes; ++b) out[b] = static_cast<unsigned char>(value >> (8 * b));
 }
 
-void FromLittleEndian(const unsigned char* in, double* out, std::size_t count) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(out, in, 8 * count);
-  } else {
-    for (std::size_t k = 0; k < count; ++k) {
-      std::uint64_t bits = 0;
-      for (int b = 0; b < 8; ++b) bits |= static_cast<std::uint64_t>(in[8 * k + b]) << (8 * b);
-      out[k] = std::bit_cast<double>(bits);
-    }
-  }
+std::uint64_t GetLittleEndian(const unsigned char* in, int bytes) {
+  std::uint64_t value = 0;
+  for (int b = 0; b < bytes; ++b) value |= static_cast<std::uint64_t>(in[b]) << (8 * b);
+  return value;
 }
 
 }  // namespace
@@ -62,7 +51,7 @@ void ScratchFile::Adopt(PlatformFile file, const std::string& path) {
   file_.Close();
   file_ = std::move(file);
   path_ = path;
-  buffer_.resize(BUFFER_BYTES);
+  if (!buffer_) buffer_.reset(new unsigned char[BUFFER_BYTES]);
   mode_ = Mode::Idle;
   used_ = next_ = 0;
   position_ = 0;
@@ -71,7 +60,7 @@ void ScratchFile::Adopt(PlatformFile file, const std::string& path) {
 void ScratchFile::Fail(const char* action, const std::string& reason) { throw FailureOfFile(action, path_, reason); }
 
 void ScratchFile::FlushWrites() {
-  if (mode_ == Mode::Writing && used_ > 0 && !file_.WriteAll(buffer_.data(), used_)) {
+  if (mode_ == Mode::Writing && used_ > 0 && !file_.WriteAll(buffer_.get(), used_)) {
     used_ = 0;
     Fail("gravar", SystemReason(file_.error()));
   }
@@ -96,21 +85,55 @@ void ScratchFile::Rewind() {
   if (!file_.SeekTo(0)) Fail("ler", SystemReason(file_.error()));
 }
 
+void ScratchFile::PutBytes(const unsigned char* bytes, std::size_t count) {
+  while (count > 0) {
+    if (used_ == BUFFER_BYTES) FlushWrites();
+    const std::size_t take = std::min(count, BUFFER_BYTES - used_);
+    std::memcpy(buffer_.get() + used_, bytes, take);
+    used_ += take;
+    bytes += take;
+    count -= take;
+  }
+}
+
+void ScratchFile::TakeBytes(unsigned char* bytes, std::size_t count) {
+  while (count > 0) {
+    if (next_ == used_) {
+      used_ = next_ = 0;
+      std::size_t got = 0;
+      if (!file_.Read(buffer_.get(), BUFFER_BYTES, got)) Fail("ler", SystemReason(file_.error()));
+      if (got == 0) Fail("ler", "o arquivo terminou antes do fim de uma linha da matriz");
+      used_ = got;
+    }
+    const std::size_t take = std::min(count, used_ - next_);
+    std::memcpy(bytes, buffer_.get() + next_, take);
+    next_ += take;
+    bytes += take;
+    count -= take;
+  }
+}
+
 void ScratchFile::WriteRow(const double* values, int count) {
   if (count <= 0) return;
   if (!file_.isOpen()) Fail("gravar", "o arquivo nao esta aberto");
+  if (count > MAX_ROW_COEFFICIENTS) Fail("gravar", "uma linha da matriz tem coeficientes demais");
   LeaveReading();
   mode_ = Mode::Writing;
-  std::size_t left = static_cast<std::size_t>(count);
-  while (left > 0) {
-    if (used_ == buffer_.size()) FlushWrites();
-    const std::size_t take = std::min(left, (buffer_.size() - used_) / 8);
-    ToLittleEndian(values, buffer_.data() + used_, take);
-    used_ += 8 * take;
-    values += take;
-    left -= take;
+  record_.resize(COUNT_BYTES + ENTRY_BYTES * static_cast<std::size_t>(count));
+  unsigned char* entry = record_.data() + COUNT_BYTES;
+  std::uint64_t stored = 0;
+  for (int j = 0; j < count; ++j) {
+    const auto bits = std::bit_cast<std::uint64_t>(values[j]);
+    if (bits == 0) continue;  // +0.0
+    PutLittleEndian(entry, static_cast<std::uint64_t>(j), 2);
+    PutLittleEndian(entry + 2, bits, 8);
+    entry += ENTRY_BYTES;
+    ++stored;
   }
-  position_ += 8 * static_cast<std::uint64_t>(count);
+  PutLittleEndian(record_.data(), stored, 2);
+  const auto bytes = static_cast<std::size_t>(entry - record_.data());
+  PutBytes(record_.data(), bytes);
+  position_ += bytes;
 }
 
 void ScratchFile::ReadRow(double* values, int count) {
@@ -118,27 +141,23 @@ void ScratchFile::ReadRow(double* values, int count) {
   if (!file_.isOpen()) Fail("ler", "o arquivo nao esta aberto");
   if (mode_ == Mode::Writing) FlushWrites();
   mode_ = Mode::Reading;
-  std::size_t left = static_cast<std::size_t>(count);
-  while (left > 0) {
-    if (used_ - next_ < 8) {
-      // Keep a part of a double that the last read ended in.
-      const std::size_t partial = used_ - next_;
-      std::memmove(buffer_.data(), buffer_.data() + next_, partial);
-      used_ = partial;
-      next_ = 0;
-      std::size_t got = 0;
-      if (!file_.Read(buffer_.data() + used_, buffer_.size() - used_, got)) Fail("ler", SystemReason(file_.error()));
-      if (got == 0) Fail("ler", "o arquivo terminou antes do fim de uma linha da matriz");
-      used_ += got;
-      continue;
-    }
-    const std::size_t take = std::min(left, (used_ - next_) / 8);
-    FromLittleEndian(buffer_.data() + next_, values, take);
-    next_ += 8 * take;
-    values += take;
-    left -= take;
+  unsigned char head[COUNT_BYTES];
+  TakeBytes(head, COUNT_BYTES);
+  const auto stored = static_cast<std::size_t>(GetLittleEndian(head, 2));
+  if (stored > static_cast<std::size_t>(count)) Fail("ler", "um registro do arquivo nao corresponde a uma linha da matriz");
+  record_.resize(ENTRY_BYTES * stored);
+  TakeBytes(record_.data(), record_.size());
+  std::fill_n(values, count, 0.0);
+  int previous = -1;
+  for (std::size_t e = 0; e < stored; ++e) {
+    const unsigned char* entry = record_.data() + ENTRY_BYTES * e;
+    const auto j = static_cast<int>(GetLittleEndian(entry, 2));
+    // Indices ascend within the row: anything else is not a record of it.
+    if (j <= previous || j >= count) Fail("ler", "um registro do arquivo nao corresponde a uma linha da matriz");
+    values[j] = std::bit_cast<double>(GetLittleEndian(entry + 2, 8));
+    previous = j;
   }
-  position_ += 8 * static_cast<std::uint64_t>(count);
+  position_ += COUNT_BYTES + record_.size();
 }
 
 void ScratchFile::Close(bool remove) {
@@ -148,7 +167,7 @@ void ScratchFile::Close(bool remove) {
   auto note = [&](const char* what, int error) {
     if (action.empty()) action = what, reason = SystemReason(error);
   };
-  if (mode_ == Mode::Writing && used_ > 0 && !file_.WriteAll(buffer_.data(), used_)) note("gravar", file_.error());
+  if (mode_ == Mode::Writing && used_ > 0 && !file_.WriteAll(buffer_.get(), used_)) note("gravar", file_.error());
   used_ = next_ = 0;
   mode_ = Mode::Idle;
   // The name goes while the file is still open: a run that holds a lock on

@@ -1,12 +1,18 @@
-// Scratch store of the design matrix: a raw stream of little-endian 8-byte
-// IEEE doubles, one row of u values per observation row, no header and no
-// record marks (8 * n * u bytes after every iteration). Every write, read and
-// the close are checked: a failure, and a row that cannot be read whole,
-// throws FileFailure naming the file and the reason.
+// Scratch store of the design matrix: one record per observation row, in
+// row order, holding the row's coefficients that are not +0.0 (a design row
+// has at most six of its u coefficients non-zero):
+//   2 bytes   k, the number of coefficients stored (unsigned, little-endian)
+//   k times   2 bytes the unknown's index in the row (0-based, ascending),
+//             8 bytes the coefficient (IEEE double, little-endian)
+// A row read back is the row written, bit for bit. The file is the run's
+// own and is deleted at its end. Every write, read and the close are
+// checked: a failure, a row that cannot be read whole and a record that
+// does not fit its row throw FileFailure naming the file and the reason.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,8 +37,10 @@ class ScratchFile final : public DesignRowSink, public DesignRowSource {
   bool isOpen() const { return file_.isOpen(); }
 
   void Rewind() override;
-  // Writes / reads `count` doubles at the current position. A read returns
-  // the whole row or throws.
+  // Writes / reads the row of `count` coefficients (at most
+  // MAX_ROW_COEFFICIENTS) at the current position. A read returns the whole
+  // row or throws.
+  static constexpr int MAX_ROW_COEFFICIENTS = 65535;
   void WriteRow(const double* values, int count) override;
   void ReadRow(double* values, int count) override;
   // Closes the file; with `remove` set the file is deleted, also when the
@@ -44,14 +52,20 @@ class ScratchFile final : public DesignRowSink, public DesignRowSource {
   [[noreturn]] void Fail(const char* action, const std::string& reason);
   void FlushWrites();
   void LeaveReading();
+  // `count` bytes into the store / out of it, through the buffer.
+  void PutBytes(const unsigned char* bytes, std::size_t count);
+  void TakeBytes(unsigned char* bytes, std::size_t count);
 
   PlatformFile file_;
   std::string path_;
   Mode mode_ = Mode::Idle;
-  std::vector<unsigned char> buffer_;  // bytes waiting to be written, or read ahead
-  std::size_t used_ = 0;               // bytes in the buffer
-  std::size_t next_ = 0;               // reading: next byte of the buffer to hand out
-  std::uint64_t position_ = 0;         // byte offset in the store of the next row
+  // Bytes waiting to be written, or read ahead; allocated once and not
+  // cleared, so that only the part a run uses is ever touched.
+  std::unique_ptr<unsigned char[]> buffer_;
+  std::size_t used_ = 0;          // bytes in the buffer
+  std::size_t next_ = 0;          // reading: next byte of the buffer to hand out
+  std::uint64_t position_ = 0;    // byte offset in the store of the next row
+  std::vector<unsigned char> record_;  // the record of one row
 };
 
 }  // namespace kovlan

@@ -1,9 +1,16 @@
-// The scratch store hands out whole rows or fails naming its file: a store
-// cut short under it is never read as zeros.
+// The scratch store hands back every row bit for bit, keeps only what is not
+// +0.0, and hands out whole rows or fails naming its file: a store cut short
+// or spoilt under it is never read as zeros.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/file_failure.h"
 #include "platform/scratch_file.h"
@@ -11,28 +18,92 @@
 namespace kovlan {
 namespace {
 
+std::string ScratchPath(const char* name) { return ::testing::TempDir() + name; }
+
+// The read that must fail, and the message it must give.
+void ExpectReadFailure(ScratchFile& scratch, const std::string& path, int count) {
+  std::vector<double> read(static_cast<std::size_t>(count));
+  try {
+    scratch.ReadRow(read.data(), count);
+    ADD_FAILURE() << "a row was read";
+  } catch (const FileFailure& failure) {
+    EXPECT_EQ(failure.path, path);
+    EXPECT_EQ(failure.message.rfind("Nao foi possivel ler o arquivo " + path + ": ", 0), 0U) << failure.message;
+  }
+}
+
+TEST(ScratchFile, RowsComeBackBitForBitAndOnlyNonZerosAreStored) {
+  const std::string path = ScratchPath("kovlan_scratch_rows.tmp");
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::vector<double>> rows = {
+      {0.0, 1.5, 0.0, -2.25, 0.0, 0.0},
+      {-0.0, std::numeric_limits<double>::quiet_NaN(), inf, -inf, 5e-324, 1.7976931348623157e308},
+      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+  };
+  ScratchFile scratch;
+  ASSERT_TRUE(scratch.Open(path));
+  for (int pass = 0; pass < 3; ++pass) {  // rewritten from its start every iteration
+    scratch.Rewind();
+    for (const auto& row : rows) scratch.WriteRow(row.data(), 6);
+    scratch.Rewind();
+    // A count and, per stored coefficient, its index and value: 2 + 10 k bytes.
+    EXPECT_EQ(std::filesystem::file_size(path), (2U + 20U) + (2U + 60U) + 2U);
+    for (const auto& row : rows) {
+      double read[6];
+      for (double& v : read) v = 99.0;
+      scratch.ReadRow(read, 6);
+      for (int j = 0; j < 6; ++j) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read[j]), std::bit_cast<std::uint64_t>(row[j])) << pass << " " << j;
+      }
+    }
+  }
+  scratch.Close(true);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST(ScratchFile, RowCutShortIsAFailureNamingTheFile) {
-  const std::string path = ::testing::TempDir() + "kovlan_scratch_short.tmp";
+  const std::string path = ScratchPath("kovlan_scratch_short.tmp");
   ScratchFile scratch;
   ASSERT_TRUE(scratch.Open(path));
   const double row[3] = {1.5, -2.25, 3.0};
   scratch.WriteRow(row, 3);
   scratch.WriteRow(row, 3);
   scratch.Rewind();
-  std::filesystem::resize_file(path, 8 * 3 + 8);  // the second row loses two values
+  std::filesystem::resize_file(path, 32 + 12);  // the second row loses two coefficients
 
   double read[3] = {};
   scratch.ReadRow(read, 3);
   EXPECT_EQ(read[1], -2.25);
-  try {
-    scratch.ReadRow(read, 3);
-    ADD_FAILURE() << "a short row was read";
-  } catch (const FileFailure& failure) {
-    EXPECT_EQ(failure.path, path);
-    EXPECT_EQ(failure.message.rfind("Nao foi possivel ler o arquivo " + path + ": ", 0), 0U) << failure.message;
-  }
+  ExpectReadFailure(scratch, path, 3);
   scratch.Close(true);
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(ScratchFile, RecordThatDoesNotFitItsRowIsAFailure) {
+  const std::string path = ScratchPath("kovlan_scratch_spoilt.tmp");
+  const double row[4] = {0.0, 7.0, 0.0, 8.0};
+  struct Spoil {
+    std::size_t at;
+    unsigned char byte;
+  } spoils[] = {
+      {0, 5},   // five coefficients in a row of four
+      {2, 4},   // an index beyond the row
+      {12, 1},  // indices that do not ascend
+  };
+  for (const Spoil& spoil : spoils) {
+    SCOPED_TRACE(spoil.at);
+    ScratchFile scratch;
+    ASSERT_TRUE(scratch.Open(path));
+    scratch.WriteRow(row, 4);
+    scratch.Rewind();
+    {
+      std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(static_cast<std::streamoff>(spoil.at));
+      file.put(static_cast<char>(spoil.byte));
+    }
+    ExpectReadFailure(scratch, path, 4);
+    scratch.Close(true);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Normal equations and the scratch store of the design rows.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -97,8 +99,16 @@ TEST_F(NormalEquationsTest, ScratchStoreHoldsOneRowPerObservationEveryIteration)
     store_.iteration = iteration;
     ClearForIteration(store_);
     FormNormalEquations(store_, scratch_);
-    scratch_.Rewind();  // flushes
-    EXPECT_EQ(std::filesystem::file_size(path_), 9u * 6u * 8u) << "iteration " << iteration;
+    // One record per row: a 2-byte count and 10 bytes per coefficient other
+    // than +0.0 (a -0.0 is kept, so that every row reads back bit for bit).
+    std::uintmax_t expected = 0;
+    const auto rows = ReadBack(scratch_, store_);
+    for (int i = 1; i <= store_.observationCount; ++i) {
+      expected += 2;
+      for (int k = 1; k <= store_.unknownCount; ++k) expected += std::bit_cast<std::uint64_t>(rows[i][k]) != 0 ? 10 : 0;
+    }
+    EXPECT_EQ(std::filesystem::file_size(path_), expected) << "iteration " << iteration;
+    EXPECT_LT(expected, 9u * 6u * 8u);
   }
 }
 

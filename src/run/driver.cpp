@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "observations/angles.h"
@@ -65,9 +66,13 @@ void InvertForIteration(NetworkStore& store, RunUnits& io) {
 }
 
 // The cofactor matrix of the coordinates, u x u column after column (m^2).
-std::vector<double> CofactorMatrix(const NetworkStore& store) {
+// It takes over the memory of the inversion's column store, which the
+// adjustment no longer needs and whose pages are touched already: a fresh
+// copy of a 198 x 198 matrix would fault in 77 pages.
+std::vector<double> CofactorMatrix(NetworkStore& store) {
   const int u = store.unknownCount;
-  std::vector<double> q;
+  std::vector<double> q = std::move(store.ColumnStore);
+  q.clear();
   q.reserve(static_cast<std::size_t>(u) * static_cast<std::size_t>(u));
   for (int j = 1; j <= u; ++j) {
     for (int i = 1; i <= u; ++i) q.push_back(store.N(i, j));

@@ -14,15 +14,15 @@ namespace kovlan {
 namespace {
 
 AdjustedAngle AngleOfRow(const NetworkStore& store, int row) {
-  static const Station kNoStation;  // blank name, for a station number out of range
   const auto& stations = store.StationIndexTable[static_cast<std::size_t>(row)];
   AdjustedAngle angle;
   angle.row = row;
   angle.at = stations[1];
   angle.back = stations[2];
   angle.ahead = stations[3];
-  const auto name = [&](int k) -> const std::string& {
-    return StationInStore(store, k) ? store.StationTable[static_cast<std::size_t>(k)].name : kNoStation.name;
+  // A blank name for a station number out of range.
+  const auto name = [&](int k) {
+    return StationInStore(store, k) ? StationName(store.StationTable[static_cast<std::size_t>(k)].name) : StationName();
   };
   angle.atName = name(angle.at);
   angle.backName = name(angle.back);

@@ -2,7 +2,6 @@
 // their standard deviations propagated from the cofactor matrix.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "model/network_store.h"
@@ -12,7 +11,7 @@ namespace kovlan {
 struct AdjustedAngle {
   int row = 0;                 // the angle row
   int at = 0, back = 0, ahead = 0;  // stations: occupied, back sight, forward sight
-  std::string atName, backName, aheadName;  // 4 characters each; blank for a station outside the store
+  StationName atName, backName, aheadName;  // blank for a station outside the store
   bool computed = false;       // false when a station number lies outside the store
   double angle = 0.0;          // rad, clockwise from back to ahead, 0 up to 2*pi
   double sigma = 0.0;          // arc seconds; NaN when a sight has zero length

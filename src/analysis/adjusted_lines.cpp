@@ -35,8 +35,8 @@ AdjustedLine LineBetween(const NetworkStore& store, int i, int j) {
   AdjustedLine line;
   line.from = i;
   line.to = j;
-  line.fromName = store.StationTable[static_cast<std::size_t>(i)].name;
-  line.toName = store.StationTable[static_cast<std::size_t>(j)].name;
+  line.fromName = StationName(store.StationTable[static_cast<std::size_t>(i)].name);
+  line.toName = StationName(store.StationTable[static_cast<std::size_t>(j)].name);
   const Sight sight = SightBetween(store, i, j);
   line.distance = sight.distance;
   line.azimuth = sight.azimuth;

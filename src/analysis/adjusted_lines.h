@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "analysis/error_ellipse.h"
@@ -15,7 +14,7 @@ namespace kovlan {
 struct AdjustedLine {
   int from = 0;  // station i
   int to = 0;    // station j > i
-  std::string fromName, toName;  // 4 characters each
+  StationName fromName, toName;
   double distance = 0.0;         // m
   double azimuth = 0.0;          // rad, grid azimuth from i to j
   double sigmaDistance = 0.0;    // mm

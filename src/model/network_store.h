@@ -21,6 +21,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/pinned_arithmetic.h"
@@ -48,6 +49,24 @@ struct Station {
   std::string name = std::string(4, ' ');  // 4 characters, blank padded
   double north = 0.0;                      // metres
   double east = 0.0;                       // metres
+};
+
+// A station name held by value in the results of an adjustment, where a
+// table of every pair of stations keeps two names per row: the 4 characters
+// in place of a string object (8 bytes a row instead of 64).
+class StationName {
+ public:
+  StationName() { text_.fill(' '); }
+  // The first 4 characters of `name`, blank padded.
+  explicit StationName(std::string_view name) {
+    text_.fill(' ');
+    name.copy(text_.data(), text_.size());
+  }
+  std::string_view view() const { return {text_.data(), text_.size()}; }
+  friend bool operator==(const StationName& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  std::array<char, 4> text_;
 };
 
 struct NetworkStore {

@@ -14,12 +14,14 @@ void ReportAdjustedAngles(OutputUnit& report, const std::vector<AdjustedAngle>& 
   WriteWithLayout(report, heading);
   for (const AdjustedAngle& a : angles) {
     if (!a.computed) {
-      WriteWithLayout(report, angleRow, {a.atName, a.backName, a.aheadName, 0, 0, NOT_A_NUMBER, NOT_A_NUMBER});
+      WriteWithLayout(report, angleRow,
+                      {a.atName.view(), a.backName.view(), a.aheadName.view(), 0, 0, NOT_A_NUMBER, NOT_A_NUMBER});
       continue;
     }
     const Dms dms = RadiansToDms(a.angle);
     WriteWithLayout(report, angleRow,
-                    {a.atName, a.backName, a.aheadName, dms.degrees, dms.minutes, dms.seconds, a.sigma});
+                    {a.atName.view(), a.backName.view(), a.aheadName.view(), dms.degrees, dms.minutes, dms.seconds,
+                     a.sigma});
   }
 }
 

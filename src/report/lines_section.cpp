@@ -38,12 +38,12 @@ void WriteLine(OutputUnit& report, const AdjustedLine& line) {
   WriteWithLayout(report, row,
                   {line.from, line.to, line.distance, line.sigmaDistance, dms.degrees, dms.minutes, dms.seconds,
                    line.sigmaAzimuth});
-  WriteRelativePrecision(report, line.fromName, line.toName, line.relativePrecision);
+  WriteRelativePrecision(report, line.fromName.view(), line.toName.view(), line.relativePrecision);
 }
 
 }  // namespace
 
-void WriteRelativePrecision(OutputUnit& report, const std::string& fromName, const std::string& toName,
+void WriteRelativePrecision(OutputUnit& report, std::string_view fromName, std::string_view toName,
                             std::optional<long long> n) {
   // n is meaningless for coincident stations or a zero sigma; its field is
   // then filled with asterisks, as the writer does for any number that

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/adjusted_lines.h"
@@ -17,7 +17,7 @@ void ReportAdjustedLines(OutputUnit& report, const std::vector<AdjustedLine>& li
 
 // The relative-precision row "1/n" of a line, with the integer width that n
 // selects; without an n its field is filled with asterisks.
-void WriteRelativePrecision(OutputUnit& report, const std::string& fromName, const std::string& toName,
+void WriteRelativePrecision(OutputUnit& report, std::string_view fromName, std::string_view toName,
                             std::optional<long long> n);
 
 }  // namespace kovlan

@@ -218,8 +218,8 @@ Json LinesJson(const std::vector<AdjustedLine>& lines) {
   for (const AdjustedLine& l : lines) {
     result.push_back({{"from", l.from},
                       {"to", l.to},
-                      {"from_name", Text(l.fromName)},
-                      {"to_name", Text(l.toName)},
+                      {"from_name", Text(std::string(l.fromName.view()))},
+                      {"to_name", Text(std::string(l.toName.view()))},
                       {"distance_m", Number(l.distance)},
                       {"sigma_distance_mm", Number(l.sigmaDistance)},
                       {"azimuth_deg", Number(l.azimuth * DEG_PER_RAD)},

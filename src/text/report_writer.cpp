@@ -8,6 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "text/field_editing.h"
 #include "text/layout_compiled.h"
@@ -22,31 +23,39 @@ namespace {
 // to the left makes later characters overwrite.
 class RecordBuilder {
  public:
-  RecordBuilder() {
-    thread_local std::string buffer;  // keeps its capacity: no allocation per call
-    text_ = &buffer;
-    text_->clear();
-  }
+  RecordBuilder() : buffer_(Storage()) {}
   RecordBuilder(const RecordBuilder&) = delete;
   RecordBuilder& operator=(const RecordBuilder&) = delete;
 
-  // Room for `count` characters at the current column; advances the column.
+  // Room for `count` characters at the current column, which the caller
+  // fills; advances the column. A gap before it becomes blanks.
   char* Place(std::size_t count) {
     const std::size_t at = column_;
-    if (at + count > text_->size()) text_->resize(at + count, ' ');
-    column_ = at + count;
-    return text_->data() + at;
+    const std::size_t end = at + count;
+    if (end > buffer_.size()) buffer_.resize(std::max(end, 2 * buffer_.size()));
+    if (at > length_) std::memset(buffer_.data() + length_, ' ', at - length_);
+    if (end > length_) length_ = end;
+    column_ = end;
+    return buffer_.data() + at;
   }
   void Move(std::size_t n) { column_ += n; }
   void Tab(std::size_t column1) { column_ = column1 - 1; }
   void Clear() {
-    text_->clear();
+    length_ = 0;
     column_ = 0;
   }
-  std::string_view view() const { return *text_; }
+  std::string_view view() const { return {buffer_.data(), length_}; }
 
  private:
-  std::string* text_;
+  // The characters of records, kept from one record to the next so that no
+  // record allocates.
+  static std::vector<char>& Storage() {
+    thread_local std::vector<char> storage(256);
+    return storage;
+  }
+
+  std::vector<char>& buffer_;
+  std::size_t length_ = 0;  // characters of the record
   std::size_t column_ = 0;
 };
 

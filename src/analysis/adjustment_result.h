@@ -41,7 +41,8 @@ struct AdjustmentResult {
   std::vector<double> cofactors;
   // The blunder diagnostics of the last iteration's rows, in row order (one
   // per entry of Final().reliability.observations); Suspects() lists the
-  // flagged rows from them.
+  // flagged rows from them. Formed only when the run asks for them (for the
+  // results file or the drawing); empty otherwise.
   std::vector<RowDiagnostics> diagnostics;
 
   // The final result (an adjustment that returns has run at least one iteration).

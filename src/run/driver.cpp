@@ -82,7 +82,7 @@ std::vector<double> CofactorMatrix(NetworkStore& store) {
 
 }  // namespace
 
-AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io) {
+AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io, const AdjustmentRequest& request) {
   // Every array sized for this network and cleared.
   store.SizeArrays(store.stationCount, store.observationCount);
   store.maxIterations = 10;
@@ -114,8 +114,10 @@ AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io) {
   result.unknownCount = store.unknownCount;
   result.cofactors = CofactorMatrix(store);
   // The scratch file still holds the design rows of the last iteration.
-  result.diagnostics =
-      BlunderDiagnostics(result.Final().reliability, *io.scratch, result.cofactors, result.unknownCount);
+  if (request.blunderDiagnostics) {
+    result.diagnostics =
+        BlunderDiagnostics(result.Final().reliability, *io.scratch, result.cofactors, result.unknownCount);
+  }
   return result;
 }
 

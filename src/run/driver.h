@@ -8,9 +8,14 @@
 
 namespace kovlan {
 
+// What a run asks of the adjustment besides the report.
+struct AdjustmentRequest {
+  bool blunderDiagnostics = false;  // the diagnostics of the last iteration (results file, drawing)
+};
+
 // Reads the approximate coordinates and the observations, iterates, writes
 // the report of every iteration, and returns the results of all of them.
-AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io);
+AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io, const AdjustmentRequest& request = {});
 
 // The lines that say that an adjustment did not converge (its results must
 // not be used), on the console or at the end of the report.

@@ -159,6 +159,13 @@ TEST(Drawing, FlaggedDistanceIsRedOnItsLine) {
   std::snprintf(line, sizeof line, "<line x1=\"%.3f\" y1=\"%.3f\" x2=\"%.3f\" y2=\"%.3f\"/>", x3, y3, x4, y4);
   EXPECT_NE(drawing.flaggedRows.at(7).body.find(line), std::string::npos) << drawing.flaggedRows.at(7).body;
   EXPECT_TRUE(IsRed(drawing.flaggedRows.at(7).stroke));
+  // Its row in the suspects table gives the estimated gross error in mm (a
+  // run without the results file forms the blunder diagnostics too).
+  const std::size_t table = svg.find("<g id=\"suspect-table\"");
+  ASSERT_NE(table, std::string::npos);
+  const std::string rows = svg.substr(table, svg.find("</g>", table) - table);
+  EXPECT_NE(rows.find(" mm</text>"), std::string::npos) << rows;
+  EXPECT_EQ(rows.find("—"), std::string::npos) << rows;
   // The name with XML's special characters is escaped.
   EXPECT_NE(svg.find(">B&amp;&lt;2</text>"), std::string::npos);
 }

@@ -38,7 +38,9 @@ void AppendText(std::string& out, double x, double y, std::string_view text, Tex
   out += "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\"";
   if (anchor != TextAnchor::Start) out += std::string(" text-anchor=\"") + AnchorName(anchor) + "\"";
   AppendExtra(out, extra);
-  out += ">" + XmlEscaped(text) + "</text>\n";
+  out += '>';
+  out += XmlEscaped(text);
+  out += "</text>\n";
 }
 
 void AppendEllipse(std::string& out, std::string_view id, double cx, double cy, double rx, double ry,

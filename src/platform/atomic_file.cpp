@@ -1,10 +1,8 @@
 // Atomic replacement of a file by a complete new one: a new temporary file in
 // the same folder (so that the rename stays within one file system), written,
 // synchronised and closed with every step checked, then renamed over the
-// target, which replaces the name in one step (POSIX rename(2)).
+// target, which replaces the name in one step (RenamePath).
 #include "platform/atomic_file.h"
-
-#include <cerrno>
 
 #include "platform/platform_files.h"
 
@@ -18,7 +16,7 @@ bool CreateTemporary(const std::string& path, PlatformFile& file, std::string& t
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = attempt == 0 ? base : base + "-" + std::to_string(attempt);
     if (file.CreateNew(temporary)) return true;
-    if (file.error() != EEXIST) return false;
+    if (!IsNameTaken(file.error())) return false;
   }
   return false;
 }

@@ -1,20 +1,15 @@
 // Clock readings of a run: the local date and time of day from the system
-// clock, or the fixed reading of KOVLAN_FIXED_CLOCK.
+// clock (ReadLocalClock), or the fixed reading of KOVLAN_FIXED_CLOCK.
 #include "platform/clock.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+
+#include "platform/local_clock.h"
 
 namespace kovlan {
 
 namespace {
-
-struct ClockReading {
-  CalendarDate date;
-  TimeOfDay time;
-};
 
 // KOVLAN_FIXED_CLOCK="YYYY-MM-DD hh:mm:ss" pins the clock (tests).
 bool FixedClock(ClockReading& reading) {
@@ -30,16 +25,7 @@ bool FixedClock(ClockReading& reading) {
 ClockReading ReadClock() {
   ClockReading reading;
   if (FixedClock(reading)) return reading;
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto sinceEpoch = now.time_since_epoch();
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000;
-  reading.date = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-  reading.time = {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis / 10)};
-  return reading;
+  return ReadLocalClock();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Console window operations: colour and clearing, the bell, and the pause
-// that waits for a blank line or runs a typed command.
+// The pause that waits for a blank line or runs a typed command (the same on
+// every system: the command goes to the system's command interpreter).
 #include "platform/console.h"
 
 #include <cstdlib>
@@ -8,21 +8,6 @@
 #include <string>
 
 namespace kovlan {
-
-void SetUpConsoleWindow(OutputUnit* console, bool consoleIsTerminal) {
-  if (!consoleIsTerminal || console == nullptr) return;
-  // Background colour red 84, green 118, blue 153 (24-bit SGR), then clear
-  // the screen and put the cursor at its top left corner.
-  console->stream() << "\x1b[48;2;84;118;153m\x1b[2J\x1b[H" << std::flush;
-}
-
-void Beep(OutputUnit* console, bool consoleIsTerminal, int frequencyHz, int durationMs) {
-  // A text terminal has one bell: frequency and duration are not its to set.
-  (void)frequencyHz;
-  (void)durationMs;
-  if (!consoleIsTerminal || console == nullptr) return;
-  console->stream() << '\a' << std::flush;
-}
 
 void ConsolePause(OutputUnit* console, std::istream* keyboard, bool keyboardIsTerminal) {
   if (console != nullptr) {

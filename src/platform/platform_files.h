@@ -2,7 +2,11 @@
 // file without truncating it, an exclusive lock that the system releases when
 // the file is closed or the process ends (however it ends), and reads, writes
 // and closing with the system's error code. Everything that is specific to
-// the operating system's file interface stands behind this header.
+// the operating system's file interface stands behind this header: it is
+// implemented once on the POSIX interface (platform_files_posix.cpp) and once
+// on the Windows one (platform_files_windows.cpp), and the build takes the
+// one of its target. Error codes are the system's own: errno values on POSIX,
+// GetLastError() values on Windows.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +15,15 @@
 
 namespace kovlan {
 
+// How the system writes a path: POSIX has "/" as the only folder separator;
+// Windows has "\" and "/", and a drive letter ("C:") in front.
+enum class PathConvention { Posix, Windows };
+PathConvention NativePathConvention();
+
 // The file itself rather than its name: two names of one file (a hard or a
-// symbolic link) have the same identity.
+// symbolic link; on Windows also names that differ in case) have the same
+// identity: the device and inode number on POSIX, the volume serial number
+// and file index on Windows.
 struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t node = 0;
@@ -49,6 +60,9 @@ long long ProcessId();
 // The system's text for an error code.
 std::string SystemReason(int error);
 
+// The error code says that a name exists already (PlatformFile::CreateNew).
+bool IsNameTaken(int error);
+
 // One open file. The destructor closes it without a check; Close reports.
 class PlatformFile {
  public:
@@ -62,10 +76,10 @@ class PlatformFile {
   // Opens `path` for writing (and reading, with `alsoRead`), creating the
   // file when it does not exist; an existing file keeps its content.
   bool OpenWithoutTruncating(const std::string& path, bool alsoRead);
-  // Creates the new file `path` for writing; fails (EEXIST) when the name
-  // exists already, whatever it names (a link is not followed).
+  // Creates the new file `path` for writing; fails (IsNameTaken) when the
+  // name exists already, whatever it names (a link is not followed).
   bool CreateNew(const std::string& path);
-  bool isOpen() const { return handle_ >= 0; }
+  bool isOpen() const { return handle_ != NO_HANDLE; }
   // The last OpenWithoutTruncating created the file.
   bool created() const { return created_; }
   // System error code of the last failed operation.
@@ -85,13 +99,16 @@ class PlatformFile {
   // Reads up to `size` bytes into `data`; `got` is 0 at the end of the file.
   bool Read(void* data, std::size_t size, std::size_t& got);
   bool SeekTo(std::uint64_t offset);
-  // Hands everything written to the storage device (fsync).
+  // Hands everything written to the storage device (fsync, FlushFileBuffers).
   bool Sync();
   // Closes the file (also after a failure); false when the close failed.
   bool Close();
 
  private:
-  int handle_ = -1;
+  // A file descriptor (POSIX) or a HANDLE (Windows); -1 is none on both.
+  using NativeHandle = std::intptr_t;
+  static constexpr NativeHandle NO_HANDLE = -1;
+  NativeHandle handle_ = NO_HANDLE;
   bool created_ = false;
   int error_ = 0;
 };

@@ -2,11 +2,10 @@
 //
 //   kovlan [--json] [--no-svg] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
 //   kovlan [--json] [--no-svg]             ask for the data file name
-#include <unistd.h>
-
 #include <exception>
 #include <iostream>
 
+#include "platform/console.h"
 #include "run/command_line.h"
 #include "run/program_run.h"
 
@@ -36,6 +35,7 @@ const char* const USAGE =
 }  // namespace
 
 int main(int argc, char** argv) {
+  const kovlan::StandardStreams streams = kovlan::PrepareStandardStreams();
   const kovlan::CommandLine line = kovlan::ParseCommandLine(argc, argv);
   switch (line.action) {
     case kovlan::CommandLine::Action::Help:
@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
   kovlan::RunSettings settings;
   settings.keyboard = &std::cin;
   settings.console = &std::cout;
-  settings.keyboardIsTerminal = isatty(STDIN_FILENO) != 0;
-  settings.consoleIsTerminal = isatty(STDOUT_FILENO) != 0;
+  settings.keyboardIsTerminal = streams.keyboardIsConsole;
+  settings.consoleIsTerminal = streams.displayIsConsole;
   settings.dataFileGiven = line.dataFileGiven;
   settings.dataFileArgument = line.dataFile;
   settings.writeResults = line.writeResults;

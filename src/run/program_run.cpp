@@ -176,7 +176,7 @@ int RunProgram(const RunSettings& settings) {
   }
   console.EmitPlainLine("Stop - Program terminated.");
   console.Finish();
-  if (settings.consoleIsTerminal) console.stream() << "\x1b[0m" << std::flush;
+  EndConsoleWindow(&console, settings.keyboard, settings.consoleIsTerminal, settings.keyboardIsTerminal);
   return status;
 }
 

@@ -2,6 +2,7 @@
 #include "run/file_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,19 @@ FileNames WithExtensions(std::string_view stem, std::string_view tail) {
     return text;
   };
   return {name(".dat"), name(".txt"), name(".grf"), name(".tmp")};
+}
+
+// Where the file-name part of `path` starts: after the last folder
+// separator, and on Windows after a drive letter.
+std::size_t FileNamePartStart(const std::string& path, PathConvention convention) {
+  const bool windows = convention == PathConvention::Windows;
+  std::size_t start = 0;
+  if (windows && path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) != 0) {
+    start = 2;
+  }
+  const std::size_t separator = path.find_last_of(windows ? "\\/" : "/");
+  if (separator != std::string::npos && separator + 1 > start) start = separator + 1;
+  return start;
 }
 
 }  // namespace
@@ -48,10 +62,8 @@ FileNames DeriveFileNames(const std::string& typed16) {
   return WithExtensions(std::string_view(base).substr(0, stemEnd), std::string(WIDTH - stemEnd - 4, ' '));
 }
 
-FileNames FileNamesFromArgument(const std::string& argument) {
-  const std::size_t slash = argument.find_last_of('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t dot = argument.find('.', nameStart);
+FileNames FileNamesFromArgument(const std::string& argument, PathConvention convention) {
+  const std::size_t dot = argument.find('.', FileNamePartStart(argument, convention));
   FileNames names = WithExtensions(std::string_view(argument).substr(0, dot), {});
   if (dot != std::string::npos) names.data = argument;
   return names;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/platform_files.h"
+
 namespace kovlan {
 
 struct FileNames {
@@ -25,8 +27,11 @@ FileNames DeriveFileNames(const std::string& typed16);
 // The names from a name given on the command line, of any length: the data
 // file as given (NAME.dat when its file-name part has no "."), the others
 // with everything from the first "." of the file-name part replaced by
-// their extension. The file-name part follows the last "/".
-FileNames FileNamesFromArgument(const std::string& argument);
+// their extension. The file-name part follows the last folder separator:
+// "/" on POSIX; "\" or "/" on Windows, where a drive letter ("C:") in front
+// is no part of it either. Folders keep their dots whatever the convention.
+FileNames FileNamesFromArgument(const std::string& argument,
+                                PathConvention convention = NativePathConvention());
 
 // A file beside the report (the results file, the drawing): `reportPath`
 // with its ".txt" replaced by `extension` (added when the path does not end

@@ -53,6 +53,38 @@ TEST(FileNameRule, CommandLineNamesKeepTheWholePath) {
   EXPECT_EQ(FilesFromArgument("t.dat").dataShown, Pad16("t.dat"));
 }
 
+struct ArgumentCase {
+  const char* argument;
+  PathConvention convention;
+  const char* data;
+  const char* report;
+};
+
+TEST(FileNameRule, CommandLineFolderSeparatorsAndDriveLettersFollowTheConvention) {
+  constexpr PathConvention WINDOWS = PathConvention::Windows;
+  constexpr PathConvention POSIX = PathConvention::Posix;
+  const ArgumentCase cases[] = {
+      {"C:\\dados.v2\\rede.dat", WINDOWS, "C:\\dados.v2\\rede.dat", "C:\\dados.v2\\rede.txt"},
+      {"C:\\dados.v2\\rede", WINDOWS, "C:\\dados.v2\\rede.dat", "C:\\dados.v2\\rede.txt"},
+      {"..\\obra.1/rede.v2.old", WINDOWS, "..\\obra.1/rede.v2.old", "..\\obra.1/rede.txt"},  // both separators
+      {"\\\\servidor\\obras.2024\\rede", WINDOWS, "\\\\servidor\\obras.2024\\rede.dat",
+       "\\\\servidor\\obras.2024\\rede.txt"},
+      {"C:rede.v2", WINDOWS, "C:rede.v2", "C:rede.txt"},  // relative to the folder of drive C:
+      // On POSIX "\\" and ":" are ordinary characters of a name.
+      {"dados.v2\\rede", POSIX, "dados.v2\\rede", "dados.txt"},
+      {"C:rede", POSIX, "C:rede.dat", "C:rede.txt"},
+      {"a.b/rede", POSIX, "a.b/rede.dat", "a.b/rede.txt"},
+  };
+  for (const ArgumentCase& c : cases) {
+    const FileNames names = FileNamesFromArgument(c.argument, c.convention);
+    EXPECT_EQ(names.data, c.data) << c.argument;
+    EXPECT_EQ(names.report, c.report) << c.argument;
+  }
+  const FileNames names = FileNamesFromArgument("C:\\dados.v2\\rede.x", WINDOWS);
+  EXPECT_EQ(names.plot, "C:\\dados.v2\\rede.grf");
+  EXPECT_EQ(names.scratch, "C:\\dados.v2\\rede.tmp");
+}
+
 TEST(TrimmedLength, CountsUpToTheLastPrintableCharacter) {
   EXPECT_EQ(TrimmedLength("abc   ", 6), 3);
   EXPECT_EQ(TrimmedLength("      ", 6), 0);

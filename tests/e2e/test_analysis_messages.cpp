@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/pausing_network.h"
 
 namespace kovlan::e2e {
 namespace {
@@ -22,13 +23,6 @@ constexpr const char* kOneDegreeOfFreedom =
     "'Um grau de liberdade'\r\n3 1 3 1 2\r\n"
     "1 1000.000 1000.000 P1\r\n2 1000.000 1100.000 P2\r\n3 1086.650 1050.030 P3\r\n"
     "1 3 2 60 0 1.0 2.0\r\n1 2 100.004 3.0\r\n2 3 100.002 3.0\r\n3 1 99.998 3.0\r\n"
-    "1 2 90 0 0.0 2.0\r\n1 1000.000 1000.000 0.0 0.0\r\n";
-
-// Station 3 hangs on one angle and one distance: the angle has no redundancy.
-constexpr const char* kAngleWithoutRedundancy =
-    "'Angulo sem redundancia'\r\n3 1 4 1 2\r\n"
-    "1 1000.000 1000.000 P1\r\n2 1000.000 1100.000 P2\r\n3 1086.603 1050.000 P3\r\n"
-    "1 2 3 300 0 1.0 2.0\r\n1 2 100.004 3.0\r\n1 2 100.002 3.0\r\n1 2 99.998 3.0\r\n1 3 100.001 3.0\r\n"
     "1 2 90 0 0.0 2.0\r\n1 1000.000 1000.000 0.0 0.0\r\n";
 
 TEST(AnalysisMessages, TauNotComputedIsShownInEveryIteration) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/pausing_network.h"
 #include "platform/platform_files.h"
 
 namespace kovlan::e2e {
@@ -21,12 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string TRIANGLE = SourcePath("examples/triangulo.dat");
-
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 bool NameExists(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
 
@@ -61,7 +56,7 @@ TEST_P(NameClash, DataFileStaysIntactAndTheRunIsRefused) {
       fs::create_hard_link(data, other);
     }
   }
-  const std::set<std::string> before = Entries(folder);
+  const std::set<std::string> before = FolderEntries(folder);
 
   const RunResult run = RunKovlan(folder, std::string(c.options) + c.dataFile);
   EXPECT_EQ(run.exitStatus, 1);
@@ -70,7 +65,7 @@ TEST_P(NameClash, DataFileStaysIntactAndTheRunIsRefused) {
                                         " e o proprio arquivo de dados " + c.dataFile + "."))
       << run.console;
   EXPECT_FALSE(Contains(run.console, "Ajustamento terminado"));
-  EXPECT_EQ(Entries(folder), before);  // nothing created, nothing deleted
+  EXPECT_EQ(FolderEntries(folder), before);  // nothing created, nothing deleted
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NameClash,
@@ -90,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Files, NameClash,
 class FullDisk : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FullDisk, FailedWritesEndTheRunAsAFailure) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  if (!fs::exists("/dev/full") || TestsWindowsProgram()) GTEST_SKIP() << "no /dev/full (a Linux device)";
   const std::string extension = GetParam();
   const ScratchFolder scratch;
   const std::string& folder = scratch.path();
@@ -123,7 +118,7 @@ TEST(DataFile, FolderIsRefusedBeforeAnyOutputAndAskedAgainAtThePrompt) {
   RunResult run = RunKovlan(folder, "rede.dat");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_TRUE(Contains(run.console, problem)) << run.console;
-  EXPECT_EQ(Entries(folder), std::set<std::string>{"rede.dat"});
+  EXPECT_EQ(FolderEntries(folder), std::set<std::string>{"rede.dat"});
 
   CopyInto(TRIANGLE, folder, "triangulo.dat");
   run = RunKovlan(folder, "", "rede\ntriangulo\n");
@@ -135,6 +130,7 @@ TEST(DataFile, FolderIsRefusedBeforeAnyOutputAndAskedAgainAtThePrompt) {
 }
 
 TEST(DataFile, UnreadableFileIsRefusedBeforeAnyOutput) {
+  if (TestsWindowsProgram()) GTEST_SKIP() << "POSIX permissions";
   const ScratchFolder scratch;
   const std::string& folder = scratch.path();
   CopyInto(TRIANGLE, folder, "rede.dat");
@@ -152,12 +148,13 @@ TEST(DataFile, UnreadableFileIsRefusedBeforeAnyOutput) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_TRUE(Contains(run.console, std::string("Nao foi possivel ler o arquivo rede.dat: ") + std::strerror(EACCES)))
       << run.console;
-  EXPECT_EQ(Entries(folder), std::set<std::string>{"rede.dat"});
+  EXPECT_EQ(FolderEntries(folder), std::set<std::string>{"rede.dat"});
 }
 
 // ---------------------------------------------------- one run at a time
 
 TEST(Concurrency, RunOnNamesInUseIsRefusedAndTouchesNoneOfTheirFiles) {
+  if (TestsWindowsProgram()) GTEST_SKIP() << "a POSIX lock; a Windows run's lock is tested with two runs";
   const ScratchFolder scratch;
   const std::string& folder = scratch.path();
   CopyInto(TRIANGLE, folder, "rede.dat");
@@ -181,6 +178,47 @@ TEST(Concurrency, RunOnNamesInUseIsRefusedAndTouchesNoneOfTheirFiles) {
   EXPECT_FALSE(NameExists(folder + "/rede.tmp"));
 }
 
+// Two real runs: the second starts while the first waits at its pause.
+TEST(Concurrency, SecondRunWhileTheFirstIsGoingIsRefused) {
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
+  WriteFile(folder + "/rede.dat", kAngleWithoutRedundancy);
+  BackgroundRun first(folder, "rede.dat");
+  ASSERT_TRUE(first.WaitForConsole("Pause - Please enter a blank line"));
+
+  const RunResult second = RunKovlan(folder, "rede.dat");
+  EXPECT_EQ(second.exitStatus, 1);
+  EXPECT_TRUE(Contains(second.console, "Os arquivos rede.txt, rede.grf e rede.tmp estao em uso por outra execucao"))
+      << second.console;
+
+  first.Type("");
+  const RunResult end = first.Finish();
+  EXPECT_EQ(end.exitStatus, 0) << end.console;
+  const std::string report = ReadFile(folder + "/rede.txt");
+  EXPECT_TRUE(Contains(report, "Angulo sem redundancia"));  // the first run's report, whole
+  EXPECT_TRUE(Contains(report, "Fim do Programa"));
+  EXPECT_FALSE(NameExists(folder + "/rede.tmp"));
+}
+
+// -------------------------------------------------- a write that fails
+
+// Files may grow to 8 KiB only, and the signal of the limit is ignored: the
+// system refuses the write of the report (about 10 KiB) itself.
+TEST(FileSizeLimit, WriteThatTheSystemRefusesEndsTheRunAsAFailure) {
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
+  CopyInto(TRIANGLE, folder, "rede.dat");
+  const std::string limited = "bash -c 'trap \"\" XFSZ; ulimit -f 8; exec \"$0\" \"$@\"'";
+
+  const RunResult run = RunKovlan(folder, "rede.dat", "", 0, limited);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Contains(run.console, "Nao foi possivel gravar o arquivo rede.txt: ")) << run.console;
+  EXPECT_TRUE(run.console.ends_with("\nStop - Program terminated.\n")) << run.console;
+  EXPECT_FALSE(Contains(run.console, "Ajustamento terminado"));
+  EXPECT_EQ(ReadFile(folder + "/rede.dat"), ReadFile(TRIANGLE));
+  EXPECT_FALSE(NameExists(folder + "/rede.tmp"));
+}
+
 // ------------------------------------------------------- refusals, stops
 
 TEST(RefusedRun, LeavesTheOutputsOfAnEarlierRunAsTheyWere) {
@@ -194,7 +232,7 @@ TEST(RefusedRun, LeavesTheOutputsOfAnEarlierRunAsTheyWere) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_TRUE(Contains(run.console, "Nao foi possivel criar o arquivo rede.txt: ")) << run.console;
   EXPECT_EQ(ReadFile(folder + "/rede.grf"), "grafico de uma execucao anterior");
-  EXPECT_EQ(Entries(folder), (std::set<std::string>{"rede.dat", "rede.grf", "rede.txt"}));
+  EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"rede.dat", "rede.grf", "rede.txt"}));
 }
 
 TEST(StoppedRun, DeletesTheScratchFile) {

@@ -145,7 +145,7 @@ TEST(ResultsFile, NetworkThatDoesNotConvergeGivesItsStatusAndResults) {
 // A plot file that cannot be written (a full disk) fails the run: status
 // "failed" with the message of the file.
 TEST(ResultsFile, FileFailureOfTheRunGivesStatusFailed) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  if (!std::filesystem::exists("/dev/full") || TestsWindowsProgram()) GTEST_SKIP() << "no /dev/full (a Linux device)";
   const ScratchFolder scratch;
   CopyInto(SourcePath("examples/triangulo.dat"), scratch.path(), "rede.dat");
   std::filesystem::create_symlink("/dev/full", scratch.path() + "/rede.grf");

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "text/data_reader.h"
+
 namespace kovlan {
 
 void ConsolePause(OutputUnit* console, std::istream* keyboard, bool keyboardIsTerminal) {
@@ -15,16 +17,19 @@ void ConsolePause(OutputUnit* console, std::istream* keyboard, bool keyboardIsTe
     console->stream().flush();
   }
   if (keyboard == nullptr) return;
+  // The first 128 characters of the line count; a line that never ends is
+  // not read past the bound of a data-file line. The end of input, or such a
+  // line, resumes the run.
   std::string line;
-  if (!std::getline(*keyboard, line)) return;  // end of input resumes
+  if (ReadKeyboardLine(*keyboard, 128, line) != 0) return;
   if (keyboardIsTerminal && console != nullptr) console->NoteLineEndedByKeyboard();
-  if (line.size() > 128) line.resize(128);
-  if (line.find_first_not_of(" \t\r") == std::string::npos) return;
+  const std::size_t last = line.find_last_not_of(" \t\r");
+  if (last == std::string::npos) return;
+  line.resize(last + 1);
   // Only a command typed by the user at their own console is run: a line that
   // arrives from a pipe or a file is input meant for something else, and
   // handing it to the shell would run whatever it happens to hold.
   if (!keyboardIsTerminal) return;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   const int ignored = std::system(line.c_str());
   (void)ignored;
 }

@@ -27,10 +27,21 @@ const char* const USAGE =
     "Codigo de saida:\n"
     "  0  fim normal: o ajustamento convergiu\n"
     "  1  parada por erro (dados ou arquivos recusados, falha de leitura\n"
-    "     ou de gravacao de um arquivo)\n"
+    "     ou de gravacao de um arquivo ou do console)\n"
     "  2  falha interna do programa\n"
     "  3  o ajustamento nao convergiu em 10 iteracoes: o relatorio esta\n"
     "     completo, mas seus resultados nao devem ser usados\n";
+
+// The console lines are the run's account of itself (and --help and
+// --version are nothing else): when standard output cannot take them (a full
+// disk, a closed descriptor) the run does not end as a success, whatever it
+// wrote to its files.
+int WithConsoleChecked(int status) {
+  std::cout.flush();
+  if (std::cout) return status;
+  std::cerr << "kovlan: nao foi possivel escrever no console (saida padrao).\n";
+  return status == 0 ? 1 : status;
+}
 
 }  // namespace
 
@@ -40,10 +51,10 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case kovlan::CommandLine::Action::Help:
       std::cout << USAGE;
-      return 0;
+      return WithConsoleChecked(0);
     case kovlan::CommandLine::Action::Version:
       std::cout << "kovlan " << KOVLAN_VERSION << "\n";
-      return 0;
+      return WithConsoleChecked(0);
     case kovlan::CommandLine::Action::Refuse:
       std::cerr << line.refusal << "\n";
       return 1;
@@ -60,7 +71,7 @@ int main(int argc, char** argv) {
   settings.writeResults = line.writeResults;
   settings.writeDrawing = line.writeDrawing;
   try {
-    return kovlan::RunProgram(settings);
+    return WithConsoleChecked(kovlan::RunProgram(settings));
   } catch (const std::exception& fault) {
     std::cerr << "kovlan: " << fault.what() << "\n";
     return 2;

@@ -107,6 +107,28 @@ TEST_P(FullDisk, FailedWritesEndTheRunAsAFailure) {
 
 INSTANTIATE_TEST_SUITE_P(Files, FullDisk, ::testing::Values("txt", "grf", "tmp"));
 
+// Standard output on a full disk: the console lines are lost, so the run (or
+// --help, --version) ends as a failure with a line on standard error; the
+// files of the run are written whole all the same.
+class FullConsole : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FullConsole, LostConsoleLinesEndTheRunAsAFailure) {
+  if (!fs::exists("/dev/full") || TestsWindowsProgram()) GTEST_SKIP() << "no /dev/full (a Linux device)";
+  const ScratchFolder scratch;
+  const std::string& folder = scratch.path();
+  CopyInto(TRIANGLE, folder, "rede.dat");
+
+  // Standard output goes to /dev/full; standard error is what the test sees.
+  const RunResult run = RunKovlan(folder, GetParam(), "", 0, "sh -c 'exec \"$@\" > /dev/full' sh");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.console, "kovlan: nao foi possivel escrever no console (saida padrao).\n");
+  if (std::string(GetParam()) == "rede.dat") {
+    EXPECT_EQ(ReadFile(folder + "/rede.txt"), ReadFile(SourcePath("tests/e2e/expected/triangulo.txt")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FullConsole, ::testing::Values("rede.dat", "--help", "--version"));
+
 // -------------------------------------------------------------- data file
 
 TEST(DataFile, FolderIsRefusedBeforeAnyOutputAndAskedAgainAtThePrompt) {

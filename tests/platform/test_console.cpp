@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "text/data_reader.h"
 
 namespace kovlan {
 namespace {
@@ -31,6 +32,13 @@ TEST(ConsolePause, NeverRunsALineThatDoesNotComeFromATerminal) {
   ConsoleHarness h("touch '" + marker.string() + "'\n");
   ConsolePause(&h.console, &h.keyboard, false);
   EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+TEST(ConsolePause, ALineThatNeverEndsIsNotReadPastTheLineBound) {
+  ConsoleHarness h(std::string(DATA_FILE_LINE_LIMIT + 4096, 'x'));
+  ConsolePause(&h.console, &h.keyboard, false);
+  h.keyboard.clear();
+  EXPECT_LE(static_cast<std::size_t>(h.keyboard.tellg()), DATA_FILE_LINE_LIMIT + 1);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ struct AdjustmentResult {
   // The blunder diagnostics of the last iteration's rows, in row order (one
   // per entry of Final().reliability.observations); Suspects() lists the
   // flagged rows from them. Formed only when the run asks for them (for the
-  // results file or the drawing); empty otherwise.
+  // results file or the drawing); empty otherwise. For the drawing alone
+  // only the flagged rows are formed (the others are not computed).
   std::vector<RowDiagnostics> diagnostics;
 
   // The final result (an adjustment that returns has run at least one iteration).

@@ -93,7 +93,8 @@ RowDiagnostics Diagnose(const ObservationReliability& o, const std::vector<doubl
 }  // namespace
 
 std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
-                                               const std::vector<double>& cofactors, int unknownCount) {
+                                               const std::vector<double>& cofactors, int unknownCount,
+                                               DiagnosedRows which) {
   const int u = unknownCount > 0 ? unknownCount : 0;
   std::vector<RowDiagnostics> result;
   if (cofactors.size() < static_cast<std::size_t>(u) * static_cast<std::size_t>(u)) return result;
@@ -101,7 +102,14 @@ std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliabil
   rows.Rewind();
   for (const ObservationReliability& o : reliability.observations) {
     rows.ReadRow(a.data() + 1, u);
-    result.push_back(Diagnose(o, cofactors, u, a));
+    if (which == DiagnosedRows::All || o.suspect) {
+      result.push_back(Diagnose(o, cofactors, u, a));
+    } else {
+      RowDiagnostics d;
+      d.row = o.row;
+      MarkNotComputed(d);
+      result.push_back(d);
+    }
   }
   rows.Rewind();
   return result;

@@ -54,12 +54,21 @@ struct RowDiagnostics {
   int displacedStation = 0;            // the station where it occurs; 0 when not computed
 };
 
-// The diagnostics of every row of `reliability` (rows 1..n in order) from
-// the design rows, read in order from the start of `rows` (which is rewound
-// before and after), and the cofactor matrix Q of the coordinates (m^2),
-// unknownCount x unknownCount column after column.
+// Which rows get their diagnostics formed: every row, or only the rows the
+// tau test flags (all that Suspects() needs; the external reliability of a
+// row costs a product with Q, so a drawing of a large network is much
+// quicker with the suspects alone).
+enum class DiagnosedRows { All, Suspects };
+
+// The diagnostics of the rows of `reliability` (one entry per row, rows 1..n
+// in order) from the design rows, read in order from the start of `rows`
+// (which is rewound before and after), and the cofactor matrix Q of the
+// coordinates (m^2), unknownCount x unknownCount column after column. Rows
+// left out by `which` are given as not computed; the others have the same
+// values whichever rows are asked for.
 std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
-                                               const std::vector<double>& cofactors, int unknownCount);
+                                               const std::vector<double>& cofactors, int unknownCount,
+                                               DiagnosedRows which = DiagnosedRows::All);
 
 // A row flagged by the tau test, with its estimated gross error.
 struct Suspect {

@@ -116,7 +116,8 @@ AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io, const Adjustme
   // The scratch file still holds the design rows of the last iteration.
   if (request.blunderDiagnostics) {
     result.diagnostics =
-        BlunderDiagnostics(result.Final().reliability, *io.scratch, result.cofactors, result.unknownCount);
+        BlunderDiagnostics(result.Final().reliability, *io.scratch, result.cofactors, result.unknownCount,
+                           request.diagnosedRows);
   }
   return result;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analysis/adjustment_result.h"
+#include "analysis/blunder_diagnostics.h"
 #include "model/network_store.h"
 #include "run/run_units.h"
 
@@ -11,6 +12,7 @@ namespace kovlan {
 // What a run asks of the adjustment besides the report.
 struct AdjustmentRequest {
   bool blunderDiagnostics = false;  // the diagnostics of the last iteration (results file, drawing)
+  DiagnosedRows diagnosedRows = DiagnosedRows::All;  // the results file needs all; the drawing the suspects
 };
 
 // Reads the approximate coordinates and the observations, iterates, writes

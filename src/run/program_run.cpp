@@ -141,7 +141,9 @@ int RunProgram(const RunSettings& settings) {
     WriteWithLayout(console, checados);
 
     ReadNetworkHeader(store, io);
-    adjustment = AdjustNetwork(store, io, {.blunderDiagnostics = settings.writeResults || settings.writeDrawing});
+    adjustment = AdjustNetwork(store, io,
+                               {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
+                                .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects});
     WriteClosing(io, outputs, files, start, store, adjustment->converged);
     if (!adjustment->converged) status = EXIT_NOT_CONVERGED;
     record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;

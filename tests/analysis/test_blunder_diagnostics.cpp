@@ -27,10 +27,11 @@ std::vector<double> Cofactors(const ReliabilityHarness& h) {
   return q;
 }
 
-std::vector<RowDiagnostics> Diagnose(ReliabilityHarness& h, ReliabilityResult* reliability = nullptr) {
+std::vector<RowDiagnostics> Diagnose(ReliabilityHarness& h, ReliabilityResult* reliability = nullptr,
+                                     DiagnosedRows which = DiagnosedRows::All) {
   const ReliabilityResult r = h.Analyse();
   if (reliability != nullptr) *reliability = r;
-  return BlunderDiagnostics(r, h.rows, Cofactors(h), h.store.unknownCount);
+  return BlunderDiagnostics(r, h.rows, Cofactors(h), h.store.unknownCount, which);
 }
 
 // Station 1 observed twice by position, 4 mm and 6 mm per component:
@@ -98,14 +99,9 @@ struct Dense {
   }
 };
 
-// Rows 1-4 angles ("), 5-10 distances (m), 11-12 azimuths ("), 13-14 a position.
-TEST(BlunderDiagnostics, PlantedGrossErrorAgreesWithTheDenseComputation) {
-  ReliabilityHarness h;
-  BuildQuadrilateral(h);
-  const Dense dense(h);
-  // A gross error of 25 mm in distance row 6 (from 2 to 3) and nothing else:
-  // misclosures L = e6 * 0.025, residuals v = A X - L.
-  const int bad = 6;
+// A gross error of 25 mm in distance row `bad` and nothing else: misclosures
+// L = e_bad * 0.025, residuals v = A X - L put in the harness. Returns X (m).
+std::vector<double> PlantError(ReliabilityHarness& h, const Dense& dense, int bad) {
   std::vector<double> L(static_cast<std::size_t>(dense.n), 0.0);
   L[bad - 1] = 0.025;
   const std::vector<double> x = dense.Solve(L);
@@ -114,6 +110,17 @@ TEST(BlunderDiagnostics, PlantedGrossErrorAgreesWithTheDenseComputation) {
     for (int j = 0; j < dense.u; ++j) v += dense.A[i - 1][j] * x[j];
     h.store.ResidualVector[i] = v;
   }
+  return x;
+}
+
+// Rows 1-4 angles ("), 5-10 distances (m), 11-12 azimuths ("), 13-14 a position.
+// Row 6 (the distance from 2 to 3) gets the gross error.
+TEST(BlunderDiagnostics, PlantedGrossErrorAgreesWithTheDenseComputation) {
+  ReliabilityHarness h;
+  BuildQuadrilateral(h);
+  const Dense dense(h);
+  const int bad = 6;
+  const std::vector<double> x = PlantError(h, dense, bad);
   ReliabilityResult reliability;
   const std::vector<RowDiagnostics> d = Diagnose(h, &reliability);
   ASSERT_EQ(d.size(), 14u);
@@ -160,6 +167,36 @@ TEST(BlunderDiagnostics, PlantedGrossErrorAgreesWithTheDenseComputation) {
   for (std::size_t k = 1; k < suspects.size(); ++k) {
     EXPECT_GE(suspects[k - 1].standardised, suspects[k].standardised);
   }
+}
+
+// Asked for the suspects alone, the flagged rows get exactly the values of a
+// computation of every row and the other rows none.
+TEST(BlunderDiagnostics, SuspectsAloneKeepTheirValues) {
+  ReliabilityHarness h;
+  BuildQuadrilateral(h);
+  PlantError(h, Dense(h), 6);
+  ReliabilityResult reliability;
+  const std::vector<RowDiagnostics> all = Diagnose(h, &reliability);
+  const std::vector<RowDiagnostics> some = Diagnose(h, nullptr, DiagnosedRows::Suspects);
+  ASSERT_EQ(some.size(), all.size());
+  int flagged = 0;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    EXPECT_EQ(some[k].row, all[k].row);
+    if (reliability.observations[k].suspect) {
+      ++flagged;
+      EXPECT_TRUE(all[k].computed) << k + 1;
+      EXPECT_EQ(some[k].computed, all[k].computed) << k + 1;
+      EXPECT_EQ(some[k].grossError, all[k].grossError) << k + 1;
+      EXPECT_EQ(some[k].minimalDetectableBias, all[k].minimalDetectableBias) << k + 1;
+      EXPECT_EQ(some[k].largestDisplacement, all[k].largestDisplacement) << k + 1;
+      EXPECT_EQ(some[k].displacedStation, all[k].displacedStation) << k + 1;
+    } else {
+      EXPECT_FALSE(some[k].computed) << k + 1;
+      EXPECT_TRUE(std::isnan(some[k].grossError)) << k + 1;
+    }
+  }
+  EXPECT_GT(flagged, 0);
+  EXPECT_LT(flagged, static_cast<int>(all.size()));
 }
 
 // The triangle of the example: its only azimuth has no redundancy and its

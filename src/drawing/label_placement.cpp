@@ -82,6 +82,69 @@ double DistanceToBox(double x, double y, const Box& b) {
   return std::hypot(dx, dy);
 }
 
+// DistanceToBox(x, y, b) < limit, without the square root when one
+// component alone reaches the limit: the exact distance is then at least
+// max(dx, dy) >= limit, two doubles, and a hypot accurate to within one unit
+// in the last place (glibc's is) never rounds below a double that the exact
+// value reaches, so the full test would say false too.
+bool NearerThan(double x, double y, const Box& b, double limit) {
+  const double dx = std::max({b.left - x, 0.0, x - b.right});
+  const double dy = std::max({b.top - y, 0.0, y - b.bottom});
+  if (dx >= limit || dy >= limit) return false;
+  return std::hypot(dx, dy) < limit;
+}
+
+// The lines of a scene with the boxes that bound them, so that a label box
+// is tested only against the lines that come near it.
+//
+// A line whose bounding box lies beyond one side of the label box by more
+// than `margin` cannot meet it in SegmentMeetsBox's own arithmetic. Say
+// x1, x2 < left - margin. The clipping step of the left edge has
+// q = x1 - left < 0: with dx = x2 - x1 = 0 the test returns false at once;
+// with dx < 0, t = q / -dx < 0 and t1 <= t < 0 <= t0; with dx > 0 the
+// exact t = (left - x1) / dx is at least 1 + margin / dx, and its three
+// roundings (relative error at most u = 2^-53 each; the quotient's
+// operands are normal or exact differences) keep it above 1 as long as
+// margin > 4 u dx, so t0 > 1 >= t1. Either way t0 > t1 after that edge,
+// and the edges before it can only have returned false earlier. The other
+// three sides are alike. The margin is 1e-9 of the largest coordinate
+// (plus 1e-9), far above 4 u |dx| <= 8 u max|coordinate|; a NaN or an
+// infinite coordinate makes every comparison below false, so such lines
+// always get the exact test.
+class NearbyLines {
+ public:
+  explicit NearbyLines(const std::vector<Segment>& lines) : lines_(lines) {
+    double largest = 0.0;
+    bounds_.reserve(lines.size());
+    for (const Segment& s : lines) {
+      bounds_.push_back({std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)});
+      for (const double c : {s.x1, s.y1, s.x2, s.y2}) {
+        if (!(std::fabs(c) <= largest)) largest = std::fabs(c);  // NaN stays
+      }
+    }
+    margin_ = 1.0e-9 * (1.0 + largest);
+  }
+
+  // How many of the lines meet the box (SegmentMeetsBox).
+  int CountMeeting(const Box& b) const {
+    int count = 0;
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+      const Box& r = bounds_[k];
+      if (r.right < b.left - margin_ || r.left > b.right + margin_ || r.bottom < b.top - margin_ ||
+          r.top > b.bottom + margin_) {
+        continue;
+      }
+      if (SegmentMeetsBox(lines_[k], b)) ++count;
+    }
+    return count;
+  }
+
+ private:
+  const std::vector<Segment>& lines_;
+  std::vector<Box> bounds_;
+  double margin_ = 0.0;
+};
+
 Box SymbolBox(const LabelRequest& r, double radius) {
   return {r.x - radius, r.y - radius, r.x + radius, r.y + radius};
 }
@@ -122,6 +185,8 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
   symbols.reserve(requests.size());
   for (const LabelRequest& r : requests) symbols.push_back(SymbolBox(r, scene.symbolRadius));
 
+  const NearbyLines lines(scene.lines);
+
   std::vector<LabelPlace> placed;
   placed.reserve(requests.size());
   for (std::size_t k = 0; k < requests.size(); ++k) {
@@ -137,11 +202,10 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
       for (const Box& shape : scene.shapes) cost += SHAPE_COST * OverlapArea(place.box, shape);
       const double own = DistanceToBox(r.x, r.y, place.box);
       for (std::size_t other = 0; other < requests.size(); ++other) {
-        if (other != k && DistanceToBox(requests[other].x, requests[other].y, place.box) < own) cost += AMBIGUITY_COST;
+        if (other != k && NearerThan(requests[other].x, requests[other].y, place.box, own)) cost += AMBIGUITY_COST;
       }
-      for (const Segment& line : scene.lines) {
-        if (SegmentMeetsBox(line, place.box)) cost += LINE_CROSSING_COST;
-      }
+      // Each crossing adds the same cost, so only their number matters.
+      for (int n = lines.CountMeeting(place.box); n > 0; --n) cost += LINE_CROSSING_COST;
       if (c == 0 || cost < bestCost) {
         best = place;
         bestCost = cost;

@@ -23,6 +23,10 @@ std::string NetworkSvg(const NetworkPicture& picture) {
 
   const std::string title = picture.summary.title.empty() ? std::string("Rede sem título") : picture.summary.title;
   std::string out;
+  // Room for the whole document at once (a generous estimate from what it
+  // draws; pages never written cost nothing), so that it is not copied
+  // into ever larger buffers as it grows.
+  out.reserve(16384 + 1024 * picture.stations.size() + 256 * picture.pairs.size() + 1024 * picture.suspects.size());
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + SvgNumber(width, 0) + "\" height=\"" +
          SvgNumber(height, 0) + "\" viewBox=\"0 0 " + SvgNumber(width, 0) + " " + SvgNumber(height, 0) +
@@ -40,7 +44,7 @@ std::string NetworkSvg(const NetworkPicture& picture) {
   out += "<rect x=\"" + Coordinate(panelLeft) + "\" y=\"" + Coordinate(mapTop) + "\" width=\"" +
          Coordinate(PANEL_WIDTH) + "\" height=\"" + Coordinate(layout.box.bottom - mapTop) +
          "\" fill=\"#ffffff\" stroke=\"#555555\" stroke-width=\"1\"/>\n";
-  out += "<g id=\"panel\">\n" + panel + "</g>\n";
+  AppendGroup(out, "id=\"panel\"", panel);
   out += "</svg>\n";
   return out;
 }

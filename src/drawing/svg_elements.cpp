@@ -26,17 +26,40 @@ void AppendExtra(std::string& out, std::string_view extra) {
 
 std::string Coordinate(double value) { return SvgNumber(value, 3); }
 
+void AppendGroup(std::string& out, std::string_view attributes, std::string_view body) {
+  out += "<g";
+  AppendExtra(out, attributes);
+  out += ">\n";
+  out += body;
+  out += "</g>\n";
+}
+
 void AppendLine(std::string& out, const Segment& s, std::string_view extra) {
-  out += "<line x1=\"" + Coordinate(s.x1) + "\" y1=\"" + Coordinate(s.y1) + "\" x2=\"" + Coordinate(s.x2) +
-         "\" y2=\"" + Coordinate(s.y2) + "\"";
+  out += "<line x1=\"";
+  out += Coordinate(s.x1);
+  out += "\" y1=\"";
+  out += Coordinate(s.y1);
+  out += "\" x2=\"";
+  out += Coordinate(s.x2);
+  out += "\" y2=\"";
+  out += Coordinate(s.y2);
+  out += '"';
   AppendExtra(out, extra);
   out += "/>\n";
 }
 
 void AppendText(std::string& out, double x, double y, std::string_view text, TextAnchor anchor,
                 std::string_view extra) {
-  out += "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\"";
-  if (anchor != TextAnchor::Start) out += std::string(" text-anchor=\"") + AnchorName(anchor) + "\"";
+  out += "<text x=\"";
+  out += Coordinate(x);
+  out += "\" y=\"";
+  out += Coordinate(y);
+  out += '"';
+  if (anchor != TextAnchor::Start) {
+    out += " text-anchor=\"";
+    out += AnchorName(anchor);
+    out += '"';
+  }
   AppendExtra(out, extra);
   out += '>';
   out += XmlEscaped(text);
@@ -48,9 +71,26 @@ void AppendEllipse(std::string& out, std::string_view id, double cx, double cy, 
   const std::string x = Coordinate(cx);
   const std::string y = Coordinate(cy);
   out += "<ellipse";
-  if (!id.empty()) out += " id=\"" + std::string(id) + "\"";
-  out += " cx=\"" + x + "\" cy=\"" + y + "\" rx=\"" + Coordinate(rx) + "\" ry=\"" + Coordinate(ry) +
-         "\" transform=\"rotate(" + SvgNumber(azimuth - 90.0, 4) + " " + x + " " + y + ")\"";
+  if (!id.empty()) {
+    out += " id=\"";
+    out += id;
+    out += '"';
+  }
+  out += " cx=\"";
+  out += x;
+  out += "\" cy=\"";
+  out += y;
+  out += "\" rx=\"";
+  out += Coordinate(rx);
+  out += "\" ry=\"";
+  out += Coordinate(ry);
+  out += "\" transform=\"rotate(";
+  out += SvgNumber(azimuth - 90.0, 4);
+  out += ' ';
+  out += x;
+  out += ' ';
+  out += y;
+  out += ")\"";
   AppendExtra(out, extra);
   out += "/>\n";
 }

@@ -11,6 +11,10 @@ namespace kovlan {
 // Coordinates and lengths are written with 3 decimals.
 std::string Coordinate(double value);
 
+// <g attributes>, the elements of `body`, </g>, each on its own line (the
+// body appended as it is, not copied into a temporary first).
+void AppendGroup(std::string& out, std::string_view attributes, std::string_view body);
+
 // <line x1 y1 x2 y2 extra/>
 void AppendLine(std::string& out, const Segment& s, std::string_view extra = {});
 

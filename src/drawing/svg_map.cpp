@@ -107,8 +107,8 @@ void AppendGrid(std::string& out, const MapLayout& layout, double extent) {
     AppendText(labels, x, y, "N " + SvgNumber(north, decimals), TextAnchor::Middle,
                "transform=\"rotate(-90 " + Coordinate(x) + " " + Coordinate(y) + ")\"");
   }
-  out += "<g id=\"grid\" stroke=\"#c4c4c4\" stroke-width=\"0.8\">\n" + crosses + "</g>\n";
-  out += "<g font-size=\"" + SvgNumber(SMALL_SIZE - 1.0, 0) + "\" fill=\"" + FAINT_INK + "\">\n" + labels + "</g>\n";
+  AppendGroup(out, "id=\"grid\" stroke=\"#c4c4c4\" stroke-width=\"0.8\"", crosses);
+  AppendGroup(out, "font-size=\"" + SvgNumber(SMALL_SIZE - 1.0, 0) + "\" fill=\"" + FAINT_INK + "\"", labels);
 }
 
 void AppendConnections(std::string& out, const NetworkPicture& picture, const StationPoints& points) {
@@ -122,13 +122,17 @@ void AppendConnections(std::string& out, const NetworkPicture& picture, const St
     if (p.azimuthForward) AppendAzimuthArrow(arrows, s);
     if (p.azimuthBackward) AppendAzimuthArrow(arrows, {s.x2, s.y2, s.x1, s.y1});
   }
-  out += std::string("<g id=\"angles\" stroke=\"") + ANGLE_COLOUR + "\" stroke-width=\"" +
-         SvgNumber(ANGLE_WIDTH, 1) + "\">\n" + bands + "</g>\n";
-  out += std::string("<g id=\"distances\" stroke=\"") + INK + "\" stroke-width=\"" + SvgNumber(DISTANCE_WIDTH, 1) +
-         "\">\n" + distances + "</g>\n";
+  AppendGroup(out, std::string("id=\"angles\" stroke=\"") + ANGLE_COLOUR + "\" stroke-width=\"" +
+                       SvgNumber(ANGLE_WIDTH, 1) + "\"",
+              bands);
+  AppendGroup(out, std::string("id=\"distances\" stroke=\"") + INK + "\" stroke-width=\"" +
+                       SvgNumber(DISTANCE_WIDTH, 1) + "\"",
+              distances);
   out += std::string("<g id=\"azimuths\" stroke=\"") + INK + "\" fill=\"" + INK + "\" stroke-width=\"" +
-         SvgNumber(AZIMUTH_LINE_WIDTH, 1) + "\">\n<g stroke-dasharray=\"2 3\">\n" + azimuthLines + "</g>\n" + arrows +
-         "</g>\n";
+         SvgNumber(AZIMUTH_LINE_WIDTH, 1) + "\">\n";
+  AppendGroup(out, "stroke-dasharray=\"2 3\"", azimuthLines);
+  out += arrows;
+  out += "</g>\n";
 }
 
 void AppendEllipses(std::string& out, const NetworkPicture& picture, const MapLayout& layout,
@@ -148,10 +152,12 @@ void AppendEllipses(std::string& out, const NetworkPicture& picture, const MapLa
                   DrawnLength(st.ellipse.semiMajor, layout), DrawnLength(st.ellipse.semiMinor, layout),
                   st.ellipse.azimuth);
   }
-  out += std::string("<g id=\"relative-ellipses\" fill=\"none\" stroke=\"") + RELATIVE_COLOUR + "\" stroke-width=\"" +
-         SvgNumber(RELATIVE_WIDTH, 1) + "\">\n" + relative + "</g>\n";
-  out += std::string("<g id=\"ellipses\" fill=\"") + ELLIPSE_COLOUR + "\" fill-opacity=\"0.08\" stroke=\"" +
-         ELLIPSE_COLOUR + "\" stroke-width=\"" + SvgNumber(ELLIPSE_WIDTH, 1) + "\">\n" + absolute + "</g>\n";
+  AppendGroup(out, std::string("id=\"relative-ellipses\" fill=\"none\" stroke=\"") + RELATIVE_COLOUR +
+                       "\" stroke-width=\"" + SvgNumber(RELATIVE_WIDTH, 1) + "\"",
+              relative);
+  AppendGroup(out, std::string("id=\"ellipses\" fill=\"") + ELLIPSE_COLOUR + "\" fill-opacity=\"0.08\" stroke=\"" +
+                       ELLIPSE_COLOUR + "\" stroke-width=\"" + SvgNumber(ELLIPSE_WIDTH, 1) + "\"",
+              absolute);
 }
 
 }  // namespace

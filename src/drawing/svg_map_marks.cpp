@@ -220,9 +220,9 @@ void AppendStationNames(std::string& out, const NetworkPicture& picture, const M
   }
   const std::string font = "font-size=\"" + SvgNumber(NAME_SIZE, 0) + "\"";
   // A white outline under the names keeps them readable over lines.
-  out += "<g id=\"names-halo\" " + font +
-         " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\">\n" + halo + "</g>\n";
-  out += "<g id=\"names\" " + font + " fill=\"" + INK + "\">\n" + text + "</g>\n";
+  AppendGroup(out, "id=\"names-halo\" " + font + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"",
+              halo);
+  AppendGroup(out, "id=\"names\" " + font + " fill=\"" + INK + "\"", text);
 }
 
 }  // namespace kovlan

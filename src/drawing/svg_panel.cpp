@@ -184,7 +184,7 @@ void AppendSuspectTable(std::string& out, const NetworkPicture& picture, double 
   };
   std::string header;
   cells(header, y, "Obs.", "Tipo", "Estações", "res./σ", "Erro estimado");
-  out += "<g font-weight=\"bold\" " + Size(SMALL_SIZE) + ">\n" + header + "</g>\n";
+  AppendGroup(out, "font-weight=\"bold\" " + Size(SMALL_SIZE), header);
   AppendLine(out, {left, y + 4.0, left + COLUMN_ERROR, y + 4.0}, Attribute("stroke", FAINT_INK) + " stroke-width=\"0.8\"");
   const std::size_t shown = std::min(picture.suspects.size(), MAX_TABLE_ROWS);
   std::string rows;
@@ -194,8 +194,7 @@ void AppendSuspectTable(std::string& out, const NetworkPicture& picture, double 
     cells(rows, y, std::to_string(s.row), RowKindName(s.kind), SuspectStations(picture, s),
           SvgNumber(s.standardised, 2), GrossErrorText(s));
   }
-  out += "<g id=\"suspect-table\" " + Size(SMALL_SIZE) + " " + Attribute("fill", SUSPECT_COLOUR) + ">\n" + rows +
-         "</g>\n";
+  AppendGroup(out, "id=\"suspect-table\" " + Size(SMALL_SIZE) + " " + Attribute("fill", SUSPECT_COLOUR), rows);
   if (picture.suspects.size() > shown) {
     y += TABLE_ROW;
     AppendText(out, left, y, "e mais " + std::to_string(picture.suspects.size() - shown) + " (ver o relatório)",

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace kovlan {
 namespace {
@@ -94,8 +95,10 @@ bool NearerThan(double x, double y, const Box& b, double limit) {
   return std::hypot(dx, dy) < limit;
 }
 
-// The lines of a scene with the boxes that bound them, so that a label box
-// is tested only against the lines that come near it.
+// The lines of a scene sorted into a uniform grid of cells by the boxes that
+// bound them, so that a label box is tested only against the lines of the
+// cells it covers, and among those only against the lines whose bounds come
+// near it. The count is the one SegmentMeetsBox gives over all the lines:
 //
 // A line whose bounding box lies beyond one side of the label box by more
 // than `margin` cannot meet it in SegmentMeetsBox's own arithmetic. Say
@@ -105,44 +108,184 @@ bool NearerThan(double x, double y, const Box& b, double limit) {
 // exact t = (left - x1) / dx is at least 1 + margin / dx, and its three
 // roundings (relative error at most u = 2^-53 each; the quotient's
 // operands are normal or exact differences) keep it above 1 as long as
-// margin > 4 u dx, so t0 > 1 >= t1. Either way t0 > t1 after that edge,
-// and the edges before it can only have returned false earlier. The other
-// three sides are alike. The margin is 1e-9 of the largest coordinate
-// (plus 1e-9), far above 4 u |dx| <= 8 u max|coordinate|; a NaN or an
-// infinite coordinate makes every comparison below false, so such lines
-// always get the exact test.
+// margin > 4 u dx, so t0 > 1 >= t1. Either way t0 > t1 after that edge;
+// the edges before it can only have returned false earlier, and an edge
+// whose t is NaN leaves t0 and t1 as they were. The other three sides are
+// alike. The margin is 1e-9 of the largest coordinate of the lines (plus
+// 1e-9), far above 4 u |dx| <= 8 u max|coordinate|. A line with a
+// coordinate that is not finite is bounded by the whole plane: always tested.
+//
+// Every line that is not so far away is in a cell the box covers: its
+// bounds and the widened box [left - margin, right + margin] share some x
+// (the larger of the two left ends), and the cell column of an x (the floor
+// of (x - x0) / width, clamped) never decreases as x grows, so that x's
+// column lies in both ranges of columns; rows alike.
 class NearbyLines {
  public:
-  explicit NearbyLines(const std::vector<Segment>& lines) : lines_(lines) {
+  explicit NearbyLines(const std::vector<Segment>& lines) : lines_(lines), seen_(lines.size(), 0) {
+    constexpr double INF = std::numeric_limits<double>::infinity();
     double largest = 0.0;
+    Box extent{INF, INF, -INF, -INF};
     bounds_.reserve(lines.size());
     for (const Segment& s : lines) {
-      bounds_.push_back({std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)});
-      for (const double c : {s.x1, s.y1, s.x2, s.y2}) {
-        if (!(std::fabs(c) <= largest)) largest = std::fabs(c);  // NaN stays
+      if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) || !std::isfinite(s.y2)) {
+        bounds_.push_back({-INF, -INF, INF, INF});
+        continue;
       }
+      const Box r{std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+      bounds_.push_back(r);
+      largest = std::max({largest, std::fabs(s.x1), std::fabs(s.y1), std::fabs(s.x2), std::fabs(s.y2)});
+      extent = {std::min(extent.left, r.left), std::min(extent.top, r.top), std::max(extent.right, r.right),
+                std::max(extent.bottom, r.bottom)};
     }
     margin_ = 1.0e-9 * (1.0 + largest);
+
+    // About one line per cell; a line that would fill many cells is kept
+    // aside and tested every time.
+    side_ = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(lines.size()))), 1, MAX_SIDE);
+    if (extent.left <= extent.right) {
+      x0_ = extent.left;
+      y0_ = extent.top;
+      width_ = (extent.right - extent.left) / side_;
+      height_ = (extent.bottom - extent.top) / side_;
+    }
+    if (!(width_ > 0.0)) width_ = 1.0;
+    if (!(height_ > 0.0)) height_ = 1.0;
+    cells_.resize(static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const Box& r = bounds_[k];
+      if (!std::isfinite(r.left)) {
+        everywhere_.push_back(k);
+        continue;
+      }
+      const int c0 = Column(r.left), c1 = Column(r.right), w0 = Row(r.top), w1 = Row(r.bottom);
+      if ((c1 - c0 + 1) * (w1 - w0 + 1) > MAX_CELLS_OF_A_LINE) {
+        everywhere_.push_back(k);
+        continue;
+      }
+      for (int row = w0; row <= w1; ++row) {
+        for (int column = c0; column <= c1; ++column) Cell(row, column).push_back(k);
+      }
+    }
   }
 
   // How many of the lines meet the box (SegmentMeetsBox).
-  int CountMeeting(const Box& b) const {
+  int CountMeeting(const Box& b) {
+    ++stamp_;
+    const Box near{b.left - margin_, b.top - margin_, b.right + margin_, b.bottom + margin_};
     int count = 0;
-    for (std::size_t k = 0; k < lines_.size(); ++k) {
+    const auto test = [&](std::size_t k) {
+      if (seen_[k] == stamp_) return;
+      seen_[k] = stamp_;
       const Box& r = bounds_[k];
-      if (r.right < b.left - margin_ || r.left > b.right + margin_ || r.bottom < b.top - margin_ ||
-          r.top > b.bottom + margin_) {
-        continue;
-      }
+      if (r.right < near.left || r.left > near.right || r.bottom < near.top || r.top > near.bottom) return;
       if (SegmentMeetsBox(lines_[k], b)) ++count;
+    };
+    if (!(near.left <= near.right && near.top <= near.bottom) || !std::isfinite(near.left) ||
+        !std::isfinite(near.right) || !std::isfinite(near.top) || !std::isfinite(near.bottom)) {
+      for (std::size_t k = 0; k < lines_.size(); ++k) test(k);
+      return count;
+    }
+    for (const std::size_t k : everywhere_) test(k);
+    for (int row = Row(near.top); row <= Row(near.bottom); ++row) {
+      for (int column = Column(near.left); column <= Column(near.right); ++column) {
+        for (const std::size_t k : Cell(row, column)) test(k);
+      }
     }
     return count;
   }
 
  private:
+  static constexpr int MAX_SIDE = 32;
+  static constexpr int MAX_CELLS_OF_A_LINE = 16;
+
+  // The cell column or row of a finite coordinate.
+  int Column(double x) const { return Index((x - x0_) / width_); }
+  int Row(double y) const { return Index((y - y0_) / height_); }
+  int Index(double t) const {
+    if (!(t > 0.0)) return 0;
+    if (t >= side_) return side_ - 1;
+    return static_cast<int>(t);
+  }
+  std::vector<std::size_t>& Cell(int row, int column) {
+    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(side_) + static_cast<std::size_t>(column)];
+  }
+
   const std::vector<Segment>& lines_;
   std::vector<Box> bounds_;
   double margin_ = 0.0;
+  int side_ = 1;
+  double x0_ = 0.0, y0_ = 0.0, width_ = 1.0, height_ = 1.0;
+  std::vector<std::vector<std::size_t>> cells_;
+  std::vector<std::size_t> everywhere_;  // lines tested for every box
+  std::vector<unsigned> seen_;           // the stamp of the last box each line was tested for
+  unsigned stamp_ = 0;
+};
+
+// The area the eight candidate places of a label cover together, to pick
+// out beforehand the boxes and stations that can change their costs; the
+// others add exactly nothing, so leaving them out (the rest kept in their
+// order) gives the same sums.
+//  - A box that ends at or before the area's left (b.right <= left) has
+//    OverlapArea 0 with every candidate box a inside the area: there
+//    min(a.right, b.right) = b.right <= a.left <= max(a.left, b.left), so
+//    the width difference is not positive; likewise on the other sides. A
+//    box with a NaN coordinate fails every such comparison and is kept.
+//  - A station at least `farthest` (the largest of the candidates' own
+//    distances) to one side of the area is at least as far from every
+//    candidate box along that axis (rounding is monotone), so NearerThan
+//    says false for it.
+// When a candidate box is not finite nothing is left out.
+class Surroundings {
+ public:
+  template <std::size_t N>
+  Surroundings(const std::array<LabelPlace, N>& places, const std::array<double, N>& own) {
+    area_ = places[0].box;
+    for (std::size_t c = 0; c < N; ++c) {
+      const Box& b = places[c].box;
+      everything_ = everything_ || !std::isfinite(b.left) || !std::isfinite(b.top) || !std::isfinite(b.right) ||
+                    !std::isfinite(b.bottom);
+      area_ = {std::min(area_.left, b.left), std::min(area_.top, b.top), std::max(area_.right, b.right),
+               std::max(area_.bottom, b.bottom)};
+      farthest_ = std::max(farthest_, own[c]);  // a NaN distance is never nearer than anything: left out
+    }
+  }
+
+  // The indices, ascending, of the boxes that can overlap a candidate.
+  std::vector<std::size_t> Overlapping(const std::vector<Box>& boxes) const {
+    std::vector<std::size_t> near;
+    for (std::size_t j = 0; j < boxes.size(); ++j) {
+      const Box& b = boxes[j];
+      if (!everything_ && (b.right <= area_.left || b.left >= area_.right || b.bottom <= area_.top ||
+                           b.top >= area_.bottom)) {
+        continue;
+      }
+      near.push_back(j);
+    }
+    return near;
+  }
+
+  // The indices, ascending, of the stations other than `self` that can lie
+  // nearer a candidate than its own symbol.
+  std::vector<std::size_t> Reaching(const std::vector<LabelRequest>& stations, std::size_t self) const {
+    std::vector<std::size_t> near;
+    for (std::size_t j = 0; j < stations.size(); ++j) {
+      if (j == self) continue;
+      const double x = stations[j].x;
+      const double y = stations[j].y;
+      if (!everything_ && (area_.left - x >= farthest_ || x - area_.right >= farthest_ ||
+                           area_.top - y >= farthest_ || y - area_.bottom >= farthest_)) {
+        continue;
+      }
+      near.push_back(j);
+    }
+    return near;
+  }
+
+ private:
+  Box area_;
+  double farthest_ = 0.0;
+  bool everything_ = false;
 };
 
 Box SymbolBox(const LabelRequest& r, double radius) {
@@ -185,24 +328,38 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
   symbols.reserve(requests.size());
   for (const LabelRequest& r : requests) symbols.push_back(SymbolBox(r, scene.symbolRadius));
 
-  const NearbyLines lines(scene.lines);
+  NearbyLines lines(scene.lines);
 
   std::vector<LabelPlace> placed;
+  std::vector<Box> placedBoxes;
   placed.reserve(requests.size());
+  placedBoxes.reserve(requests.size());
   for (std::size_t k = 0; k < requests.size(); ++k) {
     const LabelRequest& r = requests[k];
+    std::array<LabelPlace, CANDIDATES.size()> places;
+    std::array<double, CANDIDATES.size()> own{};  // distance from the symbol's centre to each place
+    for (std::size_t c = 0; c < CANDIDATES.size(); ++c) {
+      places[c] = PlaceAt(r, CANDIDATES[c], scene);
+      own[c] = DistanceToBox(r.x, r.y, places[c].box);
+    }
+    // Only what comes near the candidates can add to their costs.
+    const Surroundings near(places, own);
+    const std::vector<std::size_t> nearPlaced = near.Overlapping(placedBoxes);
+    const std::vector<std::size_t> nearSymbols = near.Overlapping(symbols);
+    const std::vector<std::size_t> nearShapes = near.Overlapping(scene.shapes);
+    const std::vector<std::size_t> nearStations = near.Reaching(requests, k);
+
     LabelPlace best;
     double bestCost = 0.0;
     for (std::size_t c = 0; c < CANDIDATES.size(); ++c) {
-      const LabelPlace place = PlaceAt(r, CANDIDATES[c], scene);
+      const LabelPlace& place = places[c];
       double cost = PREFERENCE_STEP * static_cast<double>(c);
       if (!Inside(place.box, scene.frame)) cost += OUTSIDE_FRAME_COST;
-      for (const LabelPlace& other : placed) cost += OverlapArea(place.box, other.box);
-      for (const Box& symbol : symbols) cost += OverlapArea(place.box, symbol);
-      for (const Box& shape : scene.shapes) cost += SHAPE_COST * OverlapArea(place.box, shape);
-      const double own = DistanceToBox(r.x, r.y, place.box);
-      for (std::size_t other = 0; other < requests.size(); ++other) {
-        if (other != k && NearerThan(requests[other].x, requests[other].y, place.box, own)) cost += AMBIGUITY_COST;
+      for (const std::size_t j : nearPlaced) cost += OverlapArea(place.box, placedBoxes[j]);
+      for (const std::size_t j : nearSymbols) cost += OverlapArea(place.box, symbols[j]);
+      for (const std::size_t j : nearShapes) cost += SHAPE_COST * OverlapArea(place.box, scene.shapes[j]);
+      for (const std::size_t j : nearStations) {
+        if (NearerThan(requests[j].x, requests[j].y, place.box, own[c])) cost += AMBIGUITY_COST;
       }
       // Each crossing adds the same cost, so only their number matters.
       for (int n = lines.CountMeeting(place.box); n > 0; --n) cost += LINE_CROSSING_COST;
@@ -212,6 +369,7 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
       }
     }
     placed.push_back(best);
+    placedBoxes.push_back(best.box);
   }
   return placed;
 }

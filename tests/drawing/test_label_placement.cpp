@@ -1,6 +1,8 @@
 // Station names placed clear of lines, symbols, other names and the frame.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "drawing/label_placement.h"
@@ -48,6 +50,33 @@ TEST(PlaceLabels, AvoidsLinesLeavingTheStation) {
   const std::vector<LabelPlace> p = PlaceLabels({{200.0, 200.0, 30.0}}, scene);
   EXPECT_TRUE(Clear(p[0], scene));
   EXPECT_EQ(p[0].anchor, TextAnchor::End);  // to the left
+}
+
+// Lines far from the station, crowded into a corner, degenerate or not
+// finite, change nothing about the lines at the station.
+TEST(PlaceLabels, AvoidsLinesLeavingTheStationAmongOddLines) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<Segment> crowd;
+  for (int k = 0; k < 300; ++k) crowd.push_back({10.0 + k % 20, 10.0 + k / 20, 12.0 + k % 20, 14.0 + k / 20});
+  const std::vector<std::vector<Segment>> extras = {
+      {},
+      crowd,
+      {{nan, nan, nan, nan}, {0.0, nan, 50.0, 50.0}},
+      {{-inf, 390.0, inf, 390.0}, {380.0, -inf, 380.0, 10.0}},
+      {{-1.0e308, -1.0e308, 1.0e308, -1.0e308}, {1.0e308, 1.0e308, 1.0e308, 1.0e308}},
+      {{5.0, 5.0, 5.0, 5.0}, {5.0, 5.0, 5.0, 5.0}},
+      {{0.0, 390.0, 400.0, 392.0}, {100.0, 0.0, 101.0, 400.0}},
+  };
+  for (std::size_t k = 0; k < extras.size(); ++k) {
+    LabelScene scene = Scene();
+    scene.lines = {{200.0, 200.0, 300.0, 120.0}, {200.0, 200.0, 300.0, 280.0}};
+    LabelScene atStation = scene;
+    scene.lines.insert(scene.lines.end(), extras[k].begin(), extras[k].end());
+    const std::vector<LabelPlace> p = PlaceLabels({{200.0, 200.0, 30.0}}, scene);
+    EXPECT_TRUE(Clear(p[0], atStation)) << k;
+    EXPECT_EQ(p[0].anchor, TextAnchor::End) << k;
+  }
 }
 
 TEST(PlaceLabels, KeepsOffAnEllipseWhereItCan) {

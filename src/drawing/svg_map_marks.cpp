@@ -59,12 +59,21 @@ Box EllipseBox(double x, double y, const DrawnEllipse& e, const MapLayout& layou
 
 void AppendTitle(std::string& out, const std::string& text) { out += "<title>" + XmlEscaped(text) + "</title>"; }
 
+// The path of a control station's triangle, the same for every station:
+// formed once.
+const std::string& TrianglePath() {
+  static const std::string path = [] {
+    const double r = SYMBOL_RADIUS + 1.0;  // circumradius of the triangle
+    const double half = r * std::sqrt(3.0) / 2.0;
+    return "M0 " + Coordinate(-r) + " L" + Point(half, r / 2.0) + " L" + Point(-half, r / 2.0) + " Z";
+  }();
+  return path;
+}
+
 }  // namespace
 
 void AppendStationSymbol(std::string& out, StationControl control) {
-  const double r = SYMBOL_RADIUS + 1.0;  // circumradius of the triangle
-  const double half = r * std::sqrt(3.0) / 2.0;
-  const std::string triangle = "M0 " + Coordinate(-r) + " L" + Point(half, r / 2.0) + " L" + Point(-half, r / 2.0) + " Z";
+  const std::string& triangle = TrianglePath();
   switch (control) {
     case StationControl::Fixed:
       out += "<path d=\"" + triangle + "\" fill=\"" + INK + "\"/>";

@@ -3,6 +3,8 @@
 // messages with the elapsed time, and the end banner of the report.
 #include "run/program_run.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_failure.h"
+#include "platform/working_memory.h"
 #include "report/report_separator.h"
 #include "run/drawing_file.h"
 #include "run/driver.h"
@@ -34,6 +37,16 @@
 namespace kovlan {
 
 namespace {
+
+// The heap a run without the results file reaches, in bytes: the matrices of
+// 2 x stations unknowns, the all-pairs lines of each iteration and the rows,
+// measured on generated networks of 10 to 99 stations (a 30-station run peaks
+// near 0.5 MiB, a 99-station / 999-row run near 3 MiB) and rounded up.
+std::size_t WorkingMemoryBytes(int stations, int rows) {
+  const auto s = static_cast<std::size_t>(std::clamp(stations, 0, MAX_STATIONS));
+  const auto r = static_cast<std::size_t>(std::clamp(rows, 0, MAX_OBSERVATION_ROWS));
+  return (std::size_t{256} << 10) + 384 * s * s + 256 * r;
+}
 
 void WriteStartBanner(OutputUnit& console) {
   static const Layout b1("(2X,'*',77('*'))");
@@ -141,6 +154,7 @@ int RunProgram(const RunSettings& settings) {
     WriteWithLayout(console, checados);
 
     ReadNetworkHeader(store, io);
+    PrepareWorkingMemory(WorkingMemoryBytes(store.stationCount, store.observationCount));
     adjustment = AdjustNetwork(store, io,
                                {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
                                 .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects});

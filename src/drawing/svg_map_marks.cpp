@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "drawing/drawing_style.h"
-#include "drawing/suspect_text.h"
+#include "drawing/flagged_row_text.h"
 #include "drawing/svg_elements.h"
 #include "drawing/svg_map.h"
 #include "drawing/svg_text.h"

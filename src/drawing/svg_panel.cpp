@@ -8,7 +8,7 @@
 
 #include "drawing/drawing_scale.h"
 #include "drawing/drawing_style.h"
-#include "drawing/suspect_text.h"
+#include "drawing/flagged_row_text.h"
 #include "drawing/svg_elements.h"
 #include "drawing/svg_map_marks.h"
 #include "drawing/svg_text.h"

@@ -1,5 +1,5 @@
 // Texts of the rows flagged by the tau test.
-#include "drawing/suspect_text.h"
+#include "drawing/flagged_row_text.h"
 
 #include <cmath>
 

@@ -1,7 +1,9 @@
 // XML text, SVG numbers, round scale lengths and the ellipse enlargement.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <limits>
 #include <string>
 
@@ -36,6 +38,43 @@ TEST(SvgNumber, FixedDecimalsWithoutNegativeZeroOrNonFiniteValues) {
   EXPECT_EQ(SvgNumber(-2.5, 1), "-2.5");
   EXPECT_EQ(SvgNumber(std::numeric_limits<double>::quiet_NaN(), 3), "0");
   EXPECT_EQ(SvgNumber(std::numeric_limits<double>::infinity(), 3), "0");
+}
+
+// The library's exact conversion, which SvgNumber must reproduce character
+// for character on every path.
+std::string LibraryFixed(double value, int decimals) {
+  if (!std::isfinite(value) || std::fabs(value) >= 1.0e15) return "0";
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string text(buffer, result.ptr);
+  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+TEST(SvgNumber, AgreesWithTheExactConversionOnTiesNeighboursAndRandomValues) {
+  std::mt19937_64 random(20261216);
+  std::uniform_real_distribution<double> exponent(-12.0, 15.0);
+  std::uniform_int_distribution<int> decimalsOf(0, 10);
+  int checked = 0;
+  const auto check = [&](double value, int decimals) {
+    ASSERT_EQ(SvgNumber(value, decimals), LibraryFixed(value, decimals)) << value << " " << decimals;
+    ++checked;
+  };
+  for (int i = 0; i < 60000; ++i) {
+    const int decimals = decimalsOf(random);
+    const double magnitude = std::pow(10.0, exponent(random));
+    const double value = (random() & 1U) != 0 ? -magnitude : magnitude;
+    check(value, decimals);
+    // Binary fractions k/2^j are exact ties of the decimal rounding; their
+    // neighbours fall on either side of them.
+    const double tie = std::ldexp(static_cast<double>(random() % 4000001), -static_cast<int>(random() % 12));
+    for (const double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1.0e300), -tie}) check(v, decimals);
+  }
+  for (const double v : {0.0, -0.0, 0.125, 0.375, 2.5, 3.5, -0.5, 0.249999, 0.25, 1.0e-300, 5.0e-324, 999999999999999.9,
+                         1125899906.8426, 4.0e14, std::ldexp(1.0, 50) / 1000.0}) {
+    for (int decimals = 0; decimals <= 10; ++decimals) check(v, decimals);
+  }
+  EXPECT_GT(checked, 300000);
 }
 
 TEST(RoundNumbers, ScaleBarLengthsAndNearestRoundNumbers) {

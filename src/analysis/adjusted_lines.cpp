@@ -48,8 +48,7 @@ AdjustedLine LineBetween(const NetworkStore& store, int i, int j) {
   line.sigmaAzimuth = PropagatedStdDev(AzimuthGradient(sight).data(), block, 4);
   line.shortLine = IsShortLine(line.distance, line.sigmaAzimuth);
 
-  const StationCofactors q = RelativeCofactors(store, i, j);
-  line.relativeEllipse = ErrorEllipse(q.qNN, q.qEE, q.qNE);
+  line.relative = RelativeCofactors(store, i, j);
   line.relativePrecision = RelativePrecision(line.distance, line.sigmaDistance);
   return line;
 }
@@ -64,6 +63,14 @@ std::vector<AdjustedLine> AdjustedLines(const NetworkStore& store) {
     for (int j = i + 1; j <= s; ++j) lines.push_back(LineBetween(store, i, j));
   }
   return lines;
+}
+
+Ellipse RelativeEllipse(const AdjustedLine& line) {
+  return ErrorEllipse(line.relative.qNN, line.relative.qEE, line.relative.qNE);
+}
+
+bool RelativeEllipseIsCircle(const AdjustedLine& line) {
+  return IsCircle(line.relative.qNN, line.relative.qEE, line.relative.qNE);
 }
 
 bool IsShortLine(double distance, double sigmaAzimuth) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/cofactor_tools.h"
 #include "analysis/error_ellipse.h"
 #include "model/network_store.h"
 
@@ -20,7 +21,9 @@ struct AdjustedLine {
   double sigmaDistance = 0.0;    // mm
   double sigmaAzimuth = 0.0;     // arc seconds
   bool shortLine = false;        // IsShortLine: the azimuth's sigma makes it meaningless
-  Ellipse relativeEllipse;       // of the coordinate differences: semi-axes mm, azimuth whole degrees
+  // Cofactors (m^2) of the coordinate differences, from which the relative
+  // error ellipse is formed where an output shows it (RelativeEllipse).
+  StationCofactors relative{};
   // n of the relative precision 1/n of the distance; none for coincident
   // stations, a zero sigma or a ratio beyond 1e18.
   std::optional<long long> relativePrecision;
@@ -28,6 +31,13 @@ struct AdjustedLine {
 
 // The pairs (1,2), (1,3), ..., (s-1,s) at the current coordinates.
 std::vector<AdjustedLine> AdjustedLines(const NetworkStore& store);
+
+// The relative error ellipse of the line: semi-axes mm, azimuth whole degrees.
+// Formed on demand: the report shows only whether it is a circle
+// (RelativeEllipseIsCircle), and its tangents and arc tangent are a large
+// share of a run's arithmetic when every pair's ellipse is formed.
+Ellipse RelativeEllipse(const AdjustedLine& line);
+bool RelativeEllipseIsCircle(const AdjustedLine& line);
 
 // sigmaAzimuth (arc seconds) >= 100 and distance (m) < 10.
 bool IsShortLine(double distance, double sigmaAzimuth);

@@ -55,6 +55,10 @@ Ellipse RotatedEllipse(double qNN, double qEE, double qNE) {
 
 }  // namespace
 
+bool IsCircle(double qNN, double qEE, double qNE) {
+  return !(std::fabs(qNN - qEE) >= ELLIPSE_EPSILON) && !(std::fabs(qNE) >= ELLIPSE_EPSILON);
+}
+
 Ellipse ErrorEllipse(double qNN, double qEE, double qNE) {
   const bool unequalVariances = std::fabs(qNN - qEE) >= ELLIPSE_EPSILON;
   const bool correlated = std::fabs(qNE) >= ELLIPSE_EPSILON;

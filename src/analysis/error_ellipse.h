@@ -16,4 +16,8 @@ struct Ellipse {
 
 Ellipse ErrorEllipse(double qNN, double qEE, double qNE);
 
+// Whether the ellipse of the block is a circle: variances equal and no
+// correlation, both within ELLIPSE_EPSILON (azimuth ELLIPSE_CIRCLE).
+bool IsCircle(double qNN, double qEE, double qNE);
+
 }  // namespace kovlan

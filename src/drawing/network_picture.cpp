@@ -97,7 +97,7 @@ NetworkPicture PictureOfAdjustment(const NetworkStore& store, const AdjustmentRe
   for (const ObservationReliability& o : last.reliability.observations) AddRow(pairs, o, stationCount);
   for (const AdjustedLine& line : last.lines) {
     const auto found = pairs.find({line.from, line.to});
-    if (found != pairs.end()) found->second.relative = DrawnEllipseOf(line.relativeEllipse);
+    if (found != pairs.end()) found->second.relative = DrawnEllipseOf(RelativeEllipse(line));
   }
   for (const auto& entry : pairs) picture.pairs.push_back(entry.second);
 

@@ -34,7 +34,7 @@ void WriteLine(OutputUnit& report, const AdjustedLine& line) {
 
   if (line.shortLine) WriteWithLayout(report, shortLine, {line.from, line.to});
   const Dms dms = RadiansToDms(line.azimuth);
-  const Layout& row = line.relativeEllipse.azimuth == ELLIPSE_CIRCLE ? circleRow : ellipseRow;
+  const Layout& row = RelativeEllipseIsCircle(line) ? circleRow : ellipseRow;
   WriteWithLayout(report, row,
                   {line.from, line.to, line.distance, line.sigmaDistance, dms.degrees, dms.minutes, dms.seconds,
                    line.sigmaAzimuth});

@@ -227,7 +227,7 @@ Json LinesJson(const std::vector<AdjustedLine>& lines) {
                       {"short_line", l.shortLine},
                       {"relative_precision_denominator",
                        l.relativePrecision ? Json(*l.relativePrecision) : Json(nullptr)},
-                      {"relative_error_ellipse", EllipseJson(l.relativeEllipse)}});
+                      {"relative_error_ellipse", EllipseJson(RelativeEllipse(l))}});
   }
   return result;
 }

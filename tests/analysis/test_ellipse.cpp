@@ -32,6 +32,23 @@ TEST_P(ErrorEllipseCases, AxesAndAzimuth) {
   }
 }
 
+TEST_P(ErrorEllipseCases, IsCircleTellsTheCircleWithoutFormingTheEllipse) {
+  const EllipseCase& c = GetParam();
+  EXPECT_EQ(IsCircle(c.qNN, c.qEE, c.qNE), c.azimuth == ELLIPSE_CIRCLE) << c.what;
+}
+
+TEST(ErrorEllipse, IsCircleAgreesOnTheThresholdAndNonFiniteBlocks) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double below = std::nextafter(ELLIPSE_EPSILON, 0.0);
+  for (const double d : {0.0, below, ELLIPSE_EPSILON, -ELLIPSE_EPSILON, nan, inf}) {
+    for (const double qNE : {0.0, below, -below, ELLIPSE_EPSILON, -ELLIPSE_EPSILON, nan, inf}) {
+      const double qEE = 1e-6;
+      EXPECT_EQ(IsCircle(qEE + d, qEE, qNE), ErrorEllipse(qEE + d, qEE, qNE).azimuth == ELLIPSE_CIRCLE) << d << " " << qNE;
+    }
+  }
+}
+
 TEST(ErrorEllipse, UnroundedAzimuth) {
   // theta = atan2(1e-6, 2e-6) / 2 = 13.2825 degrees.
   EXPECT_NEAR(ErrorEllipse(3e-6, 1e-6, 0.5e-6).azimuthDegrees, 13.28252, 1e-5);

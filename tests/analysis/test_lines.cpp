@@ -72,7 +72,8 @@ TEST(AdjustedLines, EveryPairInOrderWithItsPrecision) {
     // Q = 1e-6 I: sigma_d = sqrt(2) mm, sigma_az = sqrt(2) rho / d * 1e-3 arc seconds.
     EXPECT_NEAR(line.sigmaDistance, std::sqrt(2.0), 1e-12);
     EXPECT_NEAR(line.sigmaAzimuth, std::sqrt(2.0) * 206.2648062470964 / line.distance, 1e-9);
-    EXPECT_EQ(line.relativeEllipse.azimuth, ELLIPSE_CIRCLE);
+    EXPECT_TRUE(RelativeEllipseIsCircle(line));
+    EXPECT_EQ(RelativeEllipse(line).azimuth, ELLIPSE_CIRCLE);
     EXPECT_EQ(line.relativePrecision, RelativePrecision(line.distance, line.sigmaDistance));
   }
   EXPECT_EQ(lines[0].fromName, "A   ");

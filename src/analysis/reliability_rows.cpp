@@ -8,37 +8,52 @@
 
 namespace kovlan {
 
-double AdjustedObservationCofactor(const NetworkStore& store, const double* a, int u) {
-  // A design row has a handful of non-zero coefficients (at most 6: the two
-  // unknowns of each of up to three stations); collect their indices once.
-  // Q is finite (a failed inversion ends the run), so the products with a
-  // zero coefficient are exact zeros and leave the ascending sums unchanged.
-  int nonZero[MAX_UNKNOWNS + 1];
-  int count = 0;
-  for (int j = 1; j <= u && j <= MAX_UNKNOWNS; ++j) {
-    if (a[j] != 0.0) nonZero[count++] = j;
-  }
+namespace {
+
+// q over the non-zero coefficients value[0..count) of a row at the unknowns
+// index[0..count) (1-based, ascending). Q is finite (a failed inversion ends
+// the run), so the products with a zero coefficient are exact zeros and
+// leave the ascending sums unchanged.
+double SparseRowCofactor(const NetworkStore& store, const int* index, const double* value, int count) {
   double q = 0.0;
   for (int c = 0; c < count; ++c) {
-    const int j = nonZero[c];
+    const int j = index[c];
     double t = 0.0;  // (Q a')_j
-    for (int d = 0; d < count; ++d) {
-      const int l = nonZero[d];
-      t += store.N(l, j) * a[l];
-    }
-    q += t * a[j];
+    for (int d = 0; d < count; ++d) t += store.N(index[d], j) * value[d];
+    q += t * value[c];
   }
   return q;
+}
+
+}  // namespace
+
+double AdjustedObservationCofactor(const NetworkStore& store, const double* a, int u) {
+  // A design row has a handful of non-zero coefficients (at most 6: the two
+  // unknowns of each of up to three stations); collect them once.
+  int index[MAX_UNKNOWNS];
+  double value[MAX_UNKNOWNS];
+  int count = 0;
+  for (int j = 1; j <= u && j <= MAX_UNKNOWNS; ++j) {
+    if (a[j] != 0.0) index[count] = j, value[count++] = a[j];
+  }
+  return SparseRowCofactor(store, index, value, count);
 }
 
 std::vector<double> AdjustedObservationCofactors(const NetworkStore& store, DesignRowSource& rows) {
   const int n = store.observationCount;
   const int u = store.unknownCount;
   std::vector<double> q(static_cast<std::size_t>(n > 0 ? n : 0) + 1, 0.0);
-  std::vector<double> row(static_cast<std::size_t>(u > 0 ? u : 0) + 1, 0.0);  // row[1..u]
+  const auto size = static_cast<std::size_t>(u > 0 ? u : 0) + 1;
+  std::vector<int> index(size, 0);
+  std::vector<double> value(size, 0.0);
   for (int i = 1; i <= n; ++i) {
-    rows.ReadRow(row.data() + 1, u);
-    q[static_cast<std::size_t>(i)] = AdjustedObservationCofactor(store, row.data(), u);
+    // The row's stored coefficients, less any -0.0: its non-zero ones.
+    const int stored = rows.ReadSparseRow(index.data(), value.data(), u);
+    int count = 0;
+    for (std::size_t e = 0; e < static_cast<std::size_t>(stored); ++e) {
+      if (value[e] != 0.0) index[static_cast<std::size_t>(count)] = index[e] + 1, value[static_cast<std::size_t>(count++)] = value[e];
+    }
+    q[static_cast<std::size_t>(i)] = SparseRowCofactor(store, index.data(), value.data(), count);
   }
   rows.Rewind();
   return q;

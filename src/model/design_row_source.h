@@ -12,6 +12,10 @@ class DesignRowSource {
   virtual void Rewind() = 0;
   // The next row: `count` coefficients into values[0..count).
   virtual void ReadRow(double* values, int count) = 0;
+  // The next row as its coefficients that are not +0.0: their positions
+  // (0-based, ascending, below `count`) into index[0..k) and their values
+  // into value[0..k); returns k. Every other coefficient of the row is +0.0.
+  virtual int ReadSparseRow(int* index, double* value, int count) = 0;
 };
 
 }  // namespace kovlan

@@ -117,27 +117,28 @@ void ScratchFile::WriteRow(const double* values, int count) {
   if (count <= 0) return;
   if (!file_.isOpen()) Fail("gravar", "o arquivo nao esta aberto");
   if (count > MAX_ROW_COEFFICIENTS) Fail("gravar", "uma linha da matriz tem coeficientes demais");
-  LeaveReading();
-  mode_ = Mode::Writing;
-  record_.resize(COUNT_BYTES + ENTRY_BYTES * static_cast<std::size_t>(count));
-  unsigned char* entry = record_.data() + COUNT_BYTES;
-  std::uint64_t stored = 0;
-  for (int j = 0; j < count; ++j) {
-    const auto bits = std::bit_cast<std::uint64_t>(values[j]);
-    if (bits == 0) continue;  // +0.0
-    PutLittleEndian(entry, static_cast<std::uint64_t>(j), 2);
-    PutLittleEndian(entry + 2, bits, 8);
-    entry += ENTRY_BYTES;
-    ++stored;
-  }
-  PutLittleEndian(record_.data(), stored, 2);
-  const auto bytes = static_cast<std::size_t>(entry - record_.data());
-  PutBytes(record_.data(), bytes);
-  position_ += bytes;
+  index_.resize(static_cast<std::size_t>(count));
+  WriteSparseRow(values, index_.data(), StoredEntries(values, count, index_.data()), count);
 }
 
-void ScratchFile::ReadRow(double* values, int count) {
+void ScratchFile::WriteSparseRow(const double* values, const int* index, int stored, int count) {
   if (count <= 0) return;
+  if (!file_.isOpen()) Fail("gravar", "o arquivo nao esta aberto");
+  if (count > MAX_ROW_COEFFICIENTS) Fail("gravar", "uma linha da matriz tem coeficientes demais");
+  LeaveReading();
+  mode_ = Mode::Writing;
+  record_.resize(COUNT_BYTES + ENTRY_BYTES * static_cast<std::size_t>(stored));
+  PutLittleEndian(record_.data(), static_cast<std::uint64_t>(stored), 2);
+  unsigned char* entry = record_.data() + COUNT_BYTES;
+  for (int e = 0; e < stored; ++e, entry += ENTRY_BYTES) {
+    PutLittleEndian(entry, static_cast<std::uint64_t>(index[e]), 2);
+    PutLittleEndian(entry + 2, std::bit_cast<std::uint64_t>(values[index[e]]), 8);
+  }
+  PutBytes(record_.data(), record_.size());
+  position_ += record_.size();
+}
+
+std::size_t ScratchFile::TakeRecord(int count) {
   if (!file_.isOpen()) Fail("ler", "o arquivo nao esta aberto");
   if (mode_ == Mode::Writing) FlushWrites();
   mode_ = Mode::Reading;
@@ -147,17 +148,36 @@ void ScratchFile::ReadRow(double* values, int count) {
   if (stored > static_cast<std::size_t>(count)) Fail("ler", "um registro do arquivo nao corresponde a uma linha da matriz");
   record_.resize(ENTRY_BYTES * stored);
   TakeBytes(record_.data(), record_.size());
-  std::fill_n(values, count, 0.0);
   int previous = -1;
   for (std::size_t e = 0; e < stored; ++e) {
-    const unsigned char* entry = record_.data() + ENTRY_BYTES * e;
-    const auto j = static_cast<int>(GetLittleEndian(entry, 2));
+    const auto j = static_cast<int>(GetLittleEndian(record_.data() + ENTRY_BYTES * e, 2));
     // Indices ascend within the row: anything else is not a record of it.
     if (j <= previous || j >= count) Fail("ler", "um registro do arquivo nao corresponde a uma linha da matriz");
-    values[j] = std::bit_cast<double>(GetLittleEndian(entry + 2, 8));
     previous = j;
   }
   position_ += COUNT_BYTES + record_.size();
+  return stored;
+}
+
+void ScratchFile::ReadRow(double* values, int count) {
+  if (count <= 0) return;
+  const std::size_t stored = TakeRecord(count);
+  std::fill_n(values, count, 0.0);
+  for (std::size_t e = 0; e < stored; ++e) {
+    const unsigned char* entry = record_.data() + ENTRY_BYTES * e;
+    values[GetLittleEndian(entry, 2)] = std::bit_cast<double>(GetLittleEndian(entry + 2, 8));
+  }
+}
+
+int ScratchFile::ReadSparseRow(int* index, double* value, int count) {
+  if (count <= 0) return 0;
+  const std::size_t stored = TakeRecord(count);
+  for (std::size_t e = 0; e < stored; ++e) {
+    const unsigned char* entry = record_.data() + ENTRY_BYTES * e;
+    index[e] = static_cast<int>(GetLittleEndian(entry, 2));
+    value[e] = std::bit_cast<double>(GetLittleEndian(entry + 2, 8));
+  }
+  return static_cast<int>(stored);
 }
 
 void ScratchFile::Close(bool remove) {

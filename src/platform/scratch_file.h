@@ -42,7 +42,9 @@ class ScratchFile final : public DesignRowSink, public DesignRowSource {
   // row or throws.
   static constexpr int MAX_ROW_COEFFICIENTS = 65535;
   void WriteRow(const double* values, int count) override;
+  void WriteSparseRow(const double* values, const int* index, int stored, int count) override;
   void ReadRow(double* values, int count) override;
+  int ReadSparseRow(int* index, double* value, int count) override;
   // Closes the file; with `remove` set the file is deleted, also when the
   // close fails. Closing a closed store does nothing.
   void Close(bool remove);
@@ -55,6 +57,9 @@ class ScratchFile final : public DesignRowSink, public DesignRowSource {
   // `count` bytes into the store / out of it, through the buffer.
   void PutBytes(const unsigned char* bytes, std::size_t count);
   void TakeBytes(unsigned char* bytes, std::size_t count);
+  // The next record into record_ (its entries), checked against a row of
+  // `count` coefficients; returns the number of entries.
+  std::size_t TakeRecord(int count);
 
   PlatformFile file_;
   std::string path_;
@@ -66,6 +71,7 @@ class ScratchFile final : public DesignRowSink, public DesignRowSource {
   std::size_t next_ = 0;          // reading: next byte of the buffer to hand out
   std::uint64_t position_ = 0;    // byte offset in the store of the next row
   std::vector<unsigned char> record_;  // the record of one row
+  std::vector<int> index_;             // WriteRow: the positions it stores
 };
 
 }  // namespace kovlan

@@ -43,18 +43,21 @@ void FillDesignRow(NetworkStore& store, int row, int& pairCounter) {
 // row has at most six non-zero coefficients; with a finite misclosure and
 // finite coefficients every other product is an exact zero, which changes no
 // sum, so only the non-zero ones are accumulated (what makes 198 unknowns and
-// 999 rows cheap). A non-finite value takes the full loops, so that it reaches
-// every sum it takes part in (0 * inf is NaN).
-void AccumulateRow(NetworkStore& store, int row) {
+// 999 rows cheap). `stored` (0-based, ascending) lists every coefficient
+// whose bits are not +0.0; the non-zero ones are among them. A non-finite
+// value takes the full loops, so that it reaches every sum it takes part in
+// (0 * inf is NaN).
+void AccumulateRow(NetworkStore& store, int row, const int* stored, int storedCount) {
   const int u = store.unknownCount;
   const std::vector<double>& a = store.DesignRowBuffer;
   const double sigma = store.StdDevVector[row];
   const double variance = sigma * sigma;
   const double misclosure = store.MisclosureVector[row];
-  std::array<int, MAX_UNKNOWNS> nonZero{};
+  std::array<int, MAX_UNKNOWNS> nonZero;  // [0, count) is set below
   int count = 0;
   bool finite = std::isfinite(misclosure);
-  for (int k = 1; k <= u; ++k) {
+  for (int e = 0; e < storedCount; ++e) {
+    const int k = stored[e] + 1;
     if (a[k] != 0.0) {
       nonZero[static_cast<std::size_t>(count++)] = k;
       finite = finite && std::isfinite(a[k]);
@@ -82,12 +85,16 @@ void AccumulateRow(NetworkStore& store, int row) {
 void FormNormalEquations(NetworkStore& store, DesignRowSink& rows) {
   const int u = store.unknownCount;
   int pairCounter = 1;
+  std::array<int, MAX_UNKNOWNS> stored{};  // the row's coefficients that are not +0.0, 0-based
   rows.Rewind();
   for (int row = 1; row <= store.observationCount; ++row) {
     FillDesignRow(store, row, pairCounter);
-    rows.WriteRow(&store.DesignRowBuffer[1], u);
-    AccumulateRow(store, row);
-    for (int k = 1; k <= u; ++k) store.DesignRowBuffer[k] = 0.0;
+    const double* coefficients = &store.DesignRowBuffer[1];
+    const int storedCount = StoredEntries(coefficients, u, stored.data());
+    rows.WriteSparseRow(coefficients, stored.data(), storedCount, u);
+    AccumulateRow(store, row, stored.data(), storedCount);
+    // Back to all +0.0: every other coefficient is +0.0 already.
+    for (int e = 0; e < storedCount; ++e) store.DesignRowBuffer[static_cast<std::size_t>(stored[e]) + 1] = 0.0;
   }
   // The upper triangle is a copy of the lower one: N is exactly symmetric.
   for (int j = 1; j <= u - 1; ++j) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/design_row_sink.h"
 #include "model/design_row_source.h"
 
 namespace kovlan::testing {
@@ -21,6 +22,13 @@ class MemoryRows final : public DesignRowSource {
   void ReadRow(double* values, int count) override {
     const std::vector<double>& row = rows_.at(next_++);
     for (int k = 0; k < count; ++k) values[k] = row.at(static_cast<std::size_t>(k));
+  }
+  int ReadSparseRow(int* index, double* value, int count) override {
+    std::vector<double> row(static_cast<std::size_t>(count));
+    ReadRow(row.data(), count);
+    const int stored = StoredEntries(row.data(), count, index);
+    for (int e = 0; e < stored; ++e) value[e] = row[static_cast<std::size_t>(index[e])];
+    return stored;
   }
   int rewinds = 0;
 

@@ -42,16 +42,33 @@ TEST(ScratchFile, RowsComeBackBitForBitAndOnlyNonZerosAreStored) {
   };
   ScratchFile scratch;
   ASSERT_TRUE(scratch.Open(path));
-  for (int pass = 0; pass < 3; ++pass) {  // rewritten from its start every iteration
+  // Rewritten from its start every iteration; the second pass writes and
+  // reads the rows as their stored coefficients.
+  for (int pass = 0; pass < 3; ++pass) {
+    const bool sparse = pass == 1;
     scratch.Rewind();
-    for (const auto& row : rows) scratch.WriteRow(row.data(), 6);
+    for (const auto& row : rows) {
+      int index[6];
+      if (sparse) scratch.WriteSparseRow(row.data(), index, StoredEntries(row.data(), 6, index), 6);
+      if (!sparse) scratch.WriteRow(row.data(), 6);
+    }
     scratch.Rewind();
     // A count and, per stored coefficient, its index and value: 2 + 10 k bytes.
     EXPECT_EQ(std::filesystem::file_size(path), (2U + 20U) + (2U + 60U) + 2U);
     for (const auto& row : rows) {
       double read[6];
       for (double& v : read) v = 99.0;
-      scratch.ReadRow(read, 6);
+      if (sparse) {
+        int index[6];
+        double value[6];
+        const int stored = scratch.ReadSparseRow(index, value, 6);
+        for (int e = 0; e < stored; ++e) read[index[e]] = value[e];
+        for (int j = 0; j < 6; ++j) {
+          if (read[j] == 99.0) read[j] = 0.0;
+        }
+      } else {
+        scratch.ReadRow(read, 6);
+      }
       for (int j = 0; j < 6; ++j) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(read[j]), std::bit_cast<std::uint64_t>(row[j])) << pass << " " << j;
       }

@@ -58,13 +58,15 @@ InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vec
   if (!diagnosis.inverted()) return diagnosis;
   for (int i = 1; i <= u; ++i) diagonalScale[i] = std::sqrt(store.N(i, i));
 
-  // Scale to unit diagonal: N(i,j) / (s_i s_j) off the diagonal and
-  // N(i,i) / s_i / s_i on it, in this loop order.
-  for (int i = 1; i <= u; ++i) {
-    for (int j = 1; j <= u; ++j) {
-      store.N(i, j) = store.N(i, j) / diagonalScale[i];
-      store.N(j, i) = store.N(j, i) / diagonalScale[i];
-    }
+  // Scale the lower triangle to unit diagonal: N(i,j) / s_j / s_i for i >= j
+  // (divided by the scale of the smaller index first, as scaling row after
+  // row and column after column does). The factorisation reads nothing else.
+  // Down the contiguous columns the divisions run two at a time, and half of
+  // them are left out (the upper triangle is not read).
+  for (int j = 1; j <= u; ++j) {
+    const double sj = diagonalScale[j];
+    double* column = &store.N(1, j);
+    for (int i = j; i <= u; ++i) column[i - 1] = column[i - 1] / sj / diagonalScale[i];
   }
   if (u < 1) return diagnosis;
 

@@ -10,9 +10,10 @@
 
 namespace kovlan {
 
-// Computes diagonalScale (1-based, s_i = sqrt(N(i,i))), scales the u x u
-// block of the matrix storage to unit diagonal and overwrites its lower
-// triangle, diagonal included, with the Cholesky factor L (no pivoting).
+// Computes diagonalScale (1-based, s_i = sqrt(N(i,i))), scales the lower
+// triangle of the u x u block of the matrix storage to unit diagonal and
+// overwrites it, diagonal included, with the Cholesky factor L (no
+// pivoting); the upper triangle is left as it was.
 // A pivot radicand d that is not above `singularPivot` (relative to the unit
 // diagonal) counts as a zero pivot; with 0.0 only an exact zero does. Stops
 // at non-positive diagonal elements (the diagnosis lists them all), at a

@@ -23,12 +23,13 @@ constexpr double SHORT_LINE_DISTANCE = 10.0;  // metres
 // (64 bits); any n from 10^10 on overflows its I10 field anyway.
 constexpr double INTEGER_RATIO_LIMIT = 1.0e18;
 
-// Cofactors (m^2) of the coordinate differences of stations j and i.
-StationCofactors RelativeCofactors(const NetworkStore& store, int i, int j) {
-  const int ni = 2 * i - 1, ei = 2 * i, nj = 2 * j - 1, ej = 2 * j;
-  return {store.N(ni, ni) + store.N(nj, nj) - 2.0 * store.N(ni, nj),
-          store.N(ei, ei) + store.N(ej, ej) - 2.0 * store.N(ei, ej),
-          store.N(ni, ei) + store.N(nj, ej) - store.N(ni, ej) - store.N(ei, nj)};
+// Cofactors (m^2) of the coordinate differences of stations j and i, from
+// the block of their unknowns ni, ei, nj, ej (LineUnknowns order).
+StationCofactors RelativeCofactors(const double (&block)[16]) {
+  const auto q = [&block](int r, int m) { return block[r * 4 + m]; };
+  constexpr int ni = 0, ei = 1, nj = 2, ej = 3;
+  return {q(ni, ni) + q(nj, nj) - 2.0 * q(ni, nj), q(ei, ei) + q(ej, ej) - 2.0 * q(ei, ej),
+          q(ni, ei) + q(nj, ej) - q(ni, ej) - q(ei, nj)};
 }
 
 AdjustedLine LineBetween(const NetworkStore& store, int i, int j) {
@@ -48,7 +49,7 @@ AdjustedLine LineBetween(const NetworkStore& store, int i, int j) {
   line.sigmaAzimuth = PropagatedStdDev(AzimuthGradient(sight).data(), block, 4);
   line.shortLine = IsShortLine(line.distance, line.sigmaAzimuth);
 
-  line.relative = RelativeCofactors(store, i, j);
+  line.relative = RelativeCofactors(block);
   line.relativePrecision = RelativePrecision(line.distance, line.sigmaDistance);
   return line;
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <optional>
 #include <vector>
 
@@ -96,6 +98,35 @@ TEST(AdjustedLines, CoincidentStationsAndZeroSigmaLeaveNoRelativePrecision) {
   fixed.AddStation(1, 0.0, 0.0, "A");
   fixed.AddStation(2, 0.0, 100.0, "B");
   EXPECT_EQ(AdjustedLines(fixed.store).at(0).relativePrecision, std::nullopt);
+}
+
+// The relative cofactors of a line come from the gathered block of its four
+// unknowns: the same values, bit for bit, as read from the matrix storage,
+// with an unsymmetric Q of awkward values.
+TEST(AdjustedLines, RelativeCofactorsFromTheBlockEqualTheMatrixStorage) {
+  std::mt19937_64 random(23);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const double kinds[] = {0.0, -0.0, 5e-324, -1e-310, 1e-12, 1e300, -1e300};
+  for (int trial = 0; trial < 60; ++trial) {
+    SectionHarness h;
+    for (int k = 1; k <= 30; ++k) h.AddStation(k, 1000.0 * unit(random), 1000.0 * unit(random), "S");
+    for (int j = 1; j <= 60; ++j) {
+      for (int i = 1; i <= 60; ++i) {
+        const double q = 1e-6 * unit(random);
+        h.store.N(i, j) = random() % 8 == 0 ? kinds[random() % 7] : i == j ? std::fabs(q) + 2e-6 : q;
+      }
+    }
+    const auto N = [&h](int i, int j) { return h.store.N(i, j); };
+    for (const AdjustedLine& line : AdjustedLines(h.store)) {
+      const int ni = 2 * line.from - 1, ei = 2 * line.from, nj = 2 * line.to - 1, ej = 2 * line.to;
+      const double expected[3] = {N(ni, ni) + N(nj, nj) - 2.0 * N(ni, nj), N(ei, ei) + N(ej, ej) - 2.0 * N(ei, ej),
+                                  N(ni, ei) + N(nj, ej) - N(ni, ej) - N(ei, nj)};
+      const double got[3] = {line.relative.qNN, line.relative.qEE, line.relative.qNE};
+      for (int c = 0; c < 3; ++c) {
+        ASSERT_TRUE(std::memcmp(&expected[c], &got[c], sizeof(double)) == 0 || (std::isnan(expected[c]) && std::isnan(got[c])));
+      }
+    }
+  }
 }
 
 }  // namespace

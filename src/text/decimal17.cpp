@@ -3,7 +3,8 @@
 // Fast path: the value m * 2^e (m < 2^53) is scaled by 10^s exactly in
 // 128-bit integer arithmetic, m * 5^s * 2^(e+s), and rounded to an integer
 // of 17 digits, ties to even, which is the correctly rounded expansion. It
-// covers magnitudes from 1e-16 up to 1e17, the range of every report field;
+// covers magnitudes from about 1e-16 up to 1e17, the range of every report
+// field;
 // other values take std::to_chars, which rounds the same way (the tests hold
 // the two paths against each other). The 128-bit numbers are pairs of 64-bit
 // halves in standard C++.
@@ -44,17 +45,10 @@ constexpr UInt128 Multiply(std::uint64_t a, UInt128 b) {
   return product;
 }
 
-// Bit `k` (0..127) of `v`, and whether any of its bits below `k` is set.
-constexpr bool BitAt(UInt128 v, int k) { return ((k >= 64 ? v.high >> (k - 64) : v.low >> k) & 1U) != 0; }
-constexpr bool AnyBitBelow(UInt128 v, int k) {
-  if (k <= 0) return false;
-  if (k < 64) return (v.low & ((std::uint64_t{1} << k) - 1)) != 0;
-  return v.low != 0 || (k > 64 && (v.high & ((std::uint64_t{1} << (k - 64)) - 1)) != 0);
-}
-
 constexpr std::uint64_t TEN16 = 10000000000000000ULL;
 constexpr std::uint64_t TEN17 = 100000000000000000ULL;
 constexpr int MAX_SCALE = 32;  // 2^53 * 5^32 < 2^128
+constexpr int MAX_SCALE_64 = 27;  // 5^27 < 2^64 <= 5^28
 
 struct FivePowers {
   UInt128 value[MAX_SCALE + 1];
@@ -76,14 +70,13 @@ struct DigitPairs {
 };
 constexpr DigitPairs DIGIT_PAIRS;
 
-// 10^k for k = -20..20, each the double nearest to it.
-constexpr int POW10_BIAS = 20;
+// 10^k for k = 0..31, each the double nearest to it: exact up to 10^22,
+// beyond it the one rounding of the product of two exact powers.
 struct PowersOfTen {
-  double value[2 * POW10_BIAS + 1];
+  double value[32];
   constexpr PowersOfTen() : value() {
-    for (int k = -POW10_BIAS; k <= POW10_BIAS; ++k) value[k + POW10_BIAS] = k < 0 ? 1.0 / Exact(-k) : Exact(k);
+    for (int k = 0; k < 32; ++k) value[k] = k <= 22 ? Exact(k) : Exact(22) * Exact(k - 22);
   }
-  // 10^n, exact for n <= 22.
   static constexpr double Exact(int n) {
     double p = 1.0;
     for (int i = 0; i < n; ++i) p *= 10.0;
@@ -92,71 +85,111 @@ struct PowersOfTen {
 };
 constexpr PowersOfTen POW10;
 
-// floor(m * 2^e * 10^s) and whether the remainder is below, at or above one
-// half; false when the exact arithmetic does not fit the fast path.
-bool ScaledFloor(std::uint64_t m, int e, int s, std::uint64_t& floorValue, int& halfCompare) {
-  if (s < 0 || s > MAX_SCALE) return false;
-  const UInt128 product = Multiply(m, FIVE.value[s]);  // m * 5^s
-  const int shift = e + s;
-  if (shift >= 0) {
-    if (shift > 10) return false;  // the result would exceed 17 digits anyway
-    if (product.high != 0 || (shift > 0 && product.low >> (64 - shift) != 0)) return false;
-    floorValue = product.low << shift;
-    halfCompare = -1;
-    return true;
-  }
-  // product / 2^k: the quotient must fit 64 bits; bit k - 1 of the product
-  // is the half, the bits below it the rest of the remainder.
-  const int k = -shift;
-  if (k >= 127) return false;
-  if (k < 64) {
-    if (product.high >> k != 0) return false;
-    floorValue = (product.low >> k) | (product.high << (64 - k));
-  } else {
-    floorValue = product.high >> (k - 64);
-  }
-  const bool half = BitAt(product, k - 1);
-  const bool rest = AnyBitBelow(product, k - 1);
-  halfCompare = !half ? -1 : (rest ? 1 : 0);
-  return true;
+// v / 2^k for k = 0..127: the integer part (which must fit 64 bits) and the
+// fraction as a 64-bit word aligned at the binary point (its top bit is the
+// half) plus whether any lower bit is set.
+struct Quotient {
+  std::uint64_t integer = 0;
+  std::uint64_t fraction = 0;
+  bool sticky = false;
+};
+constexpr Quotient ShiftRight(UInt128 v, int k) {
+  if (k == 0) return {v.low, 0, false};
+  if (k < 64) return {(v.low >> k) | (v.high << (64 - k)), v.low << (64 - k), false};
+  if (k == 64) return {v.high, v.low, false};
+  return {v.high >> (k - 64), (v.high << (128 - k)) | (v.low >> (k - 64)), (v.low << (128 - k)) != 0};
 }
 
+constexpr std::uint64_t HALF = std::uint64_t{1} << 63;
+
+// The 17 digits of m * 2^e (m < 2^53, m >= 2^52) and the exponent x.
+//
+// The binary exponent E = e + 53 places the value in [2^(E-1), 2^E). With
+// X0 = floor((E - 1) log10 2) + 1, 10^(X0-1) <= 2^(E-1) and 2^E < 2 * 10^X0,
+// so the value lies in [10^(X0-1), 2 * 10^X0): x is X0 or X0 + 1. Scaled by
+// 10^s, s = 17 - X0, it lies in [10^16, 2 * 10^17): its integer part q is
+// the 17 digits (x = X0) or 18 digits whose last one is cut (x = X0 + 1).
+// The scaled value is m * 5^s * 2^(e+s), one product of 53 and at most 75
+// bits, shifted: exact, so q and the exact fraction decide the rounding
+// (ties to even), with no retry. From an 18-digit q the cut digit r and the
+// fraction f give the fraction (r + f) / 10 of the 17-digit scaling.
 bool DecomposeFastInteger(double magnitude, std::uint64_t& digitsValue, int& x) {
   // magnitude = m * 2^e with m a 53-bit integer; subnormals take the slow path.
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const int biased = static_cast<int>(bits >> 52);
-  if (biased == 0) return false;
+  if (biased == 0 || biased == 2047) return false;
   const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int e = biased - 1075;
-  const int binaryExponent = e + 53;  // magnitude in [2^(E-1), 2^E)
-  // 10^(X-1) <= magnitude < 10^X; first guess from the binary exponent.
   // floor(n * log10(2)) = (n * 78913) >> 18 for |n| < 1600 (arithmetic shift).
-  int X = ((binaryExponent - 1) * 78913 >> 18) + 1;
-  // One more when the magnitude reaches 10^X (a comparison with the rounded
-  // power can be wrong only next to it, where the loop below corrects X).
-  if (X >= -POW10_BIAS && X <= POW10_BIAS && magnitude >= POW10.value[X + POW10_BIAS]) ++X;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    std::uint64_t q = 0;
-    int half = 0;
-    if (!ScaledFloor(m, e, 17 - X, q, half)) return false;
-    if (q >= TEN17) {
-      ++X;
-      continue;
-    }
-    if (q < TEN16) {
-      --X;
-      continue;
-    }
-    if (half > 0 || (half == 0 && (q & 1U) != 0)) ++q;
-    if (q == TEN17) {
-      q = TEN16;
-      ++X;
-    }
-    digitsValue = q;
-    x = X;
+  const int X0 = ((e + 52) * 78913 >> 18) + 1;
+  const int s = 17 - X0;
+  if (s < 0 || s > MAX_SCALE) return false;
+  // 5^s fits 64 bits up to s = 27 (values from about 1e-11): one 64 x 64-bit
+  // product; beyond, the low half of 5^s times m plus its high half.
+  const UInt128 product = s <= MAX_SCALE_64 ? Multiply(m, FIVE.value[s].low) : Multiply(m, FIVE.value[s]);
+  const int shift = e + s;
+  Quotient scaled;
+  if (shift >= 0) {
+    // An integer below 2 * 10^17 < 2^58, so the product is below 2^58.
+    scaled = {product.low << shift, 0, false};
+  } else {
+    // -shift < 75: the product is below 2^128 and q is at least 10^16.
+    scaled = ShiftRight(product, -shift);
+  }
+  std::uint64_t q = scaled.integer;
+  int X = X0;
+  bool up = false;
+  if (q >= TEN17) {
+    const auto r = static_cast<unsigned>(q % 10);
+    q /= 10;
+    ++X;
+    const bool fractionZero = scaled.fraction == 0 && !scaled.sticky;
+    up = r > 5 || (r == 5 && (!fractionZero || (q & 1U) != 0));
+  } else {
+    const bool above = scaled.fraction > HALF || (scaled.fraction == HALF && scaled.sticky);
+    up = above || (scaled.fraction == HALF && !scaled.sticky && (q & 1U) != 0);
+  }
+  if (up) ++q;
+  if (q == TEN17) {
+    q = TEN16;
+    ++X;
+  }
+  digitsValue = q;
+  x = X;
+  return true;
+}
+
+// Shifted left by g (0..127) within 128 bits: false when bits would be lost.
+constexpr bool ShiftLeft(UInt128 v, int g, UInt128& out) {
+  if (g == 0) {
+    out = v;
     return true;
   }
-  return false;
+  if (g < 64) {
+    if (v.high >> (64 - g) != 0) return false;
+    out = {(v.high << g) | (v.low >> (64 - g)), v.low << g};
+    return true;
+  }
+  if (v.high != 0 || (g > 64 && v.low >> (128 - g) != 0)) return false;
+  out = {v.low << (g - 64), 0};
+  return true;
+}
+
+constexpr int Compare(UInt128 a, UInt128 b) {
+  if (a.high != b.high) return a.high < b.high ? -1 : 1;
+  if (a.low != b.low) return a.low < b.low ? -1 : 1;
+  return 0;
+}
+
+// The sign of n / 10^k - odd * 2^f (k = 1..31, odd < 2^55), exactly: the
+// same as that of n * 2^(-f-k) - odd * 5^k. 2 when the numbers do not fit
+// the 128-bit comparison.
+int CompareWithBinary(std::uint64_t n, int k, std::uint64_t odd, int f) {
+  const UInt128 right = k <= MAX_SCALE_64 ? Multiply(odd, FIVE.value[k].low) : Multiply(odd, FIVE.value[k]);
+  const int g = -f - k;
+  UInt128 left;
+  if (g < 0 || g > 127 || !ShiftLeft({0, n}, g, left)) return 2;
+  return Compare(left, right);
 }
 
 bool DecomposeFast(double magnitude, char* digits, int& x) {
@@ -196,6 +229,55 @@ void DecomposeSlow(double magnitude, char* digits, int& x) {
 
 bool Decompose17AsInteger(double magnitude, std::uint64_t& digits, int& x) {
   return magnitude > 0.0 && DecomposeFastInteger(magnitude, digits, x);
+}
+
+bool NearestDouble(std::uint64_t n, int k, double& result) {
+  // A first guess within two units in the last place (three roundings),
+  // then the exact comparisons with the midpoints to its neighbours move it
+  // to the nearest double. (No n / 10^k with n < 2^54 lies exactly halfway
+  // between two doubles, as the odd factor 5^k would have to divide a power
+  // of two; ties to even are kept all the same.)
+  if (k < 1 || k > 31 || n == 0 || n >= (std::uint64_t{1} << 54)) return false;
+  double z = static_cast<double>(n) / POW10.value[k];
+  for (int step = 0; step < 4; ++step) {
+    const auto bits = std::bit_cast<std::uint64_t>(z);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0 || biased == 2047) return false;
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e = biased - 1075;  // z = m * 2^e
+    const bool odd = (m & 1U) != 0;
+    // The midpoint above z: (2m + 1) * 2^(e-1).
+    const int above = CompareWithBinary(n, k, 2 * m + 1, e - 1);
+    if (above == 2) return false;
+    if (above > 0 || (above == 0 && odd)) {
+      z = std::bit_cast<double>(bits + 1);
+      continue;
+    }
+    // The midpoint below z: (2m - 1) * 2^(e-1), or (4m - 1) * 2^(e-2) at a
+    // power of two, where the spacing below is half as wide.
+    const bool powerOfTwo = m == (std::uint64_t{1} << 52);
+    const int below = powerOfTwo ? CompareWithBinary(n, k, 4 * m - 1, e - 2) : CompareWithBinary(n, k, 2 * m - 1, e - 1);
+    if (below == 2) return false;
+    if (below < 0 || (below == 0 && odd)) {
+      z = std::bit_cast<double>(bits - 1);
+      continue;
+    }
+    result = z;
+    return true;
+  }
+  return false;
+}
+
+bool Decompose16AsInteger(double magnitude, std::uint64_t& digits, int& x) {
+  std::uint64_t q17 = 0;
+  if (!(magnitude > 0.0) || !DecomposeFastInteger(magnitude, q17, x)) return false;
+  std::uint64_t q = q17 / 10 + (q17 % 10 >= 5 ? 1 : 0);
+  if (q == TEN16) {
+    q = TEN16 / 10;
+    ++x;
+  }
+  digits = q;
+  return true;
 }
 
 void Decompose(double value, Decimal17& out) {

@@ -317,14 +317,7 @@ double RoundToFreeFormDigits(double value) {
   std::uint64_t m = 0;
   int x = 0;
   const bool negative = std::signbit(value);
-  std::uint64_t q17 = 0;
-  if (detail::Decompose17AsInteger(std::fabs(value), q17, x)) {
-    m = q17 / 10 + (q17 % 10 >= 5 ? 1 : 0);
-    if (m == 10000000000000000ULL) {
-      m = 1000000000000000ULL;
-      x += 1;
-    }
-  } else {
+  if (!detail::Decompose16AsInteger(std::fabs(value), m, x)) {
     detail::Decimal17 dec;
     detail::Decompose(value, dec);
     char kept[16];
@@ -342,6 +335,8 @@ double RoundToFreeFormDigits(double value) {
     // Both operands exact (m is a double, 10^|p| <= 10^22 too): one
     // correctly rounded operation (Clinger).
     result = p >= 0 ? dm * kPow10[p] : dm / kPow10[-p];
+  } else if (p < 0 && detail::NearestDouble(m, -p, result)) {
+    // Small values and m above 2^53: the exact comparison in integers.
   } else {
     // Any other: the decimal text converted by the library, correctly rounded.
     char buf[48];

@@ -49,6 +49,51 @@ TEST(Decimal17, ExactValuesTiesAndPowers) {
   for (std::int64_t n = 1; n < 100000000000000000LL; n = n * 3 + 1) ExpectSameExpansion(static_cast<double>(n));
 }
 
+TEST(Decimal17, AgreesWithCharconvAtPowersOfTenAndBinaryExponents) {
+  // Where the digit count changes (next to 10^x) and every binary exponent
+  // of the fast range, with the neighbours of each.
+  for (int k = -17; k <= 18; ++k) {
+    double v = std::pow(10.0, k);
+    for (int step = 0; step < 4; ++step) v = std::nextafter(v, 0.0);
+    for (int step = 0; step < 8; ++step, v = std::nextafter(v, 1e300)) ExpectSameExpansion(v);
+  }
+  for (int e = -60; e <= 60; ++e) {
+    for (double v : {std::ldexp(1.0, e), std::ldexp(1.0 + 0x1p-52, e), std::ldexp(2.0 - 0x1p-52, e)}) ExpectSameExpansion(v);
+  }
+}
+
+// n / 10^k read back by the library: the reference for NearestDouble.
+double ParsedQuotient(std::uint64_t n, int k) {
+  const std::string text = std::to_string(n) + "e-" + std::to_string(k);
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+TEST(NearestDouble, AgreesWithTheLibraryReadingTheText) {
+  std::mt19937_64 random(54);
+  std::uniform_int_distribution<std::uint64_t> digits(1, (std::uint64_t{1} << 54) - 1);
+  for (int i = 0; i < 200000; ++i) {
+    const int k = 1 + i % 31;
+    const std::uint64_t n = i % 4 == 0 ? digits(random) : 1000000000000000ULL + digits(random) % 9000000000000000ULL;
+    double fast = 0.0;
+    ASSERT_TRUE(NearestDouble(n, k, fast)) << n << "e-" << k;
+    ASSERT_EQ(fast, ParsedQuotient(n, k)) << n << "e-" << k;
+  }
+  // Just above 2^53, where n itself is not a double, and the extremes of k.
+  for (std::uint64_t n = (std::uint64_t{1} << 53) - 3; n < (std::uint64_t{1} << 53) + 2000; ++n) {
+    for (int k : {1, 7, 22, 23, 31}) {
+      double fast = 0.0;
+      ASSERT_TRUE(NearestDouble(n, k, fast));
+      ASSERT_EQ(fast, ParsedQuotient(n, k)) << n << "e-" << k;
+    }
+  }
+  double unused = 0.0;
+  EXPECT_FALSE(NearestDouble(0, 5, unused));
+  EXPECT_FALSE(NearestDouble(5, 32, unused));
+  EXPECT_FALSE(NearestDouble(std::uint64_t{1} << 54, 5, unused));
+}
+
 void ExpectSameFixed(double value, int width, int decimals) {
   char fast[40];
   char reference[40];

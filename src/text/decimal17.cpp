@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/digit_pairs.h"
+
 namespace kovlan::detail {
 
 namespace {
@@ -58,17 +60,6 @@ struct FivePowers {
   }
 };
 constexpr FivePowers FIVE;
-
-struct DigitPairs {
-  char text[200];
-  constexpr DigitPairs() : text() {
-    for (int i = 0; i < 100; ++i) {
-      text[2 * i] = static_cast<char>('0' + i / 10);
-      text[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-  }
-};
-constexpr DigitPairs DIGIT_PAIRS;
 
 // 10^k for k = 0..31, each the double nearest to it: exact up to 10^22,
 // beyond it the one rounding of the product of two exact powers.
@@ -200,11 +191,11 @@ bool DecomposeFast(double magnitude, char* digits, int& x) {
   auto high = static_cast<std::uint32_t>(q / 100000000U);
   auto low = static_cast<std::uint32_t>(q % 100000000U);
   for (int i = 15; i >= 9; i -= 2) {
-    std::memcpy(digits + i, DIGIT_PAIRS.text + 2 * (low % 100), 2);
+    std::memcpy(digits + i, DIGIT_PAIRS.of(low % 100), 2);
     low /= 100;
   }
   for (int i = 7; i >= 1; i -= 2) {
-    std::memcpy(digits + i, DIGIT_PAIRS.text + 2 * (high % 100), 2);
+    std::memcpy(digits + i, DIGIT_PAIRS.of(high % 100), 2);
     high /= 100;
   }
   digits[0] = static_cast<char>('0' + high);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/pinned_arithmetic.h"
+#include "text/digit_pairs.h"
 
 namespace kovlan {
 namespace detail {
@@ -24,62 +25,80 @@ inline void Fill(char* dst, int count, char c) {
 
 inline void Asterisks(char* dst, int width) { Fill(dst, width, '*'); }
 
-// 10^k for k = 0..17.
-constexpr std::uint64_t TEN_POWER[18] = {1ULL,
-                                         10ULL,
-                                         100ULL,
-                                         1000ULL,
-                                         10000ULL,
-                                         100000ULL,
-                                         1000000ULL,
-                                         10000000ULL,
-                                         100000000ULL,
-                                         1000000000ULL,
-                                         10000000000ULL,
-                                         100000000000ULL,
-                                         1000000000000ULL,
-                                         10000000000000ULL,
-                                         100000000000000ULL,
-                                         1000000000000000ULL,
-                                         10000000000000000ULL,
-                                         100000000000000000ULL};
+// A numeric field built from the right end of a row of blanks, then copied
+// to its place in one piece (a field is at most 36 characters: 17 digits
+// before the point, 16 after, a sign and the point).
+class RightAligned {
+ public:
+  RightAligned() { std::memset(text_, ' ', SIZE); }
 
-// The `count` decimal digits of v (v < 10^count), leading zeros included,
-// ending just before `end`.
-void PutDigits(char* end, std::uint64_t v, int count) {
-  for (int i = 0; i < count; ++i) {
-    *--end = static_cast<char>('0' + v % 10);
-    v /= 10;
+  // The last `count` decimal digits of v, leading zeros included; returns
+  // the digits before them, v / 10^count.
+  std::uint64_t Digits(std::uint64_t v, int count) {
+    for (; count >= 2; count -= 2) v = Pair(v);
+    if (count == 1) {
+      Char(static_cast<char>('0' + v % 10));
+      v /= 10;
+    }
+    return v;
   }
-}
+  // The decimal digits of v without leading zeros (none for 0).
+  void Number(std::uint64_t v) {
+    while (v >= 100) v = Pair(v);
+    if (v >= 10) {
+      Pair(v);
+    } else if (v > 0) {
+      Char(static_cast<char>('0' + v));
+    }
+  }
+  void Char(char c) { *--start_ = c; }
 
-int DigitCount(std::uint64_t v) {
-  int count = 1;
-  while (count < 17 && v >= TEN_POWER[count]) ++count;
-  return count;
-}
+  // The field right-aligned in `width` columns at dst, or `width` asterisks
+  // when it is longer.
+  void Put(char* dst, int width) const {
+    const auto length = static_cast<int>(text_ + SIZE - start_);
+    if (length > width) {
+      Asterisks(dst, width);
+    } else if (width <= SIZE) {
+      std::memcpy(dst, text_ + SIZE - width, static_cast<std::size_t>(width));
+    } else {
+      std::memset(dst, ' ', static_cast<std::size_t>(width - SIZE));
+      std::memcpy(dst + width - SIZE, text_, SIZE);
+    }
+  }
+
+ private:
+  static constexpr int SIZE = 40;
+  // The last two digits of v; returns v / 100 (in 32-bit arithmetic, which
+  // is cheaper, when v fits it).
+  std::uint64_t Pair(std::uint64_t v) {
+    start_ -= 2;
+    if (v <= 0xFFFFFFFFU) {
+      const auto v32 = static_cast<std::uint32_t>(v);
+      std::memcpy(start_, DIGIT_PAIRS.of(v32 % 100), 2);
+      return v32 / 100;
+    }
+    std::memcpy(start_, DIGIT_PAIRS.of(static_cast<unsigned>(v % 100)), 2);
+    return v / 100;
+  }
+
+  char text_[SIZE];
+  char* start_ = text_ + SIZE;
+};
 
 // Fw.d from the kept digits as one integer: the field shows kept / 10^d
 // (d <= 16), with a minus sign when the value is negative and kept is not 0.
 void PutFixedFromInteger(char* dst, int width, bool negative, std::uint64_t kept, int decimals) {
-  const std::uint64_t integerPart = kept / TEN_POWER[decimals];
-  const bool minus = negative && kept != 0;
-  const int intDigits = integerPart == 0 ? 0 : DigitCount(integerPart);
-  const bool zeroBeforePoint = intDigits == 0 && decimals == 0;
-  const int len = (minus ? 1 : 0) + intDigits + (zeroBeforePoint ? 1 : 0) + 1 + decimals;
-  if (len > width) {
-    Asterisks(dst, width);
-    return;
+  RightAligned field;
+  const std::uint64_t integerPart = field.Digits(kept, decimals);
+  field.Char('.');
+  if (integerPart != 0) {
+    field.Number(integerPart);
+  } else if (decimals == 0) {
+    field.Char('0');
   }
-  char* p = dst + width;  // filled from the right
-  PutDigits(p, kept % TEN_POWER[decimals], decimals);
-  p -= decimals;
-  *--p = '.';
-  if (zeroBeforePoint) *--p = '0';
-  PutDigits(p, integerPart, intDigits);
-  p -= intDigits;
-  if (minus) *--p = '-';
-  Fill(dst, static_cast<int>(p - dst), ' ');
+  if (negative && kept != 0) field.Char('-');
+  field.Put(dst, width);
 }
 
 // 10^d for d = 0..MAX_KEPT, each exact in double precision.
@@ -148,15 +167,17 @@ int CutDigits(const Decimal17& dec, int keep, char* out, int& x) {
 }
 
 void PutInteger(char* dst, int width, long long value) {
-  char buf[24];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value);
-  const int len = static_cast<int>(res.ptr - buf);
-  if (len > width) {
-    Asterisks(dst, width);
-    return;
+  // The magnitude in unsigned arithmetic, the most negative value included.
+  const std::uint64_t magnitude =
+      value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  RightAligned field;
+  if (magnitude == 0) {
+    field.Char('0');
+  } else {
+    field.Number(magnitude);
   }
-  Fill(dst, width - len, ' ');
-  std::memcpy(dst + width - len, buf, static_cast<std::size_t>(len));
+  if (value < 0) field.Char('-');
+  field.Put(dst, width);
 }
 
 void PutText(char* dst, int width, const char* text, int length) {

@@ -36,6 +36,20 @@ TEST(EditInteger, Table) {
   for (const auto& c : cases) {
     EXPECT_EQ(EditInteger(c.value, c.width), c.expected) << c.value << " in I" << c.width;
   }
+  EXPECT_EQ(EditInteger(-42, 45), std::string(42, ' ') + "-42");
+}
+
+TEST(EditInteger, AgreesWithTheLibraryText) {
+  std::mt19937_64 gen(1955);
+  for (int i = 0; i < 300000; ++i) {
+    const auto value = static_cast<long long>(gen() >> (i % 64));  // every digit count, both signs
+    const int width = 1 + i % 24;
+    const std::string text = std::to_string(value);
+    const std::string expected = static_cast<int>(text.size()) > width
+                                     ? std::string(static_cast<std::size_t>(width), '*')
+                                     : std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+    ASSERT_EQ(EditInteger(value, width), expected);
+  }
 }
 
 struct RealCase {

@@ -23,7 +23,7 @@ namespace {
 // to the left makes later characters overwrite.
 class RecordBuilder {
  public:
-  RecordBuilder() : buffer_(Storage()) {}
+  RecordBuilder() : storage_(Storage()), data_(storage_.data()), capacity_(storage_.size() - SLACK) {}
   RecordBuilder(const RecordBuilder&) = delete;
   RecordBuilder& operator=(const RecordBuilder&) = delete;
 
@@ -32,11 +32,15 @@ class RecordBuilder {
   char* Place(std::size_t count) {
     const std::size_t at = column_;
     const std::size_t end = at + count;
-    if (end > buffer_.size()) buffer_.resize(std::max(end, 2 * buffer_.size()));
-    if (at > length_) std::memset(buffer_.data() + length_, ' ', at - length_);
+    if (end > capacity_) Grow(end);
+    if (at > length_) {
+      // Eight blanks at a time: the characters past `at` are the caller's
+      // to fill or lie beyond the record (SLACK keeps them in the buffer).
+      for (std::size_t i = length_; i < at; i += 8) std::memcpy(data_ + i, "        ", 8);
+    }
     if (end > length_) length_ = end;
     column_ = end;
-    return buffer_.data() + at;
+    return data_ + at;
   }
   void Move(std::size_t n) { column_ += n; }
   void Tab(std::size_t column1) { column_ = column1 - 1; }
@@ -44,17 +48,26 @@ class RecordBuilder {
     length_ = 0;
     column_ = 0;
   }
-  std::string_view view() const { return {buffer_.data(), length_}; }
+  std::string_view view() const { return {data_, length_}; }
 
  private:
+  static constexpr std::size_t SLACK = 8;
+
   // The characters of records, kept from one record to the next so that no
   // record allocates.
   static std::vector<char>& Storage() {
     thread_local std::vector<char> storage(256);
     return storage;
   }
+  void Grow(std::size_t end) {
+    storage_.resize(std::max(end + SLACK, 2 * storage_.size()));
+    data_ = storage_.data();
+    capacity_ = storage_.size() - SLACK;
+  }
 
-  std::vector<char>& buffer_;
+  std::vector<char>& storage_;
+  char* data_;
+  std::size_t capacity_;    // characters a record may reach
   std::size_t length_ = 0;  // characters of the record
   std::size_t column_ = 0;
 };
@@ -243,13 +256,24 @@ void OutputUnit::EmitRecord(std::string_view record) {
   }
   if (buffered_) {
     if (recordOpen_) {
-      pending_.append(openRecord_);
+      Pend(openRecord_);
       openRecord_.clear();
       recordOpen_ = false;
     }
-    if (pending_.size() + record.size() + 2 > PENDING_BLOCK) FlushPending();
-    pending_.append(record);
-    pending_.append("\r\n", 2);
+    const std::size_t size = record.size();
+    if (pendingLength_ + size + 2 > PENDING_BLOCK) {
+      FlushPending();
+      if (size + 2 > PENDING_BLOCK) {
+        out_->write(record.data(), static_cast<std::streamsize>(size));
+        out_->write("\r\n", 2);
+        return;
+      }
+    }
+    char* const at = pending_.get() + pendingLength_;
+    std::memcpy(at, record.data(), size);
+    at[size] = '\r';
+    at[size + 1] = '\n';
+    pendingLength_ += size + 2;
     return;
   }
   std::ostream& out = *out_;
@@ -272,13 +296,23 @@ OutputUnit::~OutputUnit() {
 }
 
 void OutputUnit::FlushPending() {
-  if (pending_.empty()) return;
+  if (pendingLength_ == 0) return;
   // Taken out first, so that a block whose write throws is not written again.
-  std::string block;
-  block.swap(pending_);
-  out_->write(block.data(), static_cast<std::streamsize>(block.size()));
-  block.clear();
-  pending_.swap(block);  // keeps the capacity
+  const std::size_t length = pendingLength_;
+  pendingLength_ = 0;
+  out_->write(pending_.get(), static_cast<std::streamsize>(length));
+}
+
+void OutputUnit::Pend(std::string_view text) {
+  if (pendingLength_ + text.size() > PENDING_BLOCK) {
+    FlushPending();
+    if (text.size() > PENDING_BLOCK) {
+      out_->write(text.data(), static_cast<std::streamsize>(text.size()));
+      return;
+    }
+  }
+  if (!text.empty()) std::memcpy(pending_.get() + pendingLength_, text.data(), text.size());
+  pendingLength_ += text.size();
 }
 
 void OutputUnit::EmitOpenRecord(std::string_view record) {

@@ -22,6 +22,7 @@
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <memory>
 #include <string_view>
 
 #include "text/layout.h"
@@ -65,7 +66,7 @@ class OutputUnit {
   static constexpr std::size_t PENDING_BLOCK = 16384;
   void SetBuffered(bool buffered) {
     buffered_ = buffered;
-    if (buffered_) pending_.reserve(PENDING_BLOCK);
+    if (buffered_ && !pending_) pending_ = std::make_unique_for_overwrite<char[]>(PENDING_BLOCK);
   }
 
   Kind kind() const { return kind_; }
@@ -89,6 +90,9 @@ class OutputUnit {
   // Console: the line change that `control` asks for, then `line`.
   void ShowOnConsole(std::string_view line, char control);
   void FlushPending();
+  // Text file, buffered: `text` joins the pending block (a text longer than
+  // a block goes to the stream on its own, after the block).
+  void Pend(std::string_view text);
 
   Kind kind_;
   std::ostream* out_;
@@ -97,7 +101,8 @@ class OutputUnit {
   bool anyLineShown_ = false;   // console: no line change before the first
   bool atLineStart_ = false;    // console: cursor already on a fresh line
   bool buffered_ = false;       // text file: records wait in pending_
-  std::string pending_;
+  std::unique_ptr<char[]> pending_;  // PENDING_BLOCK bytes once buffered
+  std::size_t pendingLength_ = 0;
 };
 
 // Writes one or more records of `values` edited by `layout`.

@@ -58,6 +58,42 @@ TEST(TextFile, KeepOpenOnlyWhenItIsTheLastElementProcessed) {
   EXPECT_EQ(out.str(), "a\r\n");
 }
 
+TEST(TextFile, GapsBecomeBlanksOnlyBeforeALaterCharacter) {
+  for (int n = 1; n <= 20; ++n) {
+    const std::string gap = std::to_string(n) + "X";
+    EXPECT_EQ(Report("('a'," + gap + ",'b'," + gap + ")"), Lines({"a" + std::string(n, ' ') + "b"})) << n;
+    EXPECT_EQ(Report("('abcdefghijklmnopqrstuvwxyz',T2," + gap + ",'_')"),
+              Lines({std::string("abcdefghijklmnopqrstuvwxyz").replace(1 + n, 1, "_")}))
+        << n;
+  }
+  // Records longer than the writer's first buffer, with a gap across it.
+  EXPECT_EQ(Report("(250X,'a',T300,'b',/,'c',600X,'d')"),
+            Lines({std::string(250, ' ') + "a" + std::string(48, ' ') + "b", "c" + std::string(600, ' ') + "d"}));
+}
+
+TEST(TextFile, BufferedUnitWritesTheSameBytes) {
+  // Records of every size around the block size, open records among them.
+  static const Layout record("(A)");
+  static const Layout open("(A\\)");
+  std::ostringstream plain;
+  std::ostringstream buffered;
+  {
+    OutputUnit a(OutputUnit::Kind::TextFile, plain);
+    OutputUnit b(OutputUnit::Kind::TextFile, buffered);
+    b.SetBuffered(true);
+    for (std::size_t i = 0; i < 600; ++i) {
+      // mostly short records, now and then one about a block long or longer
+      const std::size_t length = i % 9 == 0 ? (i * 997) % (2 * OutputUnit::PENDING_BLOCK + 5) : (i * 37) % 200;
+      const std::string text(length, static_cast<char>('a' + i % 26));
+      for (OutputUnit* unit : {&a, &b}) WriteWithLayout(*unit, i % 7 == 3 ? open : record, {text});
+    }
+    EXPECT_LT(buffered.str().size(), plain.str().size());  // the last block still waits
+    a.Finish();
+    b.Finish();
+  }
+  EXPECT_EQ(buffered.str(), plain.str());
+}
+
 TEST(TextFile, PlainLineIsAnOrdinaryRecord) {
   std::ostringstream out;
   OutputUnit unit(OutputUnit::Kind::TextFile, out);

@@ -3,7 +3,7 @@
 // fault of the caller: std::logic_error.
 #include "text/layout.h"
 
-#include <cctype>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,7 +45,10 @@ class Parser {
 
   bool AtEnd() const { return pos_ >= text_.size(); }
   char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-  char PeekUpper() const { return static_cast<char>(std::toupper(static_cast<unsigned char>(Peek()))); }
+  char PeekUpper() const {
+    const char c = Peek();
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
   bool Eat(char c) {
     if (Peek() == c) {
       ++pos_;
@@ -57,7 +60,7 @@ class Parser {
   void SkipBlanks() {
     while (!AtEnd() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
   }
-  bool AtDigit() const { return std::isdigit(static_cast<unsigned char>(Peek())) != 0; }
+  bool AtDigit() const { return Peek() >= '0' && Peek() <= '9'; }
 
   int Number(const char* what) {
     if (!AtDigit()) Fail(std::string("expected ") + what);
@@ -74,30 +77,37 @@ class Parser {
     return n;
   }
 
-  // Appends one instruction; a quoted text directly after another one (in
-  // the same stretch, not across `barrier`) is merged into it.
-  void Append(std::vector<Instr>& code, std::size_t barrier, const Instr& in, std::string_view text = {}) {
+  // Appends one instruction other than a quoted text.
+  void Append(std::vector<Instr>& code, const Instr& in) {
     if (code.size() >= MAX_INSTRUCTIONS) Fail("layout expands to too many elements");
-    if (in.op == Op::Text) {
-      if (code.size() > barrier && code.back().op == Op::Text) {
-        Instr& last = code.back();
-        if (last.off + last.len != out_.pool.size()) {
-          const std::string copy = out_.pool.substr(last.off, last.len);
-          last.off = static_cast<std::uint32_t>(out_.pool.size());
-          out_.pool += copy;
+    code.push_back(in);
+  }
+
+  // Appends the quoted text pool[off, off + len); one directly after another
+  // one (in the same stretch, not across `barrier`) is merged into it, whose
+  // characters are then made adjacent at the end of the pool unless they
+  // already are.
+  void AppendText(std::vector<Instr>& code, std::size_t barrier, std::uint32_t off, std::uint32_t len) {
+    if (code.size() >= MAX_INSTRUCTIONS) Fail("layout expands to too many elements");
+    if (code.size() > barrier && code.back().op == Op::Text) {
+      Instr& last = code.back();
+      if (last.off + last.len != off) {
+        std::string& pool = out_.pool;
+        pool.reserve(pool.size() + last.len + len);  // no reallocation while copying within the pool
+        if (last.off + last.len != pool.size()) {
+          const auto moved = static_cast<std::uint32_t>(pool.size());
+          pool.append(pool.data() + last.off, last.len);
+          last.off = moved;
         }
-        out_.pool.append(text);
-        last.len += static_cast<std::uint32_t>(text.size());
-        return;
+        pool.append(pool.data() + off, len);
       }
-      Instr t = in;
-      t.off = static_cast<std::uint32_t>(out_.pool.size());
-      t.len = static_cast<std::uint32_t>(text.size());
-      out_.pool.append(text);
-      code.push_back(t);
+      last.len += len;
       return;
     }
-    code.push_back(in);
+    Instr t{Op::Text};
+    t.off = off;
+    t.len = len;
+    code.push_back(t);
   }
 
   // Copies `part` (instructions whose texts live in the pool) `times` times.
@@ -105,10 +115,9 @@ class Parser {
     for (int r = 0; r < times; ++r) {
       for (const Instr& in : part) {
         if (in.op == Op::Text) {
-          const std::string text = out_.pool.substr(in.off, in.len);
-          Append(code, barrier, in, text);
+          AppendText(code, barrier, in.off, in.len);
         } else {
-          Append(code, barrier, in);
+          Append(code, in);
         }
       }
     }
@@ -147,31 +156,32 @@ class Parser {
     const char c = Peek();
     if (c == '\'') {
       ++pos_;
-      std::string text;
+      // The characters up to the closing apostrophe join the pool, a doubled
+      // apostrophe as one.
+      const auto off = static_cast<std::uint32_t>(out_.pool.size());
       for (;;) {
-        if (AtEnd()) Fail("unterminated quoted text");
-        const char ch = text_[pos_++];
-        if (ch == '\'') {
-          if (Peek() == '\'') {
-            ++pos_;
-            text.push_back('\'');
-            continue;
-          }
-          break;
+        const std::size_t quote = text_.find('\'', pos_);
+        if (quote == std::string_view::npos) {
+          pos_ = text_.size();
+          Fail("unterminated quoted text");
         }
-        text.push_back(ch);
+        out_.pool.append(text_.data() + pos_, quote - pos_);
+        pos_ = quote + 1;
+        if (Peek() != '\'') break;
+        out_.pool.push_back('\'');
+        ++pos_;
       }
-      Append(code, barrier, Instr{Op::Text}, text);
+      AppendText(code, barrier, off, static_cast<std::uint32_t>(out_.pool.size()) - off);
       return Op::Text;
     }
     if (c == '/') {
       ++pos_;
-      Append(code, barrier, Instr{Op::Slash});
+      Append(code, Instr{Op::Slash});
       return Op::Slash;
     }
     if (c == '\\') {
       ++pos_;
-      Append(code, barrier, Instr{Op::KeepOpen});
+      Append(code, Instr{Op::KeepOpen});
       return Op::KeepOpen;
     }
     if (c == '(') {
@@ -188,7 +198,7 @@ class Parser {
       const char u = PeekUpper();
       if (u == 'X') {
         ++pos_;
-        Append(code, barrier, Instr{Op::Move, repeat});
+        Append(code, Instr{Op::Move, repeat});
         return Op::Move;
       }
       if (u == '(') {
@@ -198,7 +208,7 @@ class Parser {
       }
       if (u == '/') {
         ++pos_;
-        for (int r = 0; r < repeat; ++r) Append(code, barrier, Instr{Op::Slash});
+        for (int r = 0; r < repeat; ++r) Append(code, Instr{Op::Slash});
         return Op::Slash;
       }
     }
@@ -241,7 +251,7 @@ class Parser {
         if (AtEnd()) Fail("missing ')'");
         Fail(std::string("unknown element starting with '") + Peek() + "'");
     }
-    for (int r = 0; r < repeat; ++r) Append(code, barrier, in);
+    for (int r = 0; r < repeat; ++r) Append(code, in);
     return in.op;
   }
 

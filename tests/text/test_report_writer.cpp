@@ -135,6 +135,22 @@ TEST(Walk, ReversionKeepsTheGroupsRepeatCount) {
   EXPECT_EQ(Report("('a',(I1,('b')))", {1, 2}), Lines({"a1b", "2b"}));
 }
 
+TEST(Walk, QuotedTextsInRepeatedGroups) {
+  struct Case {
+    const char* layout;
+    std::vector<Value> values;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"(2('a''b',2('c')),'d')", {}, Lines({"a'bcca'bccd"})},
+      {"('<',3('-'),'>',2(I1,'.',''''),'|')", {1, 2}, Lines({"<--->1.'2.'|"})},
+      {"('x',2('ab',I1))", {1, 2, 3, 4, 5}, Lines({"xab1ab2", "ab3ab4", "ab5ab"})},
+      {"(2('p'),/,2('q',''),'r')", {}, Lines({"pp", "qqr"})},
+      {"('''',2(''''''),'''')", {}, Lines({"''''''"})},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Report(c.layout, c.values), c.expected) << c.layout;
+}
+
 TEST(Walk, OneRecordPerPass) {
   EXPECT_EQ(Report("(' ',I3)", {1, 2, 3}), Lines({"   1", "   2", "   3"}));
 }

@@ -37,9 +37,11 @@ double Standardised(double v, double sigmaV) { return std::fabs(GuardedQuotient(
 
 // The row's own values, before any decision; the standard deviations and
 // the residual still in the store's units (arc seconds or metres).
-ObservationReliability RowValues(const NetworkStore& store, const std::vector<double>& q, int i, RowKind kind) {
+// `o` is a default element of the result, filled in place (see
+// ReliabilityAnalysis).
+void FillRowValues(const NetworkStore& store, const std::vector<double>& q, int i, RowKind kind,
+                   ObservationReliability& o) {
   const auto index = static_cast<std::size_t>(i);
-  ObservationReliability o;
   o.row = i;
   o.kind = kind;
   const int stationRow = kind == RowKind::PositionEast ? i - 1 : i;  // the east row has no stations of its own
@@ -55,7 +57,6 @@ ObservationReliability RowValues(const NetworkStore& store, const std::vector<do
   o.redundancy = RedundancyNumber(o.sigmaPrior, o.cofactor);
   o.sigmaResidual = NOT_A_NUMBER;
   o.standardised = NOT_A_NUMBER;
-  return o;
 }
 
 // The residual's standard deviation and the standardised residual, in the
@@ -130,9 +131,14 @@ ReliabilityResult ReliabilityAnalysis(const NetworkStore& store, const std::vect
   result.significanceLevel = store.significanceLevel;
   // Rows in order; the position rows in pairs, north then east.
   const int lastRow = store.groupFirstRow[GROUP_POSITIONS] + 2 * (store.positionCount / 2) - 1;
+  // Each row is analysed in its place in the result: a row built aside and
+  // copied in would be read back in 16-byte pieces straight after its
+  // fields were stored, which waits for the stores to complete.
+  result.observations.reserve(static_cast<std::size_t>(lastRow > 0 ? lastRow : 0));
   for (int i = 1; i <= lastRow; ++i) {
     const RowKind kind = KindOfRow(store, i);
-    ObservationReliability o = RowValues(store, q, i, kind);
+    ObservationReliability& o = result.observations.emplace_back();
+    FillRowValues(store, q, i, kind, o);
     switch (kind) {
       case RowKind::Angle: AnalyseAngle(o); break;
       case RowKind::Distance: AnalyseDistance(o); break;
@@ -142,7 +148,6 @@ ReliabilityResult ReliabilityAnalysis(const NetworkStore& store, const std::vect
     }
     o.suspect = o.listing == ReliabilityListing::Ordinary && o.standardised > result.tauCriticalValue;
     if (o.inRedundancySum) result.redundancySum += o.redundancy;
-    result.observations.push_back(o);
   }
   return result;
 }

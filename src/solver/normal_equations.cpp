@@ -103,13 +103,17 @@ void FormNormalEquations(NetworkStore& store, DesignRowSink& rows) {
   if (store.iteration == 1) store.VarianceFactor = 1.0;
 }
 
+// Column after column: y[i] still adds its terms with k ascending, and the
+// rows run together down the contiguous column of M (two at a time with
+// SSE2) instead of across its columns.
 void MatrixTimesVector(const std::vector<double>& M, const std::vector<double>& b, std::vector<double>& y,
                        int rows, int columns, int leadingDimension) {
-  for (int i = 1; i <= rows; ++i) {
-    y[i] = 0.0;
-    for (int k = 1; k <= columns; ++k) {
-      y[i] += M[static_cast<std::size_t>(k - 1) * leadingDimension + (i - 1)] * b[k];
-    }
+  for (int i = 1; i <= rows; ++i) y[i] = 0.0;
+  for (int k = 1; k <= columns; ++k) {
+    const double bk = b[k];
+    const double* column = &M[static_cast<std::size_t>(k - 1) * leadingDimension];
+    double* out = y.data() + 1;
+    for (int i = 0; i < rows; ++i) out[i] += column[i] * bk;
   }
 }
 

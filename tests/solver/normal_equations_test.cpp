@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,34 @@ TEST(MatrixTimesVector, ReadsOnlyTheUsedBlock) {
   EXPECT_EQ(y[1], 14.0);
   EXPECT_EQ(y[2], 12.0);
   EXPECT_EQ(y[3], 99.0);
+}
+
+// The product runs down the columns of M; every y(i) must still be the sum
+// with k ascending, bit for bit, whatever M and b hold.
+TEST(MatrixTimesVector, EqualsTheRowByRowSums) {
+  std::mt19937_64 random(31);
+  const double kinds[] = {0.0, -0.0, 5e-324, -2e-310, 1e-200, 1e300, -1e300, std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+  const auto value = [&random, &kinds]() {
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    return random() % 6 == 0 ? kinds[random() % 9] : unit(random);
+  };
+  for (int trial = 0; trial < 2000; ++trial) {
+    const int rows = 1 + static_cast<int>(random() % 60), columns = 1 + static_cast<int>(random() % 60);
+    const int ld = rows + static_cast<int>(random() % 3);
+    std::vector<double> M(static_cast<std::size_t>(ld) * static_cast<std::size_t>(columns)), b(static_cast<std::size_t>(columns) + 1);
+    for (double& m : M) m = value();
+    for (double& v : b) v = value();
+    std::vector<double> y(static_cast<std::size_t>(rows) + 1, 7.0);
+    MatrixTimesVector(M, b, y, rows, columns, ld);
+    for (int i = 1; i <= rows; ++i) {
+      double sum = 0.0;
+      for (int k = 1; k <= columns; ++k) sum += M[static_cast<std::size_t>(k - 1) * ld + (i - 1)] * b[k];
+      const double got = y[static_cast<std::size_t>(i)];
+      ASSERT_TRUE(std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(sum) || (std::isnan(got) && std::isnan(sum)))
+          << trial << " " << i;
+    }
+  }
 }
 
 }  // namespace

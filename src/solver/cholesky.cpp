@@ -163,9 +163,13 @@ void SolveAllUnitColumns(const NetworkStore& store, const std::vector<double>& d
   y.resize(n * n);  // every element is set below
   std::vector<double> sum(n, 0.0);
   const auto row = [n, &y](int m) { return &y[static_cast<std::size_t>(m - 1) * n]; };
+  // Row k of S^-1: 1 / s_k in column k, 0 / s_k elsewhere (the same
+  // quotient every time, formed once).
   for (int k = 1; k <= u; ++k) {
     double* yk = row(k);
-    for (std::size_t c = 0; c < n; ++c) yk[c] = (static_cast<int>(c) + 1 == k ? 1.0 : 0.0) / diagonalScale[k];
+    const double zero = 0.0 / diagonalScale[k];
+    std::fill_n(yk, n, zero);
+    yk[k - 1] = 1.0 / diagonalScale[k];
   }
 
   // Forward substitution L Y = B. With a finite factor Y is lower triangular,

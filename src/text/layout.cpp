@@ -3,6 +3,7 @@
 // fault of the caller: std::logic_error.
 #include "text/layout.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,10 @@ class Parser {
   Parser(std::string_view text, Compiled& out) : text_(text), out_(out) {}
 
   void Run() {
+    // Room for one instruction per element and for every quoted character
+    // (repeated groups may need more): few reallocations.
+    out_.code.reserve(1 + static_cast<std::size_t>(std::count(text_.begin(), text_.end(), ',')));
+    out_.pool.reserve(text_.size());
     SkipBlanks();
     if (!Eat('(')) Fail("a layout starts with '('");
     ParseList(0, out_.code, true);

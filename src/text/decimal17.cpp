@@ -183,6 +183,19 @@ int CompareWithBinary(std::uint64_t n, int k, std::uint64_t odd, int f) {
   return Compare(left, right);
 }
 
+// The 17 digits cut to 16 with round-half-up on the 17th, x after the cut.
+bool Decompose16AsInteger(double magnitude, std::uint64_t& digits, int& x) {
+  std::uint64_t q17 = 0;
+  if (!(magnitude > 0.0) || !DecomposeFastInteger(magnitude, q17, x)) return false;
+  std::uint64_t q = q17 / 10 + (q17 % 10 >= 5 ? 1 : 0);
+  if (q == TEN16) {
+    q = TEN16 / 10;
+    ++x;
+  }
+  digits = q;
+  return true;
+}
+
 bool DecomposeFast(double magnitude, char* digits, int& x) {
   std::uint64_t q = 0;
   if (!DecomposeFastInteger(magnitude, q, x)) return false;
@@ -217,10 +230,6 @@ void DecomposeSlow(double magnitude, char* digits, int& x) {
 }
 
 }  // namespace
-
-bool Decompose17AsInteger(double magnitude, std::uint64_t& digits, int& x) {
-  return magnitude > 0.0 && DecomposeFastInteger(magnitude, digits, x);
-}
 
 bool NearestDouble(std::uint64_t n, int k, double& result) {
   // A first guess within two units in the last place (three roundings),
@@ -259,16 +268,21 @@ bool NearestDouble(std::uint64_t n, int k, double& result) {
   return false;
 }
 
-bool Decompose16AsInteger(double magnitude, std::uint64_t& digits, int& x) {
-  std::uint64_t q17 = 0;
-  if (!(magnitude > 0.0) || !DecomposeFastInteger(magnitude, q17, x)) return false;
-  std::uint64_t q = q17 / 10 + (q17 % 10 >= 5 ? 1 : 0);
-  if (q == TEN16) {
-    q = TEN16 / 10;
-    ++x;
+bool NearestSixteenDigits(double magnitude, double& result) {
+  std::uint64_t m = 0;
+  int x = 0;
+  if (!Decompose16AsInteger(magnitude, m, x)) return false;
+  // The text holds m * 10^p.
+  const int p = x - 16;
+  const double dm = static_cast<double>(m);
+  if (p >= -22 && p <= 22 && static_cast<std::uint64_t>(dm) == m) {
+    // Both operands exact (m is a double, 10^|p| <= 10^22 too): one
+    // correctly rounded operation (Clinger).
+    result = p >= 0 ? dm * POW10.value[p] : dm / POW10.value[-p];
+    return true;
   }
-  digits = q;
-  return true;
+  // Small values and m above 2^53: the exact comparison in integers.
+  return p < 0 && NearestDouble(m, -p, result);
 }
 
 void Decompose(double value, Decimal17& out) {

@@ -18,17 +18,15 @@ struct Decimal17 {
 
 // `value` must be finite.
 void Decompose(double value, Decimal17& out);
-// Fast path only: the 17 digits of a positive finite magnitude as one integer
-// (10^16 <= digits < 10^17) and x as above; false when the value lies outside
-// the fast path's range (then use Decompose).
-bool Decompose17AsInteger(double magnitude, std::uint64_t& digits, int& x);
-// The same expansion cut to 16 digits with round-half-up on the 17th
-// (10^15 <= digits < 10^16), x after the cut: the digits the free form keeps.
-bool Decompose16AsInteger(double magnitude, std::uint64_t& digits, int& x);
+// The same through std::to_chars alone: the reference for tests.
+void DecomposeWithCharconv(double value, Decimal17& out);
+// Fast path only: the double nearest to the 17-digit expansion of a positive
+// finite magnitude cut to 16 digits with round-half-up on the 17th (the value
+// the free form writes, read back); false when the value lies outside the
+// fast path's range.
+bool NearestSixteenDigits(double magnitude, double& result);
 // The double nearest to n / 10^k (ties to even) for 0 < n < 2^54 and
 // 1 <= k <= 31; false outside that range.
 bool NearestDouble(std::uint64_t n, int k, double& result);
-// The same through std::to_chars alone: the reference for tests.
-void DecomposeWithCharconv(double value, Decimal17& out);
 
 }  // namespace kovlan::detail

@@ -334,39 +334,23 @@ std::string EditFreeFormReal(double value) {
 double RoundToFreeFormDigits(double value) {
   if (!std::isfinite(value)) return value;
   if (value == 0.0) return 0.0;  // the free form writes zero without a sign
-  // The 16 digits the free form keeps: the 17-digit expansion cut with
-  // round-half-up on its last digit.
-  std::uint64_t m = 0;
-  int x = 0;
   const bool negative = std::signbit(value);
-  if (!detail::Decompose16AsInteger(std::fabs(value), m, x)) {
+  double result = 0.0;
+  if (!detail::NearestSixteenDigits(std::fabs(value), result)) {
+    // The 16 digits the free form keeps (the 17-digit expansion cut with
+    // round-half-up on its last digit) as a decimal text that the library
+    // converts, correctly rounded.
     detail::Decimal17 dec;
     detail::Decompose(value, dec);
+    int x = 0;
     char kept[16];
     detail::CutDigits(dec, 16, kept, x);
-    for (char c : kept) m = m * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  // The text holds m * 10^(x-16): its nearest double.
-  const int p = x - 16;
-  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const double dm = static_cast<double>(m);
-  double result = 0.0;
-  if (p >= -22 && p <= 22 && static_cast<std::uint64_t>(dm) == m) {
-    // Both operands exact (m is a double, 10^|p| <= 10^22 too): one
-    // correctly rounded operation (Clinger).
-    result = p >= 0 ? dm * kPow10[p] : dm / kPow10[-p];
-  } else if (p < 0 && detail::NearestDouble(m, -p, result)) {
-    // Small values and m above 2^53: the exact comparison in integers.
-  } else {
-    // Any other: the decimal text converted by the library, correctly rounded.
     char buf[48];
-    auto res = std::to_chars(buf, buf + 20, m);
-    *res.ptr++ = 'e';
-    res = std::to_chars(res.ptr, buf + sizeof buf, p);
-    if (std::from_chars(buf, res.ptr, result).ec != std::errc()) {
-      result = p > 0 ? HUGE_VAL : 0.0;  // beyond the double range
+    std::memcpy(buf, kept, 16);
+    buf[16] = 'e';
+    const auto end = std::to_chars(buf + 17, buf + sizeof buf, x - 16).ptr;
+    if (std::from_chars(buf, end, result).ec != std::errc()) {
+      result = x > 16 ? HUGE_VAL : 0.0;  // beyond the double range
     }
   }
   return negative ? -result : result;

@@ -28,6 +28,7 @@
 #include "text/data_reader.h"
 
 #include <charconv>
+#include <cstdint>
 #include <istream>
 #include <limits>
 #include <string>
@@ -138,6 +139,21 @@ bool ConvertReal(std::string_view s, double& out) {
     return true;
   }
   while (!truncatedNonZero && digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  // value = N * 10^power with N the digits as an integer. Up to 15 digits
+  // (N < 2^53) and |power| <= 22 both are exact doubles, and one correctly
+  // rounded operation gives the nearest double, as the library would
+  // (Clinger); the usual data values take this way.
+  const long long power = decimalExponent - static_cast<long long>(digits.size());
+  if (!truncatedNonZero && digits.size() <= 15 && power >= -22 && power <= 22) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::int64_t n = 0;
+    for (const char c : digits) n = n * 10 + (c - '0');
+    const auto dn = static_cast<double>(n);
+    const double value = power >= 0 ? dn * kPow10[power] : dn / kPow10[-power];
+    out = negative ? -value : value;
+    return true;
+  }
   std::string text = negative ? "-0." : "0.";
   text += digits;
   if (truncatedNonZero) text.push_back('1');  // sticky digit: keeps the rounding right

@@ -2,8 +2,12 @@
 // and line handling.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,6 +129,37 @@ TEST(DataReaderReals, ValidForms) {
     const RealRead r = ReadReals(std::string(c.text) + "\n", 1);
     EXPECT_EQ(r.status, READ_OK);
     EXPECT_EQ(r.values[0], c.expected);  // correctly rounded: exact equality
+  }
+}
+
+TEST(DataReaderReals, AgreesWithTheLibraryOnRandomTexts) {
+  // Texts of every digit count, point place and exponent, ten to a line;
+  // the library reads the same number written its way.
+  std::mt19937_64 gen(1086);
+  for (int line = 0; line < 6000; ++line) {
+    std::string text;
+    std::vector<double> expected;
+    for (int k = 0; k < 10; ++k) {
+      std::string mantissa;
+      const int before = static_cast<int>(gen() % 12);
+      const int after = static_cast<int>(gen() % 12);
+      for (int i = 0; i < before; ++i) mantissa += static_cast<char>('0' + gen() % 10);
+      if (after > 0 || before == 0) mantissa += '.';
+      for (int i = 0; i < (before == 0 ? after + 1 : after); ++i) mantissa += static_cast<char>('0' + gen() % 10);
+      const bool negative = gen() % 2 == 0;
+      std::string exponent;
+      if (gen() % 2 == 0) exponent = std::to_string(static_cast<int>(gen() % 61) - 30);
+      std::string written = (negative ? "-" : "") + mantissa;
+      if (!exponent.empty()) written += (gen() % 2 == 0 ? "D" : "E") + exponent;
+      const std::string libraryText = (negative ? "-" : "") + mantissa + (exponent.empty() ? "" : "e" + exponent);
+      double value = 0.0;
+      std::from_chars(libraryText.data(), libraryText.data() + libraryText.size(), value);
+      expected.push_back(value);
+      text += written + ' ';
+    }
+    const RealRead r = ReadReals(text + "\n", 10);
+    ASSERT_EQ(r.status, READ_OK) << text;
+    for (int k = 0; k < 10; ++k) ASSERT_EQ(std::bit_cast<std::uint64_t>(r.values[k]), std::bit_cast<std::uint64_t>(expected[k])) << text;
   }
 }
 

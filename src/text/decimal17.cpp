@@ -172,15 +172,9 @@ constexpr int Compare(UInt128 a, UInt128 b) {
   return 0;
 }
 
-// The sign of n / 10^k - odd * 2^f (k = 1..31, odd < 2^55), exactly: the
-// same as that of n * 2^(-f-k) - odd * 5^k. 2 when the numbers do not fit
-// the 128-bit comparison.
-int CompareWithBinary(std::uint64_t n, int k, std::uint64_t odd, int f) {
-  const UInt128 right = k <= MAX_SCALE_64 ? Multiply(odd, FIVE.value[k].low) : Multiply(odd, FIVE.value[k]);
-  const int g = -f - k;
-  UInt128 left;
-  if (g < 0 || g > 127 || !ShiftLeft({0, n}, g, left)) return 2;
-  return Compare(left, right);
+// a - b for a >= b.
+constexpr UInt128 Subtract(UInt128 a, UInt128 b) {
+  return {a.high - b.high - (a.low < b.low ? 1U : 0U), a.low - b.low};
 }
 
 // The 17 digits cut to 16 with round-half-up on the 17th, x after the cut.
@@ -233,11 +227,17 @@ void DecomposeSlow(double magnitude, char* digits, int& x) {
 
 bool NearestDouble(std::uint64_t n, int k, double& result) {
   // A first guess within two units in the last place (three roundings),
-  // then the exact comparisons with the midpoints to its neighbours move it
-  // to the nearest double. (No n / 10^k with n < 2^54 lies exactly halfway
-  // between two doubles, as the odd factor 5^k would have to divide a power
-  // of two; ties to even are kept all the same.)
+  // then an exact comparison of n / 10^k with the guess z = m * 2^e moves it
+  // to the nearest double. Both times 10^k * 2^(2-e): L = n * 2^(2-e-k) and
+  // R = 4m * 5^k, whose neighbours' midpoints lie at R + 2 * 5^k and
+  // R - 2 * 5^k (R - 5^k at a power of two, where the spacing below is half
+  // as wide): z is the nearest unless |L - R| passes that distance. (No
+  // n / 10^k with n < 2^54 lies exactly halfway between two doubles, as the
+  // odd factor 5^k would have to divide a power of two; ties to even are
+  // kept all the same.)
   if (k < 1 || k > 31 || n == 0 || n >= (std::uint64_t{1} << 54)) return false;
+  const UInt128 five = FIVE.value[k];  // below 2^72
+  const UInt128 twoFive = {(five.high << 1) | (five.low >> 63), five.low << 1};
   double z = static_cast<double>(n) / POW10.value[k];
   for (int step = 0; step < 4; ++step) {
     const auto bits = std::bit_cast<std::uint64_t>(z);
@@ -245,22 +245,24 @@ bool NearestDouble(std::uint64_t n, int k, double& result) {
     if (biased == 0 || biased == 2047) return false;
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int e = biased - 1075;  // z = m * 2^e
+    const int g = 2 - e - k;
+    UInt128 left;
+    if (g < 0 || g > 127 || !ShiftLeft({0, n}, g, left)) return false;
+    const UInt128 right = k <= MAX_SCALE_64 ? Multiply(4 * m, five.low) : Multiply(4 * m, five);  // below 2^127
     const bool odd = (m & 1U) != 0;
-    // The midpoint above z: (2m + 1) * 2^(e-1).
-    const int above = CompareWithBinary(n, k, 2 * m + 1, e - 1);
-    if (above == 2) return false;
-    if (above > 0 || (above == 0 && odd)) {
-      z = std::bit_cast<double>(bits + 1);
-      continue;
-    }
-    // The midpoint below z: (2m - 1) * 2^(e-1), or (4m - 1) * 2^(e-2) at a
-    // power of two, where the spacing below is half as wide.
-    const bool powerOfTwo = m == (std::uint64_t{1} << 52);
-    const int below = powerOfTwo ? CompareWithBinary(n, k, 4 * m - 1, e - 2) : CompareWithBinary(n, k, 2 * m - 1, e - 1);
-    if (below == 2) return false;
-    if (below < 0 || (below == 0 && odd)) {
-      z = std::bit_cast<double>(bits - 1);
-      continue;
+    if (Compare(left, right) >= 0) {
+      const int above = Compare(Subtract(left, right), twoFive);
+      if (above > 0 || (above == 0 && odd)) {
+        z = std::bit_cast<double>(bits + 1);
+        continue;
+      }
+    } else {
+      const bool powerOfTwo = m == (std::uint64_t{1} << 52);
+      const int below = Compare(Subtract(right, left), powerOfTwo ? five : twoFive);
+      if (below > 0 || (below == 0 && odd)) {
+        z = std::bit_cast<double>(bits - 1);
+        continue;
+      }
     }
     result = z;
     return true;

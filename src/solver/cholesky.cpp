@@ -96,14 +96,15 @@ InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vec
   // sums in the same order), and a failing row j fails at the same j, since
   // its pivot radicand depends on rows 1..j only. The sums of a column run
   // together down the contiguous columns of L.
+  // The squares of a row, sum_m L(k,m)^2, gather as its columns m are
+  // formed, m ascending as well, down the columns instead of across a row.
   const auto n = static_cast<std::size_t>(u);
   std::vector<double> sum(n, 0.0);
+  std::vector<double> squares(n + 1, 0.0);  // squares[j], rows j = 1..u
   store.N(1, 1) = std::sqrt(store.N(1, 1));
   for (int k = 1; k <= u; ++k) {
     if (k > 1) {
-      double squares = 0.0;
-      for (int m = 1; m <= k - 1; ++m) squares += store.N(k, m) * store.N(k, m);
-      const double d = store.N(k, k) - squares;
+      const double d = store.N(k, k) - squares[static_cast<std::size_t>(k)];
       if (d < 0.0) return InversionDiagnosis::At(Kind::NegativeRadicand, k);
       // A zero pivot is found at the row where it arises (the next row would
       // divide by it; the last row has no next row to notice it).
@@ -117,7 +118,11 @@ InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vec
                     [&](int m) { return store.N(k, m); }, [below](int) { return below; });
     const double pivot = store.N(k, k);
     double* column = &store.N(k + 1, k);
-    for (std::size_t r = 0; r < below; ++r) column[r] = (column[r] - sum[r]) / pivot;
+    double* rowSquares = &squares[static_cast<std::size_t>(k) + 1];
+    for (std::size_t r = 0; r < below; ++r) {
+      column[r] = (column[r] - sum[r]) / pivot;
+      rowSquares[r] = rowSquares[r] + column[r] * column[r];
+    }
   }
   return diagnosis;
 }

@@ -38,14 +38,17 @@ namespace kovlan {
 
 namespace {
 
-// The heap a run without the results file reaches, in bytes: the matrices of
-// 2 x stations unknowns, the all-pairs lines of each iteration and the rows,
-// measured on generated networks of 10 to 99 stations (a 30-station run peaks
-// near 0.5 MiB, a 99-station / 999-row run near 3 MiB) and rounded up.
+// The heap a run without the results file reaches after the header, in
+// bytes: the matrices of 2 x stations unknowns, the all-pairs lines of each
+// iteration and the rows. Measured as the growth of the heap on generated
+// networks of 10 to 99 stations and 50 to 999 rows (30 stations / 110 rows:
+// 0.34 MiB; 99 / 999: 2.25 MiB) and fitted from above (by 0 to 10 % on
+// most): every page made present beforehand costs about a sixth of a page
+// fault, and every page beyond what the run touches is work for nothing.
 std::size_t WorkingMemoryBytes(int stations, int rows) {
   const auto s = static_cast<std::size_t>(std::clamp(stations, 0, MAX_STATIONS));
   const auto r = static_cast<std::size_t>(std::clamp(rows, 0, MAX_OBSERVATION_ROWS));
-  return (std::size_t{256} << 10) + 384 * s * s + 256 * r;
+  return (std::size_t{128} << 10) + 200 * s * s + 480 * r;
 }
 
 void WriteStartBanner(OutputUnit& console) {

@@ -35,24 +35,22 @@ void PrepareWorkingMemory(std::size_t bytes) {
   // none of it given back before the end of the process.
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  // With huge pages the block reaches 2 MiB further, so that it holds the
-  // aligned ranges over the part the run uses; of the rest only those
-  // ranges are made present.
+  // With huge pages the block reaches 2 MiB further, so that the heap holds
+  // whole aligned ranges over the part the run uses. Only that part is made
+  // present: a huge page comes whole with its first page, and where none
+  // comes nothing more than without the advice is touched.
   const bool huge = bytes >= HUGE_PAGE_THRESHOLD;
   void* block = std::malloc(huge ? bytes + HUGE_PAGE : bytes);
   if (block == nullptr) return;
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto first = reinterpret_cast<std::uintptr_t>(block);
   const auto start = (first + page - 1) / page * page;
-  auto end = (first + bytes) / page * page;
+  const auto end = (first + bytes) / page * page;
 #if defined(MADV_HUGEPAGE)
   if (huge) {
     const auto hugeStart = (first + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
     const auto hugeEnd = (first + bytes + HUGE_PAGE) / HUGE_PAGE * HUGE_PAGE;
-    if (hugeEnd > hugeStart && hugeStart < end) {
-      madvise(reinterpret_cast<void*>(hugeStart), hugeEnd - hugeStart, MADV_HUGEPAGE);
-      if (hugeEnd > end) end = hugeEnd;
-    }
+    if (hugeEnd > hugeStart && hugeStart < end) madvise(reinterpret_cast<void*>(hugeStart), hugeEnd - hugeStart, MADV_HUGEPAGE);
   }
 #endif
   // An older kernel refuses the advice (EINVAL): the pages then fault in as

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "text/exact_decimal.h"
 #include "text/text_encoding.h"
 
 namespace kovlan {
@@ -50,7 +51,6 @@ std::string XmlEscaped(std::string_view text) {
 namespace {
 
 constexpr int MAX_FAST_DECIMALS = 9;
-constexpr double EXACT_TEN[MAX_FAST_DECIMALS + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 // Scaled values from 2^50 on take the library's conversion.
 constexpr double FAST_SCALED_LIMIT = 1125899906842624.0;  // 2^50
 
@@ -82,7 +82,7 @@ double ProductError(double a, double b, double product) {
 //   is zero only when it is); at t = 0 the even one of the two.
 bool ScaledRounded(double magnitude, int decimals, std::uint64_t& n) {
   if (decimals < 0 || decimals > MAX_FAST_DECIMALS) return false;
-  const double scale = EXACT_TEN[decimals];
+  const double scale = detail::EXACT_POWER_OF_TEN[decimals];
   const double p = magnitude * scale;
   if (!(p < FAST_SCALED_LIMIT)) return false;
   if (p < 0.25) {

@@ -35,6 +35,8 @@
 #include <system_error>
 #include <utility>
 
+#include "text/exact_decimal.h"
+
 namespace kovlan {
 
 namespace {
@@ -144,15 +146,14 @@ bool ConvertReal(std::string_view s, double& out) {
   // rounded operation gives the nearest double, as the library would
   // (Clinger); the usual data values take this way.
   const long long power = decimalExponent - static_cast<long long>(digits.size());
-  if (!truncatedNonZero && digits.size() <= 15 && power >= -22 && power <= 22) {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::int64_t n = 0;
-    for (const char c : digits) n = n * 10 + (c - '0');
-    const auto dn = static_cast<double>(n);
-    const double value = power >= 0 ? dn * kPow10[power] : dn / kPow10[-power];
-    out = negative ? -value : value;
-    return true;
+  if (!truncatedNonZero && digits.size() <= 15) {
+    std::uint64_t n = 0;
+    for (const char c : digits) n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    double value = 0.0;
+    if (detail::ExactDecimalToDouble(n, power, value)) {
+      out = negative ? -value : value;
+      return true;
+    }
   }
   std::string text = negative ? "-0." : "0.";
   text += digits;

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "text/digit_pairs.h"
+#include "text/exact_decimal.h"
 
 namespace kovlan::detail {
 
@@ -66,12 +67,10 @@ constexpr FivePowers FIVE;
 struct PowersOfTen {
   double value[32];
   constexpr PowersOfTen() : value() {
-    for (int k = 0; k < 32; ++k) value[k] = k <= 22 ? Exact(k) : Exact(22) * Exact(k - 22);
-  }
-  static constexpr double Exact(int n) {
-    double p = 1.0;
-    for (int i = 0; i < n; ++i) p *= 10.0;
-    return p;
+    constexpr int top = MAX_EXACT_POWER_OF_TEN;
+    for (int k = 0; k < 32; ++k) {
+      value[k] = k <= top ? EXACT_POWER_OF_TEN[k] : EXACT_POWER_OF_TEN[top] * EXACT_POWER_OF_TEN[k - top];
+    }
   }
 };
 constexpr PowersOfTen POW10;
@@ -276,13 +275,7 @@ bool NearestSixteenDigits(double magnitude, double& result) {
   if (!Decompose16AsInteger(magnitude, m, x)) return false;
   // The text holds m * 10^p.
   const int p = x - 16;
-  const double dm = static_cast<double>(m);
-  if (p >= -22 && p <= 22 && static_cast<std::uint64_t>(dm) == m) {
-    // Both operands exact (m is a double, 10^|p| <= 10^22 too): one
-    // correctly rounded operation (Clinger).
-    result = p >= 0 ? dm * POW10.value[p] : dm / POW10.value[-p];
-    return true;
-  }
+  if (ExactDecimalToDouble(m, p, result)) return true;
   // Small values and m above 2^53: the exact comparison in integers.
   return p < 0 && NearestDouble(m, -p, result);
 }

@@ -11,6 +11,7 @@
 
 #include "model/pinned_arithmetic.h"
 #include "text/digit_pairs.h"
+#include "text/exact_decimal.h"
 #include "text/short_copy.h"
 
 namespace kovlan {
@@ -102,10 +103,6 @@ void PutFixedFromInteger(char* dst, int width, bool negative, std::uint64_t kept
   field.Put(dst, width);
 }
 
-// 10^d for d = 0..MAX_KEPT, each exact in double precision.
-constexpr double POWER_OF_TEN[MAX_KEPT + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
-                                               1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-
 // The fast Fw.d, in double arithmetic. The field shows kept = floor(R + 1/2)
 // with R the 17-digit expansion of |value| times 10^d, a multiple of
 // u = 10^(K-17) (K = x + d digits kept; CutDigits, K = 0 keeping 1 when the
@@ -120,7 +117,7 @@ constexpr double POWER_OF_TEN[MAX_KEPT + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5, 
 // y beyond 2^52): the digit-string editing decides those.
 bool PutFixedFast(char* dst, int width, double value, int decimals) {
   if (decimals > MAX_KEPT) return false;
-  const double y = std::fabs(value) * POWER_OF_TEN[decimals];
+  const double y = std::fabs(value) * EXACT_POWER_OF_TEN[decimals];  // decimals <= MAX_KEPT < 22
   if (!(y < 4503599627370496.0)) return false;  // 2^52
   const auto whole = static_cast<std::uint64_t>(y);
   const double fraction = y - static_cast<double>(whole);

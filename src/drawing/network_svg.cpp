@@ -27,8 +27,8 @@ std::string NetworkSvg(const NetworkPicture& picture) {
   // draws; pages never written cost nothing), so that it is not copied
   // into ever larger buffers as it grows.
   out.reserve(16384 + 1024 * picture.stations.size() + 256 * picture.pairs.size() + 1024 * picture.suspects.size());
-  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + SvgNumber(width, 0) + "\" height=\"" +
+  out += SVG_DOCUMENT_START;
+  out += "version=\"1.1\" width=\"" + SvgNumber(width, 0) + "\" height=\"" +
          SvgNumber(height, 0) + "\" viewBox=\"0 0 " + SvgNumber(width, 0) + " " + SvgNumber(height, 0) +
          "\" font-family=\"" + FONT_FAMILY + "\" font-size=\"" + SvgNumber(TEXT_SIZE, 0) + "\" fill=\"" + INK +
          "\">\n";

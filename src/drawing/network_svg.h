@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "drawing/network_picture.h"
 
@@ -12,5 +13,10 @@ namespace kovlan {
 
 // The whole document, UTF-8, ending with a newline.
 std::string NetworkSvg(const NetworkPicture& picture);
+
+// How every drawing begins: the XML declaration and the start of its svg
+// element.
+inline constexpr std::string_view SVG_DOCUMENT_START =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
 
 }  // namespace kovlan

@@ -54,6 +54,10 @@ bool RemovePath(const std::string& path, int& error);
 // name; false (with the system error code) on failure, `from` then unchanged.
 bool RenamePath(const std::string& from, const std::string& to, int& error);
 
+// The same, and whether that file is a regular one (not a device, a pipe or
+// a folder).
+bool IdentityOfPath(const std::string& path, FileIdentity& identity, bool& regular);
+
 // The id of this process.
 long long ProcessId();
 
@@ -62,6 +66,16 @@ std::string SystemReason(int error);
 
 // The error code says that a name exists already (PlatformFile::CreateNew).
 bool IsNameTaken(int error);
+// The error code says that the name is a symbolic link
+// (PlatformFile::OpenExistingName).
+bool IsSymbolicLinkError(int error);
+// The error code says that there is no file of that name.
+bool IsMissingError(int error);
+// The error code says that the file may not be written (its permissions, a
+// read-only file system).
+bool IsPermissionError(int error);
+
+enum class FileAccess { Read, Write, ReadWrite };
 
 // One open file. The destructor closes it without a check; Close reports.
 class PlatformFile {
@@ -76,9 +90,14 @@ class PlatformFile {
   // Opens `path` for writing (and reading, with `alsoRead`), creating the
   // file when it does not exist; an existing file keeps its content.
   bool OpenWithoutTruncating(const std::string& path, bool alsoRead);
-  // Creates the new file `path` for writing; fails (IsNameTaken) when the
-  // name exists already, whatever it names (a link is not followed).
-  bool CreateNew(const std::string& path);
+  // Creates the new file `path` for writing (and reading, with `alsoRead`);
+  // fails (IsNameTaken) when the name exists already, whatever it names (a
+  // link is not followed).
+  bool CreateNew(const std::string& path, bool alsoRead = false);
+  // Opens the file that the existing name `path` holds itself, never
+  // through a symbolic link at that name (IsSymbolicLinkError); nothing is
+  // created.
+  bool OpenExistingName(const std::string& path, FileAccess access);
   bool isOpen() const { return handle_ != NO_HANDLE; }
   // The last OpenWithoutTruncating created the file.
   bool created() const { return created_; }
@@ -86,6 +105,8 @@ class PlatformFile {
   int error() const { return error_; }
 
   bool Identity(FileIdentity& identity);
+  // The number of names (hard links) of the file; 0 when it is not known.
+  std::uint64_t LinkCount();
   // A regular file (not a device such as /dev/null, not a pipe).
   bool IsRegularFile();
   enum class LockResult { Locked, Busy, Failed };

@@ -71,6 +71,14 @@ bool IdentityOfPath(const std::string& path, FileIdentity& identity) {
   return true;
 }
 
+bool IdentityOfPath(const std::string& path, FileIdentity& identity, bool& regular) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return false;
+  identity = IdentityOf(status);
+  regular = S_ISREG(status.st_mode);
+  return true;
+}
+
 bool RemovePath(const std::string& path, int& error) {
   if (::unlink(path.c_str()) == 0) return true;
   error = errno;
@@ -88,6 +96,13 @@ long long ProcessId() { return static_cast<long long>(::getpid()); }
 std::string SystemReason(int error) { return std::system_category().message(error); }
 
 bool IsNameTaken(int error) { return error == EEXIST; }
+
+// open(2) with O_NOFOLLOW fails with ELOOP on a symbolic link.
+bool IsSymbolicLinkError(int error) { return error == ELOOP; }
+
+bool IsMissingError(int error) { return error == ENOENT || error == ENOTDIR; }
+
+bool IsPermissionError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 bool PlatformFile::OpenWithoutTruncating(const std::string& path, bool alsoRead) {
   Close();
@@ -117,6 +132,15 @@ bool PlatformFile::Identity(FileIdentity& identity) {
   return true;
 }
 
+std::uint64_t PlatformFile::LinkCount() {
+  struct stat status {};
+  if (::fstat(Descriptor(handle_), &status) != 0) {
+    error_ = errno;
+    return 0;
+  }
+  return static_cast<std::uint64_t>(status.st_nlink);
+}
+
 bool PlatformFile::IsRegularFile() {
   struct stat status {};
   return ::fstat(Descriptor(handle_), &status) == 0 && S_ISREG(status.st_mode);
@@ -138,10 +162,19 @@ bool PlatformFile::TruncateToEmpty() {
   return true;
 }
 
-bool PlatformFile::CreateNew(const std::string& path) {
+bool PlatformFile::CreateNew(const std::string& path, bool alsoRead) {
   Close();
-  handle_ = OpenNotWaiting(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+  handle_ = OpenNotWaiting(path, (alsoRead ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL, 0666);
   created_ = handle_ >= 0;
+  if (handle_ < 0) error_ = errno;
+  return isOpen();
+}
+
+bool PlatformFile::OpenExistingName(const std::string& path, FileAccess access) {
+  Close();
+  const int mode = access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
+  created_ = false;
+  handle_ = OpenNotWaiting(path, mode | O_NOFOLLOW);
   if (handle_ < 0) error_ = errno;
   return isOpen();
 }

@@ -86,6 +86,17 @@ bool IdentityOfPath(const std::string& path, FileIdentity& identity) {
   return known;
 }
 
+bool IdentityOfPath(const std::string& path, FileIdentity& identity, bool& regular) {
+  const HANDLE handle = OpenExisting(path, 0);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = ::GetFileInformationByHandle(handle, &information) != 0;
+  regular = known && ::GetFileType(handle) == FILE_TYPE_DISK && !IsFolder(information);
+  ::CloseHandle(handle);
+  if (known) identity = IdentityOf(information);
+  return known;
+}
+
 bool RemovePath(const std::string& path, int& error) {
   if (::DeleteFileA(path.c_str())) return true;
   error = LastError();
@@ -120,6 +131,16 @@ bool IsNameTaken(int error) {
   return static_cast<DWORD>(error) == ERROR_FILE_EXISTS || static_cast<DWORD>(error) == ERROR_ALREADY_EXISTS;
 }
 
+// OpenExistingName opens a symbolic link (a reparse point) itself and then
+// refuses it with this code.
+bool IsSymbolicLinkError(int error) { return static_cast<DWORD>(error) == ERROR_CANT_RESOLVE_FILENAME; }
+
+bool IsMissingError(int error) { return IsMissing(static_cast<DWORD>(error)); }
+
+bool IsPermissionError(int error) {
+  return static_cast<DWORD>(error) == ERROR_ACCESS_DENIED || static_cast<DWORD>(error) == ERROR_WRITE_PROTECT;
+}
+
 bool PlatformFile::OpenWithoutTruncating(const std::string& path, bool alsoRead) {
   Close();
   const DWORD access = GENERIC_WRITE | (alsoRead ? GENERIC_READ : 0);
@@ -146,6 +167,15 @@ bool PlatformFile::Identity(FileIdentity& identity) {
   return true;
 }
 
+std::uint64_t PlatformFile::LinkCount() {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!::GetFileInformationByHandle(Native(handle_), &information)) {
+    error_ = LastError();
+    return 0;
+  }
+  return information.nNumberOfLinks;
+}
+
 bool PlatformFile::IsRegularFile() {
   BY_HANDLE_FILE_INFORMATION information{};
   return ::GetFileType(Native(handle_)) == FILE_TYPE_DISK &&
@@ -170,13 +200,37 @@ bool PlatformFile::TruncateToEmpty() {
   return false;
 }
 
-bool PlatformFile::CreateNew(const std::string& path) {
+bool PlatformFile::CreateNew(const std::string& path, bool alsoRead) {
   Close();
+  const DWORD access = GENERIC_WRITE | (alsoRead ? GENERIC_READ : 0);
   const HANDLE handle =
-      ::CreateFileA(path.c_str(), GENERIC_WRITE, SHARE_ALL, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+      ::CreateFileA(path.c_str(), access, SHARE_ALL, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   created_ = handle != INVALID_HANDLE_VALUE;
   if (!created_) {
     error_ = LastError();
+    return false;
+  }
+  handle_ = Stored(handle);
+  return true;
+}
+
+bool PlatformFile::OpenExistingName(const std::string& path, FileAccess access) {
+  Close();
+  created_ = false;
+  const DWORD rights = access == FileAccess::Read    ? GENERIC_READ
+                       : access == FileAccess::Write ? GENERIC_WRITE
+                                                     : GENERIC_READ | GENERIC_WRITE;
+  const HANDLE handle = ::CreateFileA(path.c_str(), rights, SHARE_ALL, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error_ = LastError();
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (::GetFileInformationByHandle(handle, &information) &&
+      (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    ::CloseHandle(handle);
+    error_ = ERROR_CANT_RESOLVE_FILENAME;
     return false;
   }
   handle_ = Stored(handle);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/file_failure.h"
+#include "platform/signal_cleanup.h"
 
 namespace kovlan {
 
@@ -55,6 +56,7 @@ void ScratchFile::Adopt(PlatformFile file, const std::string& path) {
   mode_ = Mode::Idle;
   used_ = next_ = 0;
   position_ = 0;
+  DeleteOnSignal(PassingFile::Scratch, path_);
 }
 
 void ScratchFile::Fail(const char* action, const std::string& reason) { throw FailureOfFile(action, path_, reason); }
@@ -194,8 +196,34 @@ void ScratchFile::Close(bool remove) {
   // the file keeps it until the name is gone.
   int error = 0;
   if (remove && !RemovePath(path_, error)) note("apagar", error);
+  KeepOnSignal(PassingFile::Scratch);
   if (!file_.Close()) note("fechar", file_.error());
   if (!action.empty()) Fail(action.c_str(), reason);
+}
+
+bool ScratchFile::HoldsOnlyRecords(PlatformFile& file) {
+  // A design row has at most six coefficients (an angle); a pass of 999
+  // such rows is 999 x 62 bytes.
+  constexpr std::size_t MOST_ENTRIES = 6;
+  constexpr std::size_t MOST_BYTES = 999 * (COUNT_BYTES + MOST_ENTRIES * ENTRY_BYTES);
+  std::vector<unsigned char> bytes(MOST_BYTES + 1);
+  std::size_t size = 0;
+  for (std::size_t got = 1; got > 0 && size < bytes.size(); size += got) {
+    if (!file.Read(bytes.data() + size, bytes.size() - size, got)) return false;
+  }
+  if (size > MOST_BYTES) return false;
+  for (std::size_t at = 0; at + COUNT_BYTES <= size;) {
+    const std::size_t stored = GetLittleEndian(bytes.data() + at, 2);
+    if (stored > MOST_ENTRIES) return false;
+    at += COUNT_BYTES;
+    std::uint64_t previous = 0;
+    for (std::size_t e = 0; e < stored && at + 2 <= size; ++e, at += ENTRY_BYTES) {
+      const std::uint64_t j = GetLittleEndian(bytes.data() + at, 2) + 1;
+      if (j <= previous) return false;  // indices ascend within a row
+      previous = j;
+    }
+  }
+  return true;
 }
 
 }  // namespace kovlan

@@ -46,8 +46,15 @@ class ScratchFile final : public DesignRowSink, public DesignRowSource {
   void ReadRow(double* values, int count) override;
   int ReadSparseRow(int* index, double* value, int count) override;
   // Closes the file; with `remove` set the file is deleted, also when the
-  // close fails. Closing a closed store does nothing.
+  // close fails. Closing a closed store does nothing. While the store is
+  // open, a signal that ends the process deletes it.
   void Close(bool remove);
+
+  // `file`, open for reading at its start, holds nothing but records of
+  // design rows as a run writes them (at most six coefficients each, the
+  // last record perhaps cut short, at most a pass of the largest network):
+  // a store left by a run that was killed. An empty file is one too.
+  static bool HoldsOnlyRecords(PlatformFile& file);
 
  private:
   enum class Mode { Idle, Writing, Reading };

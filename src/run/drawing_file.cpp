@@ -6,6 +6,7 @@
 
 #include "drawing/network_svg.h"
 #include "platform/atomic_file.h"
+#include "platform/platform_files.h"
 #include "run/file_names.h"
 #include "text/messages.h"
 
@@ -24,6 +25,11 @@ bool WriteDrawingFile(RunUnits& io, const std::string& path, const NetworkStore&
   static const Layout failed("(/,' Nao foi possivel gravar o desenho ',A,': ',A)");
   ShowMessage(io.messages, {io.console}, failed, {path, error});
   return false;
+}
+
+void RemoveEarlierDrawing(const std::string& path) {
+  int ignored = 0;
+  if (IsLeftByEarlierWrite(path, SVG_DOCUMENT_START)) RemovePath(path, ignored);
 }
 
 }  // namespace kovlan

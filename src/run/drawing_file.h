@@ -20,4 +20,11 @@ std::string DrawingPath(const std::string& reportPath);
 bool WriteDrawingFile(RunUnits& io, const std::string& path, const NetworkStore& store,
                       const AdjustmentResult& result);
 
+// For a run that stopped before its drawing: deletes the drawing at `path`
+// left by an earlier run, so that it does not stand beside a report it does
+// not belong to. Only a drawing of this program is deleted (a regular file
+// with that one name, not a link, beginning as every drawing begins); any
+// other file of that name is left alone.
+void RemoveEarlierDrawing(const std::string& path);
+
 }  // namespace kovlan

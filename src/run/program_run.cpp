@@ -63,8 +63,9 @@ void WriteStartBanner(OutputUnit& console) {
   for (const Layout* layout : {&b1, &b2, &b3, &b4, &b5, &b2, &b7, &b8, &b9}) WriteWithLayout(console, *layout);
 }
 
-// The end of a run that has adjusted: the scratch file closed and deleted,
-// the plot file closed, the end of the report written and the report closed;
+// The end of a run that has adjusted: the plot file closed, the end of the
+// report written and the report closed (the scratch file, which holds the
+// lock, stays until the last output has been written);
 // only then the closing messages and the elapsed time on the console. An
 // adjustment that did not converge says so on the console, in place of
 // "Ajustamento terminado", and at the end of the report. A file that fails
@@ -75,7 +76,6 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
   const CalendarDate date = ReadDate();
   const ElapsedTime elapsed = ComputeElapsedTime(start, end);
 
-  io.scratch->Close(true);
   CloseOutput(outputs.plot, outputs.plotFile);
 
   if (!converged) {
@@ -127,6 +127,7 @@ int RunProgram(const RunSettings& settings) {
   std::string resultsPath;  // set once the outputs of the run are open and a results file is asked for
   RunRecord record;         // what the results file says of the run
   std::optional<AdjustmentResult> adjustment;
+  std::string earlierDrawing;  // a drawing of an earlier run that this run has not replaced
   try {
     SetUpConsoleWindow(io.console, io.consoleIsTerminal);
     WriteStartBanner(console);
@@ -145,6 +146,7 @@ int RunProgram(const RunSettings& settings) {
     if (settings.writeDrawing) endOutputs.push_back(drawingPath);
     if (settings.writeResults) endOutputs.push_back(ResultsPath(files.reportPath));
     OpenRunOutputs(io, files, outputs, endOutputs);
+    earlierDrawing = drawingPath;  // ours to replace or delete from now on
     io.plot = &outputs.plot;
     io.report = &outputs.report;
     record.dataFile = files.dataPath;
@@ -166,6 +168,7 @@ int RunProgram(const RunSettings& settings) {
     record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;
     record.store = &store;
     record.adjustment = &*adjustment;
+    earlierDrawing.clear();
     if (!drawingPath.empty() && !WriteDrawingFile(io, drawingPath, store, *adjustment)) status = 1;
   } catch (const OrderlyStop& stop) {
     status = stop.exitStatus;
@@ -182,7 +185,7 @@ int RunProgram(const RunSettings& settings) {
     status = 2;
     record.status = RunStatus::Failed;
   }
-  // Whatever stopped the run: the files closed, the scratch file deleted.
+  // Whatever stopped the run: the files closed.
   if (!CloseAfterStop(io, outputs) && status == 0) {
     status = 1;
     record = RunRecord{RunStatus::Failed, status, record.dataFile, {}, nullptr, nullptr};
@@ -193,6 +196,9 @@ int RunProgram(const RunSettings& settings) {
     // A results file that cannot be written fails a run that had not failed.
     if (!WriteResultsFile(console, resultsPath, record) && (status == 0 || status == EXIT_NOT_CONVERGED)) status = 1;
   }
+  if (!earlierDrawing.empty()) RemoveEarlierDrawing(earlierDrawing);
+  // Only now, with every output written, the lock ends.
+  if (!ReleaseScratchFile(io, outputs) && status == 0) status = 1;
   console.EmitPlainLine("Stop - Program terminated.");
   console.Finish();
   EndConsoleWindow(&console, settings.keyboard, settings.consoleIsTerminal, settings.keyboardIsTerminal);

@@ -35,67 +35,144 @@ std::string CannotCreate(const std::string& path, const PlatformFile& file) {
   return FailureOfFile("criar", path, SystemReason(file.error())).message;
 }
 
-// Opens the scratch file without emptying it and locks it. The name must
-// still denote the locked file afterwards: a run that has just ended deletes
-// the name while it holds the lock, and a lock on a deleted file protects
-// nothing, so the open is tried again.
+const char* const KEEP_ADVICE = "\nNenhum arquivo foi alterado; use outro nome para o arquivo de dados.";
+
+std::string IsTheDataFile(const std::string& path, const RunFiles& files) {
+  return "O arquivo de saida " + path + " e o proprio arquivo de dados " + files.dataPath + "." + KEEP_ADVICE;
+}
+
+const char* const DELETE_ADVICE = "\nNenhum arquivo foi alterado; apague-o ou use outro nome para o arquivo de dados.";
+
+std::string IsASymbolicLink(const std::string& path) {
+  return "O arquivo de saida " + path + " e um link simbolico; o kovlan nao grava atraves dele." + DELETE_ADVICE;
+}
+
+std::string HasOtherNames(const std::string& path) {
+  return "O arquivo de saida " + path + " tem outros nomes (links); o kovlan nao grava nele." + DELETE_ADVICE;
+}
+
+// Closes `file`, leaving it as it is, and refuses the run with `message`.
+[[noreturn]] void RefuseClosing(RunUnits& io, PlatformFile& file, const std::string& message) {
+  file.Close();
+  RefuseData(io, message);
+}
+
+// Creates the scratch file anew and locks it; the lock is held as long as
+// the file is open. The scratch file is never written through a link, nor
+// into a file with other names: a file at its name is used only after it has
+// been deleted, and it is deleted only when no run holds its lock, it has
+// that name alone and it holds nothing but the records of an earlier run
+// (one that was killed). A file just created may be deleted as such a file
+// by another run before it is locked, and a run that has just ended deletes
+// the name while it holds the lock: the name must still denote the locked
+// file afterwards, or else it is tried again.
 void LockScratchFile(RunUnits& io, const RunFiles& files, PlatformFile& scratch) {
-  const OpenedFile opened[] = {{&scratch, &files.scratchPath}};
-  const std::string inUse = "Os arquivos " + files.reportPath + ", " + files.plotPath + " e " + files.scratchPath +
+  const std::string& path = files.scratchPath;
+  const std::string inUse = "Os arquivos " + files.reportPath + ", " + files.plotPath + " e " + path +
                             " estao em uso por outra execucao do kovlan.\n"
                             "Nenhum arquivo foi alterado; tente de novo quando ela terminar.";
+  const auto refuse = [&](const std::string& message) { RefuseClosing(io, scratch, message); };
+  FileIdentity named;
+  if (IdentityOfPath(path, named) && named == files.dataIdentity) refuse(IsTheDataFile(path, files));
   constexpr int ATTEMPTS = 10;
-  for (int attempt = 1;; ++attempt) {
-    if (!scratch.OpenWithoutTruncating(files.scratchPath, true))
-      RefuseData(io, CannotCreate(files.scratchPath, scratch));
+  for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
+    const bool created = scratch.CreateNew(path, true);
+    if (!created) {
+      if (!IsNameTaken(scratch.error())) refuse(CannotCreate(path, scratch));
+      if (!scratch.OpenExistingName(path, FileAccess::ReadWrite)) {
+        if (IsMissingError(scratch.error())) continue;  // deleted meanwhile
+        if (IsSymbolicLinkError(scratch.error())) refuse(IsASymbolicLink(path));
+        refuse(CannotCreate(path, scratch));
+      }
+    }
     switch (scratch.TryLockExclusive()) {
       case PlatformFile::LockResult::Busy:
-        scratch.Close();  // someone else's file: left as it is
-        RefuseData(io, inUse);
-      case PlatformFile::LockResult::Failed:
-        Refuse(io, opened, FailureOfFile("bloquear", files.scratchPath, SystemReason(scratch.error())).message);
+        RefuseClosing(io, scratch, inUse);  // someone else's file: left as it is
+      case PlatformFile::LockResult::Failed: {
+        const std::string failed = FailureOfFile("bloquear", path, SystemReason(scratch.error())).message;
+        int ignored = 0;
+        if (created) RemovePath(path, ignored);
+        RefuseClosing(io, scratch, failed);
+      }
       case PlatformFile::LockResult::Locked:
         break;
     }
     FileIdentity held;
-    FileIdentity named;
-    if (scratch.Identity(held) && IdentityOfPath(files.scratchPath, named) && held == named) return;
+    if (!scratch.Identity(held) || !IdentityOfPath(path, named) || held != named) {
+      scratch.Close();
+      continue;
+    }
+    if (created) return;
+    if (!scratch.IsRegularFile()) refuse("O arquivo de saida " + path + " nao e um arquivo comum." + DELETE_ADVICE);
+    if (scratch.LinkCount() != 1) refuse(HasOtherNames(path));
+    if (!ScratchFile::HoldsOnlyRecords(scratch)) {
+      refuse("O arquivo " + path + " nao e um arquivo de trabalho do kovlan; o kovlan nao o apaga." + DELETE_ADVICE);
+    }
+    int error = 0;
+    if (!RemovePath(path, error)) refuse(FailureOfFile("apagar", path, SystemReason(error)).message);
     scratch.Close();
-    if (attempt == ATTEMPTS) RefuseData(io, inUse);
+  }
+  RefuseData(io, inUse);
+}
+
+// A file written whole at the end (the drawing, the results file) replaces
+// whatever has its name by a rename, which the permissions of the file do
+// not stop: a file there that may not be written is refused as the report
+// would be. A symbolic link there is replaced, its target left as it is.
+void RefuseProtectedEndOutputs(RunUnits& io, std::span<const OpenedFile> outputs,
+                               const std::vector<std::string>& endOutputs) {
+  for (const std::string& path : endOutputs) {
+    PlatformFile existing;
+    if (!existing.OpenExistingName(path, FileAccess::Write) && IsPermissionError(existing.error())) {
+      Refuse(io, outputs, CannotCreate(path, existing));
+    }
   }
 }
 
-// No output may be the data file, however it is named, nor another output
-// (unless it is a device such as /dev/null). A file written at the end,
-// which replaces whatever has its name, may not be the data file either.
+// No two files of the run may be one file, however they are named (hard or
+// symbolic links): no output the data file, no output another output
+// (unless it is a device such as /dev/null). The files written whole at the
+// end are checked by their names. An output file is never written through a
+// symbolic link nor into a file with other names (a link to a device such
+// as /dev/null is kept).
 void RefuseSharedFiles(RunUnits& io, const RunFiles& files, std::span<const OpenedFile> outputs,
                        const std::vector<std::string>& endOutputs) {
-  FileIdentity output[3];
-  for (std::size_t k = 0; k < outputs.size(); ++k) {
-    if (!outputs[k].file->Identity(output[k])) {
-      Refuse(io, outputs, FailureOfFile("abrir", *outputs[k].path, SystemReason(outputs[k].file->error())).message);
+  struct Output {
+    const std::string* path;
+    FileIdentity identity;
+    bool regular;
+  };
+  std::vector<Output> all;
+  for (const OpenedFile& f : outputs) {
+    Output output{f.path, {}, false};
+    if (!f.file->Identity(output.identity)) {
+      Refuse(io, outputs, FailureOfFile("abrir", *f.path, SystemReason(f.file->error())).message);
     }
+    output.regular = f.file->IsRegularFile();
+    all.push_back(output);
   }
-  const std::string advice = "\nNenhum arquivo foi alterado; use outro nome para o arquivo de dados.";
   for (const std::string& path : endOutputs) {
-    FileIdentity named;
-    if (IdentityOfPath(path, named) && named == files.dataIdentity) {
-      Refuse(io, outputs, "O arquivo de saida " + path + " e o proprio arquivo de dados " + files.dataPath + "." + advice);
-    }
+    Output output{&path, {}, false};
+    if (IdentityOfPath(path, output.identity, output.regular)) all.push_back(output);
   }
-  for (std::size_t k = 0; k < outputs.size(); ++k) {
-    if (output[k] == files.dataIdentity) {
-      Refuse(
-          io, outputs,
-          "O arquivo de saida " + *outputs[k].path + " e o proprio arquivo de dados " + files.dataPath + "." + advice);
-    }
-    for (std::size_t j = k + 1; j < outputs.size(); ++j) {
-      if (output[k] == output[j] && outputs[k].file->IsRegularFile()) {
-        Refuse(
-            io, outputs,
-            "Os arquivos de saida " + *outputs[k].path + " e " + *outputs[j].path + " sao o mesmo arquivo." + advice);
+  for (const Output& output : all) {
+    if (output.identity == files.dataIdentity) Refuse(io, outputs, IsTheDataFile(*output.path, files));
+  }
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    for (std::size_t j = k + 1; j < all.size(); ++j) {
+      if (all[k].identity == all[j].identity && all[k].regular) {
+        Refuse(io, outputs,
+               "Os arquivos de saida " + *all[k].path + " e " + *all[j].path + " sao o mesmo arquivo." + KEEP_ADVICE);
       }
     }
+  }
+  for (const OpenedFile& f : outputs) {
+    if (!f.file->IsRegularFile()) continue;
+    PlatformFile name;
+    if (!name.OpenExistingName(*f.path, FileAccess::Read) && IsSymbolicLinkError(name.error())) {
+      Refuse(io, outputs, IsASymbolicLink(*f.path));
+    }
+    if (f.file->LinkCount() > 1) Refuse(io, outputs, HasOtherNames(*f.path));
   }
 }
 
@@ -122,6 +199,7 @@ void OpenRunOutputs(RunUnits& io, const RunFiles& files, RunOutputs& outputs,
     ++count;
   }
   RefuseSharedFiles(io, files, opened, endOutputs);
+  RefuseProtectedEndOutputs(io, opened, endOutputs);
   for (const OpenedFile& f : opened) {
     if (!f.file->TruncateToEmpty()) {
       Refuse(io, opened, FailureOfFile("esvaziar", *f.path, SystemReason(f.file->error())).message);
@@ -149,20 +227,30 @@ void ShowFileFailure(RunUnits& io, RunOutputs& outputs, const FileFailure& failu
   }
 }
 
+namespace {
+
+// Runs `close`, showing a FileFailure it throws; false then.
+template <typename Close>
+bool Attempt(RunUnits& io, RunOutputs& outputs, Close&& close) {
+  try {
+    close();
+    return true;
+  } catch (const FileFailure& failure) {
+    ShowFileFailure(io, outputs, failure);
+    return false;
+  }
+}
+
+}  // namespace
+
 bool CloseAfterStop(RunUnits& io, RunOutputs& outputs) {
-  bool closed = true;
-  const auto attempt = [&](auto&& close) {
-    try {
-      close();
-    } catch (const FileFailure& failure) {
-      ShowFileFailure(io, outputs, failure);
-      closed = false;
-    }
-  };
-  attempt([&] { outputs.scratch.Close(true); });
-  attempt([&] { CloseOutput(outputs.plot, outputs.plotFile); });
-  attempt([&] { CloseOutput(outputs.report, outputs.reportFile); });
-  return closed;
+  const bool plot = Attempt(io, outputs, [&] { CloseOutput(outputs.plot, outputs.plotFile); });
+  const bool report = Attempt(io, outputs, [&] { CloseOutput(outputs.report, outputs.reportFile); });
+  return plot && report;
+}
+
+bool ReleaseScratchFile(RunUnits& io, RunOutputs& outputs) {
+  return Attempt(io, outputs, [&] { outputs.scratch.Close(true); });
 }
 
 }  // namespace kovlan

@@ -22,19 +22,22 @@ struct RunOutputs {
   OutputFile plotFile;
   OutputUnit report;    // records of the report, collected in large blocks
   OutputUnit plot;      // records of the plot file, likewise
-  ScratchFile scratch;  // open only while this run holds its lock
+  ScratchFile scratch;  // open while this run holds its lock: to the end of the run
 };
 
 // Opens the three files in this order, ending the run with a message naming
 // the files (OrderlyStop) at the first refusal:
-// 1. the scratch file, without emptying it, and its lock: a second run on
-//    the same names while one is going is refused here, before it has
-//    touched any of that run's files;
+// 1. the scratch file, created anew (never through a link nor into a file
+//    with other names; a store a killed run left is deleted first), and its
+//    lock: a second run on the same names while one is going is refused
+//    here, before it has touched any of that run's files;
 // 2. the plot and report files, without emptying them;
-// 3. none of the three may be the data file (`files.dataIdentity`) or one of
-//    the others, however it is named (hard or symbolic links), and no file
-//    of `endOutputs` (written whole at the end of the run: the drawing, the
-//    results file) may be the data file;
+// 3. no two of the run's files (the data file, the three, and the files of
+//    `endOutputs`, written whole at the end: the drawing, the results file)
+//    may be one file, however it is named (hard or symbolic links); the
+//    plot and report files may not be a symbolic link or have other names
+//    (unless they are a device such as /dev/null); a file of `endOutputs`
+//    that exists must be writable;
 // 4. only then are the three emptied.
 // A refused run closes the files again and deletes those it created.
 void OpenRunOutputs(RunUnits& io, const RunFiles& files, RunOutputs& outputs,
@@ -49,9 +52,13 @@ void CloseOutput(OutputUnit& unit, OutputFile& file);
 // console alone.
 void ShowFileFailure(RunUnits& io, RunOutputs& outputs, const FileFailure& failure);
 
-// At the stop of the run: closes what is still open, the scratch file with
-// deletion, then the plot and the report, showing every failure; false
-// when one failed.
+// At the stop of the run: closes the plot and the report if they are still
+// open, showing every failure; false when one failed.
 bool CloseAfterStop(RunUnits& io, RunOutputs& outputs);
+
+// The very end of the run, after the last output has been closed and
+// renamed: the scratch file closed and deleted, which ends the lock. False
+// (the failure shown on the console) when that failed.
+bool ReleaseScratchFile(RunUnits& io, RunOutputs& outputs);
 
 }  // namespace kovlan

@@ -240,6 +240,10 @@ int TerminalRun::WaitForExit(int seconds) {
   return exitStatus_;
 }
 
+void TerminalRun::Signal(int signal) {
+  if (process_ > 0) ::kill(process_, signal);
+}
+
 std::string SourcePath(const std::string& relative) { return std::string(KOVLAN_SOURCE_DIR) + "/" + relative; }
 
 }  // namespace kovlan::e2e

@@ -95,6 +95,8 @@ class TerminalRun {
   // Waits (at most `seconds`) for the end of the run: its exit status, or -1
   // when it is still going.
   int WaitForExit(int seconds);
+  // Sends `signal` to the run.
+  void Signal(int signal);
   // Everything shown so far, control sequences and blanks left out.
   const std::string& screen() const { return screen_; }
 

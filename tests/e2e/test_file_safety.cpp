@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -105,7 +106,9 @@ TEST_P(FullDisk, FailedWritesEndTheRunAsAFailure) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FullDisk, ::testing::Values("txt", "grf", "tmp"));
+// The scratch file is never written through a link (test_file_links.cpp);
+// its failed writes are those of the scratch store (tests/platform).
+INSTANTIATE_TEST_SUITE_P(Files, FullDisk, ::testing::Values("txt", "grf"));
 
 // Standard output on a full disk: the console lines are lost, so the run (or
 // --help, --version) ends as a failure with a line on standard error; the
@@ -180,20 +183,26 @@ TEST(Concurrency, RunOnNamesInUseIsRefusedAndTouchesNoneOfTheirFiles) {
   const ScratchFolder scratch;
   const std::string& folder = scratch.path();
   CopyInto(TRIANGLE, folder, "rede.dat");
-  const std::string running[] = {"rede.txt", "rede.grf", "rede.tmp"};
-  for (const std::string& name : running) WriteFile(folder + "/" + name, "da execucao em curso: " + name);
+  // The files of a running run; its scratch file holds one design row (a
+  // coefficient 1.0 of unknown 3).
+  const std::map<std::string, std::string> running = {
+      {"rede.txt", "da execucao em curso: rede.txt"},
+      {"rede.grf", "da execucao em curso: rede.grf"},
+      {"rede.tmp", std::string("\x01\x00\x03\x00\x00\x00\x00\x00\x00\x00\xf0\x3f", 12)}};
+  for (const auto& [name, content] : running) WriteFile(folder + "/" + name, content);
   // The lock of a running run, taken the way kovlan takes it.
   PlatformFile held;
-  ASSERT_TRUE(held.OpenWithoutTruncating(folder + "/rede.tmp", true));
+  ASSERT_TRUE(held.OpenExistingName(folder + "/rede.tmp", FileAccess::ReadWrite));
   ASSERT_EQ(held.TryLockExclusive(), PlatformFile::LockResult::Locked);
 
   RunResult run = RunKovlan(folder, "rede.dat");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_TRUE(Contains(run.console, "Os arquivos rede.txt, rede.grf e rede.tmp estao em uso por outra execucao"))
       << run.console;
-  for (const std::string& name : running) EXPECT_EQ(ReadFile(folder + "/" + name), "da execucao em curso: " + name);
+  for (const auto& [name, content] : running) EXPECT_EQ(ReadFile(folder + "/" + name), content);
 
-  // The lock ends with the run that holds it.
+  // The lock ends with the run that holds it (here as with a run that was
+  // killed: its scratch file stays, and the next run deletes it).
   held.Close();
   run = RunKovlan(folder, "rede.dat");
   EXPECT_EQ(run.exitStatus, 0) << run.console;

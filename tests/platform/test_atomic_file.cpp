@@ -59,5 +59,40 @@ TEST_F(AtomicFile, FailureLeavesTheOldStateAndNoTemporaryFile) {
   EXPECT_EQ(Entries(), 1);
 }
 
+// The temporary name is no longer than the final one: a name of 255
+// characters, the most most file systems allow, is written.
+TEST_F(AtomicFile, LongestNameIsWritten) {
+  const std::string path = Path(std::string(250, 'a') + ".json");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(path, "{}\n", error)) << error;
+  EXPECT_EQ(Read(path), "{}\n");
+  EXPECT_EQ(Entries(), 1);
+}
+
+// A temporary file left by an earlier write (a run that was killed) is
+// replaced; a link or a file of other content at the temporary name is left
+// as it is, and nothing is written through it.
+TEST_F(AtomicFile, TemporaryNameIsTakenOnlyFromAnEarlierWrite) {
+  const std::string path = Path("r.json");
+  const std::string temporary = TemporaryPath(path);
+  EXPECT_EQ(temporary, Path("r.jso~"));
+  std::string error;
+  std::ofstream(temporary) << "{\"format\": \"kov";  // cut short by a kill
+  ASSERT_TRUE(WriteFileAtomically(path, "{\"format\": \"kovlan-results\"}\n", error)) << error;
+  EXPECT_EQ(Entries(), 1);
+
+  std::ofstream(Path("other")) << "someone else's";
+  std::filesystem::create_symlink("other", temporary);
+  EXPECT_FALSE(WriteFileAtomically(path, "{\"format\": 2}\n", error));
+  EXPECT_NE(error.find("r.jso~"), std::string::npos) << error;
+  EXPECT_EQ(Read(Path("other")), "someone else's");
+  EXPECT_EQ(Read(path), "{\"format\": \"kovlan-results\"}\n");
+  std::filesystem::remove(temporary);
+
+  std::ofstream(temporary) << "notes";
+  EXPECT_FALSE(WriteFileAtomically(path, "{\"format\": 2}\n", error));
+  EXPECT_EQ(Read(temporary), "notes");
+}
+
 }  // namespace
 }  // namespace kovlan

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/file_failure.h"
+#include "platform/platform_files.h"
 #include "platform/scratch_file.h"
 
 namespace kovlan {
@@ -121,6 +122,48 @@ TEST(ScratchFile, RecordThatDoesNotFitItsRowIsAFailure) {
     ExpectReadFailure(scratch, path, 4);
     scratch.Close(true);
   }
+}
+
+// A store that the system refuses to write (a full disk) fails naming it.
+TEST(ScratchFile, WriteThatFailsIsAFailureNamingTheFile) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full (a Linux device)";
+  ScratchFile scratch;
+  ASSERT_TRUE(scratch.Open("/dev/full"));
+  const double row[2] = {1.0, 2.0};
+  scratch.WriteRow(row, 2);
+  try {
+    scratch.Rewind();
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const FileFailure& failure) {
+    EXPECT_EQ(failure.message.rfind("Nao foi possivel gravar o arquivo /dev/full: ", 0), 0U) << failure.message;
+  }
+  scratch.Close(false);
+}
+
+// A store left by a killed run is known as one (and may be deleted by the
+// next run); a file of any other content is not.
+TEST(ScratchFile, StoreLeftByARunIsKnownByItsRecords) {
+  const std::string path = ScratchPath("kovlan_scratch_left.tmp");
+  const auto holdsOnlyRecords = [&] {
+    PlatformFile file;
+    return file.OpenExistingName(path, FileAccess::Read) && ScratchFile::HoldsOnlyRecords(file);
+  };
+  {
+    ScratchFile scratch;
+    ASSERT_TRUE(scratch.Open(path));
+    EXPECT_TRUE(holdsOnlyRecords());  // empty
+    const double angle[6] = {1.0, -2.0, 3.0, 4.0, -5.0, 6.0};
+    const double distance[8] = {0.0, 0.6, 0.0, 0.8, 0.0, -0.6, 0.0, -0.8};
+    for (int k = 0; k < 999; ++k) scratch.WriteRow(k % 2 == 0 ? angle : distance, k % 2 == 0 ? 6 : 8);
+    scratch.Rewind();
+    scratch.Close(false);
+  }
+  EXPECT_TRUE(holdsOnlyRecords());
+  std::filesystem::resize_file(path, 7 * 62 + 5);  // cut in the middle of a record
+  EXPECT_TRUE(holdsOnlyRecords());
+  std::ofstream(path, std::ios::binary) << "da execucao em curso";
+  EXPECT_FALSE(holdsOnlyRecords());
+  std::filesystem::remove(path);
 }
 
 }  // namespace

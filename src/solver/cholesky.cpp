@@ -6,6 +6,7 @@
 #include "solver/cholesky.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace kovlan {
@@ -70,6 +71,8 @@ InversionDiagnosis NonPositiveDiagonals(const NetworkStore& store, int u) {
   return diagnosis;
 }
 
+double RankDeficiencyPivot(int u) { return u * DBL_EPSILON; }
+
 InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& diagonalScale,
                                             double singularPivot) {
   using Kind = InversionDiagnosis::Kind;
@@ -104,11 +107,12 @@ InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vec
   store.N(1, 1) = std::sqrt(store.N(1, 1));
   for (int k = 1; k <= u; ++k) {
     if (k > 1) {
-      const double d = store.N(k, k) - squares[static_cast<std::size_t>(k)];
+      const double scaledDiagonal = store.N(k, k);
+      const double d = scaledDiagonal - squares[static_cast<std::size_t>(k)];
       if (d < 0.0) return InversionDiagnosis::At(Kind::NegativeRadicand, k);
       // A zero pivot is found at the row where it arises (the next row would
       // divide by it; the last row has no next row to notice it).
-      if (d <= singularPivot) return InversionDiagnosis::At(Kind::ZeroPivot, k);
+      if (d <= singularPivot * scaledDiagonal) return InversionDiagnosis::At(Kind::ZeroPivot, k);
       store.N(k, k) = std::sqrt(d);
     }
     if (k == u) break;

@@ -55,6 +55,8 @@ InversionDiagnosis InvertInPlace(NetworkStore& store, double singularPivot) {
   return diagnosis;
 }
 
-InversionDiagnosis InvertNormalMatrix(NetworkStore& store) { return InvertInPlace(store, 0.0); }
+InversionDiagnosis InvertNormalMatrix(NetworkStore& store) {
+  return InvertInPlace(store, RankDeficiencyPivot(store.unknownCount));
+}
 
 }  // namespace kovlan

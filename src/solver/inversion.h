@@ -13,7 +13,9 @@ namespace kovlan {
 
 // Replaces the unknownCount block of the matrix storage by its inverse. A
 // non-positive diagonal, a zero pivot or a negative radicand stops it with
-// their diagnosis (the storage then holds no usable values).
+// their diagnosis (the storage then holds no usable values); a pivot
+// radicand within RankDeficiencyPivot of zero is a zero pivot, so that an
+// unknown the observations do not determine is never given a value.
 InversionDiagnosis InvertNormalMatrix(NetworkStore& store);
 
 // The same with the pivot floor of FactorScaledNormalMatrix: a matrix without

@@ -106,6 +106,14 @@ Dense IdentityWith(int u, std::initializer_list<std::tuple<int, int, double>> ch
   return m;
 }
 
+TEST(InvertNormalMatrix, SmallGenuinePivotIsInverted) {
+  // Radicand 1 - (1 - 1e-6)^2, about 2e-6: ill-conditioned, but determined.
+  NetworkStore store;
+  test::PutMatrix(store, 2, {1.0, 1.0 - 1e-6, 1.0 - 1e-6, 1.0});
+  EXPECT_TRUE(InvertNormalMatrix(store).inverted());
+  EXPECT_NEAR(store.N(1, 1), 1.0 / (1.0 - (1.0 - 1e-6) * (1.0 - 1e-6)), 1e-3);
+}
+
 TEST(InvertNormalMatrix, FailuresGiveTheirDiagnosis) {
   using Kind = InversionDiagnosis::Kind;
   using Component = InversionDiagnosis::Component;
@@ -119,6 +127,10 @@ TEST(InvertNormalMatrix, FailuresGiveTheirDiagnosis) {
       {"zero pivot", 3, IdentityWith(3, {{1, 2, 1.0}, {2, 1, 1.0}}), Kind::ZeroPivot, 2, 1, Component::East, {}},
       {"negative radicand", 2, IdentityWith(2, {{1, 2, 2.0}, {2, 1, 2.0}}), Kind::NegativeRadicand, 2, 1,
        Component::East, {}},
+      // Singular in exact arithmetic; rounding leaves the radicand 2^-52,
+      // below 2 DBL_EPSILON.
+      {"radicand of rounding size", 2,
+       IdentityWith(2, {{1, 2, 1.0 - 0x1p-53}, {2, 1, 1.0 - 0x1p-53}}), Kind::ZeroPivot, 2, 1, Component::East, {}},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);

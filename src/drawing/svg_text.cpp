@@ -1,7 +1,7 @@
 // XML text and SVG numbers.
 #include "drawing/svg_text.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -99,8 +99,7 @@ bool ScaledRounded(double magnitude, int decimals, std::uint64_t& n) {
 }  // namespace
 
 std::string SvgNumber(double value, int decimals) {
-  // Drawing coordinates stay far below this; anything beyond is a fault.
-  if (!std::isfinite(value) || std::fabs(value) >= 1.0e15) return "0";
+  if (!std::isfinite(value)) return "0";
   std::uint64_t n = 0;
   if (ScaledRounded(std::fabs(value), decimals, n)) {
     // The digits of n, at least one before the point, the last `decimals`
@@ -120,11 +119,13 @@ std::string SvgNumber(double value, int decimals) {
     if (std::signbit(value) && !zero) *--p = '-';
     return std::string(p, text + sizeof text);
   }
-  std::array<char, 64> buffer{};
+  // Room for the 309 integer digits of the largest double, its sign, the
+  // point and the decimals.
+  std::string text(312 + static_cast<std::size_t>(std::max(decimals, 0)), '\0');
   const auto [end, error] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
   if (error != std::errc()) return "0";
-  std::string text(buffer.data(), end);
+  text.resize(static_cast<std::size_t>(end - text.data()));
   if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return text;
 }

@@ -18,7 +18,8 @@ std::string XmlEscaped(std::string_view text);
 std::string XmlSafeUtf8(std::string_view text);
 
 // `value` with `decimals` digits after the point ("-0.000" written as
-// "0.000"); a value that is not finite is written as "0".
+// "0.000"); a value that is not finite is written as "0", any finite one in
+// full, however large.
 std::string SvgNumber(double value, int decimals);
 
 }  // namespace kovlan

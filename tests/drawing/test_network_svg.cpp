@@ -71,5 +71,18 @@ TEST(NetworkSvg, OneStationStillMakesADrawing) {
   EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
 }
 
+TEST(NetworkSvg, CoordinatesNear1e15MetresInFull) {
+  NetworkPicture picture = TwoStations();
+  for (PictureStation& s : picture.stations) {
+    s.north += 1.2e15;
+    s.east += 1.2e15;
+  }
+  const std::string svg = NetworkSvg(picture);
+  EXPECT_NE(svg.find("N 1200000000001000.000 m, E 1200000000000500.000 m"), std::string::npos);
+  EXPECT_EQ(svg.find("N 0 m"), std::string::npos);
+  EXPECT_EQ(svg.find(">N 0<"), std::string::npos);
+  EXPECT_EQ(svg.find(">E 0<"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kovlan

@@ -40,11 +40,20 @@ TEST(SvgNumber, FixedDecimalsWithoutNegativeZeroOrNonFiniteValues) {
   EXPECT_EQ(SvgNumber(std::numeric_limits<double>::infinity(), 3), "0");
 }
 
+TEST(SvgNumber, LargeValuesInFull) {
+  EXPECT_EQ(SvgNumber(1.0e15, 0), "1000000000000000");
+  EXPECT_EQ(SvgNumber(1200000000001000.0, 3), "1200000000001000.000");
+  EXPECT_EQ(SvgNumber(-2.5e20, 1), "-250000000000000000000.0");
+  const std::string largest = SvgNumber(std::numeric_limits<double>::max(), 9);
+  EXPECT_EQ(largest.size(), 309u + 10u);
+  EXPECT_EQ(largest.substr(0, 6), "179769");
+}
+
 // The library's exact conversion, which SvgNumber must reproduce character
 // for character on every path.
 std::string LibraryFixed(double value, int decimals) {
-  if (!std::isfinite(value) || std::fabs(value) >= 1.0e15) return "0";
-  char buffer[64];
+  if (!std::isfinite(value)) return "0";
+  char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   std::string text(buffer, result.ptr);
   if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);

@@ -23,8 +23,7 @@ StationCofactors CofactorsOfStation(const NetworkStore& store, int k);
 
 // B (count x count, row-major) with B[r * count + m] = Q(unknowns[r], unknowns[m]).
 // This and PropagatedStdDev are defined here, so that the calls with a fixed
-// count (4 for a line, 6 for an angle) are unrolled where they are made:
-// 16.4 M -> 11.6 M instructions for the lines and angles at 99 stations.
+// count (4 for a line, 6 for an angle) are unrolled where they are made.
 inline void GatherCofactorBlock(const NetworkStore& store, const int* unknowns, int count, double* B) {
   for (int r = 0; r < count; ++r) {
     for (int m = 0; m < count; ++m) {

@@ -1,7 +1,8 @@
-// Working memory on Linux (glibc): large blocks stay in the heap instead of
-// mappings of their own, freed memory stays in the heap, and a block of the
-// asked size is populated with madvise(MADV_POPULATE_WRITE) and freed again,
-// so that the allocations that follow find their pages already present.
+// Working memory on Linux (glibc): the program asks, once in main(), that
+// large blocks stay in the heap instead of mappings of their own and that
+// freed memory stays in the heap; a block of the asked size is populated
+// with madvise(MADV_POPULATE_WRITE) and freed again, so that the
+// allocations that follow find their pages already present.
 //
 // A block of 1 MiB or more is also offered to transparent huge pages
 // (MADV_HUGEPAGE on the 2 MiB-aligned ranges over the part a run uses). One
@@ -29,12 +30,17 @@ constexpr std::size_t HUGE_PAGE_THRESHOLD = std::size_t{1} << 20;  // bytes
 
 }  // namespace
 
-void PrepareWorkingMemory(std::size_t bytes) {
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+void KeepRunMemoryInTheHeap() {
+#if defined(__GLIBC__)
   // A run asks for at most some tens of megabytes: all of it from the heap,
   // none of it given back before the end of the process.
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
+
+void PrepareWorkingMemory(std::size_t bytes) {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
   // With huge pages the block reaches 2 MiB further, so that the heap holds
   // whole aligned ranges over the part the run uses. Only that part is made
   // present: a huge page comes whole with its first page, and where none

@@ -4,6 +4,8 @@
 
 namespace kovlan {
 
+void KeepRunMemoryInTheHeap() {}
+
 void PrepareWorkingMemory(std::size_t /*bytes*/) {}
 
 }  // namespace kovlan

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/console.h"
+#include "platform/working_memory.h"
 #include "run/command_line.h"
 #include "run/program_run.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     case kovlan::CommandLine::Action::Run:
       break;
   }
+  kovlan::KeepRunMemoryInTheHeap();
   kovlan::RunSettings settings;
   settings.keyboard = &std::cin;
   settings.console = &std::cout;

@@ -15,33 +15,14 @@ namespace {
 
 // sum[c] = sum[c] + coefficient(m) * row(m)[c] for m = first..last, one
 // term at a time with m ascending, for c < width(m) (width non-decreasing in
-// m). Eight rows go at once (then four, then one), so that each sum is
-// loaded and stored once per eight terms: a pair of columns then takes 29
-// instructions for 16 terms with SSE2 instead of 34 with four rows. A block
-// takes the width of its last row, and so adds, for the rows before it,
-// terms with row(m)[c] = +0 at columns c >= width(m): callers guarantee that
-// every earlier term of such a column is a zero too, so that its sum is still
-// +0 and stays so.
+// m). Four rows go at once (then one), so that each sum is loaded and
+// stored once per four terms. A block takes the width of its last row, and
+// so adds, for the rows before it, terms with row(m)[c] = +0 at columns
+// c >= width(m): callers guarantee that every earlier term of such a column
+// is a zero too, so that its sum is still +0 and stays so.
 template <typename Row, typename Coefficient, typename Width>
 void AddRowMultiples(double* sum, int first, int last, Row row, Coefficient coefficient, Width width) {
   int m = first;
-  for (; m + 7 <= last; m += 8) {
-    const double* r0 = row(m);
-    const double* r1 = row(m + 1);
-    const double* r2 = row(m + 2);
-    const double* r3 = row(m + 3);
-    const double* r4 = row(m + 4);
-    const double* r5 = row(m + 5);
-    const double* r6 = row(m + 6);
-    const double* r7 = row(m + 7);
-    const double c0 = coefficient(m), c1 = coefficient(m + 1), c2 = coefficient(m + 2), c3 = coefficient(m + 3);
-    const double c4 = coefficient(m + 4), c5 = coefficient(m + 5), c6 = coefficient(m + 6), c7 = coefficient(m + 7);
-    const std::size_t w = width(m + 7);
-    for (std::size_t c = 0; c < w; ++c) {
-      const double low = (((sum[c] + c0 * r0[c]) + c1 * r1[c]) + c2 * r2[c]) + c3 * r3[c];
-      sum[c] = (((low + c4 * r4[c]) + c5 * r5[c]) + c6 * r6[c]) + c7 * r7[c];
-    }
-  }
   for (; m + 3 <= last; m += 4) {
     const double* r0 = row(m);
     const double* r1 = row(m + 1);
@@ -83,8 +64,7 @@ InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vec
   // Scale the lower triangle to unit diagonal: N(i,j) / s_j / s_i for i >= j
   // (divided by the scale of the smaller index first, as scaling row after
   // row and column after column does). The factorisation reads nothing else.
-  // Down the contiguous columns the divisions run two at a time, and half of
-  // them are left out: 7.3 M -> 6.2 M instructions at 99 stations.
+  // The lower triangle is walked down its contiguous columns.
   for (int j = 1; j <= u; ++j) {
     const double sj = diagonalScale[j];
     double* column = &store.N(1, j);

@@ -35,7 +35,6 @@
 #include <system_error>
 #include <utility>
 
-#include "text/exact_decimal.h"
 
 namespace kovlan {
 
@@ -141,20 +140,6 @@ bool ConvertReal(std::string_view s, double& out) {
     return true;
   }
   while (!truncatedNonZero && digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  // value = N * 10^power with N the digits as an integer. Up to 15 digits
-  // (N < 2^53) and |power| <= 22 both are exact doubles, and one correctly
-  // rounded operation gives the nearest double, as the library would
-  // (Clinger); the usual data values take this way.
-  const long long power = decimalExponent - static_cast<long long>(digits.size());
-  if (!truncatedNonZero && digits.size() <= 15) {
-    std::uint64_t n = 0;
-    for (const char c : digits) n = n * 10 + static_cast<std::uint64_t>(c - '0');
-    double value = 0.0;
-    if (detail::ExactDecimalToDouble(n, power, value)) {
-      out = negative ? -value : value;
-      return true;
-    }
-  }
   std::string text = negative ? "-0." : "0.";
   text += digits;
   if (truncatedNonZero) text.push_back('1');  // sticky digit: keeps the rounding right

@@ -12,7 +12,6 @@
 #include "model/pinned_arithmetic.h"
 #include "text/digit_pairs.h"
 #include "text/exact_decimal.h"
-#include "text/short_copy.h"
 
 namespace kovlan {
 namespace detail {
@@ -62,7 +61,7 @@ class RightAligned {
     if (length > width) {
       Asterisks(dst, width);
     } else if (width <= SIZE) {
-      CopyShort(dst, text_ + SIZE - width, static_cast<std::size_t>(width));
+      std::memcpy(dst, text_ + SIZE - width, static_cast<std::size_t>(width));
     } else {
       std::memset(dst, ' ', static_cast<std::size_t>(width - SIZE));
       std::memcpy(dst + width - SIZE, text_, SIZE);
@@ -180,11 +179,11 @@ void PutInteger(char* dst, int width, long long value) {
 
 void PutText(char* dst, int width, const char* text, int length) {
   if (length >= width) {
-    CopyShort(dst, text, static_cast<std::size_t>(width));
+    std::memcpy(dst, text, static_cast<std::size_t>(width));
     return;
   }
   Fill(dst, width - length, ' ');
-  CopyShort(dst + width - length, text, static_cast<std::size_t>(length));
+  std::memcpy(dst + width - length, text, static_cast<std::size_t>(length));
 }
 
 void PutFixed(char* dst, int width, double value, int decimals) {

@@ -12,7 +12,6 @@
 
 #include "text/field_editing.h"
 #include "text/layout_compiled.h"
-#include "text/short_copy.h"
 
 namespace kovlan {
 
@@ -107,7 +106,7 @@ void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::span<const Val
     const Layout::Compiled::Instr& in = code[pc];
     switch (in.op) {
       case Op::Text:
-        detail::CopyShort(rec.Place(in.len), pool + in.off, in.len);
+        std::memcpy(rec.Place(in.len), pool + in.off, in.len);
         break;
       case Op::Move:
         rec.Move(static_cast<std::size_t>(in.a));
@@ -145,7 +144,7 @@ void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::span<const Val
             break;
           default:  // Op::TextAll
             if (v.kind != Value::Kind::Text) WrongKind("A", next);
-            if (!v.text.empty()) detail::CopyShort(rec.Place(v.text.size()), v.text.data(), v.text.size());
+            if (!v.text.empty()) std::memcpy(rec.Place(v.text.size()), v.text.data(), v.text.size());
             break;
         }
         ++next;

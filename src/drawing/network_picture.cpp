@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include "text/text_encoding.h"
+
 namespace kovlan {
 namespace {
 
@@ -69,7 +71,7 @@ NetworkPicture PictureOfAdjustment(const NetworkStore& store, const AdjustmentRe
   NetworkPicture picture;
 
   PictureSummary& summary = picture.summary;
-  summary.title = WithoutTrailingBlanks(store.title);
+  summary.title = ToUtf8(WithoutTrailingBlanks(store.title));
   summary.iterations = last.iteration;
   summary.maxIterations = store.maxIterations;
   summary.converged = result.converged;
@@ -84,7 +86,7 @@ NetworkPicture PictureOfAdjustment(const NetworkStore& store, const AdjustmentRe
   for (const AdjustedStation& s : last.stations) {
     PictureStation station;
     station.number = s.station;
-    station.name = WithoutTrailingBlanks(s.name);
+    station.name = ToUtf8(WithoutTrailingBlanks(s.name));
     station.north = s.north;
     station.east = s.east;
     const auto k = static_cast<std::size_t>(s.station);

@@ -26,7 +26,7 @@ struct DrawnEllipse {
 
 struct PictureStation {
   int number = 0;
-  std::string name;      // as in the data file, without trailing blanks
+  std::string name;      // as in the data file, without trailing blanks, in UTF-8
   double north = 0.0;    // m
   double east = 0.0;     // m
   StationControl control = StationControl::New;
@@ -45,7 +45,7 @@ struct PicturePair {
 };
 
 struct PictureSummary {
-  std::string title;           // from the data file, without trailing blanks
+  std::string title;           // from the data file, without trailing blanks, in UTF-8
   int iterations = 0;
   int maxIterations = 0;
   bool converged = false;

@@ -138,7 +138,7 @@ int RunProgram(const RunSettings& settings) {
     } else {
       files = AskForDataFile(io, dataStream);
     }
-    data = std::make_unique<DataReader>(dataStream, files.dataPath, DATA_FILE_LINE_LIMIT);
+    data = std::make_unique<DataReader>(dataStream, files.dataPath, DATA_FILE_LINE_LIMIT, files.dataText);
     io.data = data.get();
     // The files written whole at the end may not be the data file either.
     const std::string drawingPath = settings.writeDrawing ? DrawingPath(files.reportPath) : std::string();

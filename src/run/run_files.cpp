@@ -11,6 +11,7 @@
 #include "run/read_errors.h"
 #include "text/data_reader.h"
 #include "text/report_writer.h"
+#include "text/text_encoding.h"
 
 namespace kovlan {
 
@@ -28,12 +29,15 @@ std::string PaddedTo16(const std::string& name) {
 
 // Opens the data file when it is a readable regular file and records its
 // identity; otherwise beeps, tells what is wrong with it and returns false.
-bool OpenCheckedDataFile(RunUnits& io, RunFiles& files, std::ifstream& data) {
+// At the prompt the message asks for another name; on the command line there
+// is nothing to type it at, and the message only says what is wrong.
+bool OpenCheckedDataFile(RunUnits& io, RunFiles& files, std::ifstream& data, bool atPrompt) {
   const InputPathCheck check = CheckInputPath(files.dataPath);
   if (check.kind == InputPathKind::ReadableFile) {
     data.open(files.dataPath, std::ios::binary);
     if (data.is_open()) {
       files.dataIdentity = check.identity;
+      files.dataText = IsUtf8Text(data, DATA_FILE_LINE_LIMIT) ? SourceText::Utf8 : SourceText::Windows1252;
       return true;
     }
     data.clear();
@@ -44,21 +48,54 @@ bool OpenCheckedDataFile(RunUnits& io, RunFiles& files, std::ifstream& data) {
   static const Layout naoHaLongo(
       "(/,10X,' Nao ha arquivo com o nome ',A,/,10X,' tente outro.   Para parar digite [Ctrl] C ')");
   static const Layout problema("(/,10X,' ',A,/,10X,' tente outro.   Para parar digite [Ctrl] C ')");
+  static const Layout naoHaArgumento("(/,10X,' Nao ha arquivo com o nome ',A16)");
+  static const Layout naoHaArgumentoLongo("(/,10X,' Nao ha arquivo com o nome ',A)");
+  static const Layout problemaArgumento("(/,10X,' ',A)");
+  const Layout& problem = atPrompt ? problema : problemaArgumento;
   switch (check.kind) {
     case InputPathKind::Folder:
-      WriteWithLayout(*io.console, problema, {files.dataPath + " e uma pasta, nao um arquivo de dados"});
+      WriteWithLayout(*io.console, problem, {files.dataPath + " e uma pasta, nao um arquivo de dados"});
       break;
     case InputPathKind::NotAFile:
-      WriteWithLayout(*io.console, problema, {files.dataPath + " nao e um arquivo comum"});
+      WriteWithLayout(*io.console, problem, {files.dataPath + " nao e um arquivo comum"});
       break;
     case InputPathKind::Unreadable:
-      WriteWithLayout(*io.console, problema, {FailureOfFile("ler", files.dataPath, SystemReason(check.error)).message});
+      WriteWithLayout(*io.console, problem, {FailureOfFile("ler", files.dataPath, SystemReason(check.error)).message});
       break;
     default:
-      WriteWithFileName(*io.console, naoHa, naoHaLongo, files.dataShown);
+      WriteWithFileName(*io.console, atPrompt ? naoHa : naoHaArgumento, atPrompt ? naoHaLongo : naoHaArgumentoLongo,
+                        files.dataShown);
       break;
   }
   return false;
+}
+
+// One name typed at the prompt into `typed` (16 characters). A line too long
+// to hold (READ_LINE_TOO_LONG) is no name: the user is told so, the rest of
+// that line is skipped, and the name is asked for again (false). The end of
+// input ends the run in order.
+bool ReadTypedName(RunUnits& io, std::string& typed) {
+  std::string line;
+  int status = ReadKeyboardLine(*io.keyboard, 16, line);
+  if (status == READ_LINE_TOO_LONG) {
+    static const Layout longa(
+        "(/,10X,' A linha tem mais de ',I7,' caracteres: nao e um nome de arquivo',/,"
+        "10X,' tente outro.   Para parar digite [Ctrl] C ')");
+    WriteWithLayout(*io.console, longa, {static_cast<int>(DATA_FILE_LINE_LIMIT)});
+    std::string rest;
+    do {
+      status = ReadKeyboardLine(*io.keyboard, 0, rest);
+    } while (status == READ_LINE_TOO_LONG);
+    if (status == READ_OK) return false;
+  }
+  if (status != READ_OK) {
+    WriteFreeForm(*io.console, {"ler dados, ierr =", status});
+    // Nothing more can ever be typed: end the run instead of asking forever.
+    RefuseData(io, "Fim da entrada: nenhum arquivo de dados foi informado.");
+  }
+  typed = line;
+  if (io.keyboardIsTerminal) io.console->NoteLineEndedByKeyboard();
+  return true;
 }
 
 }  // namespace
@@ -96,23 +133,14 @@ RunFiles AskForDataFile(RunUnits& io, std::ifstream& data) {
   std::string typed(16, ' ');
   for (;;) {
     WriteWithLayout(*io.console, prompt, {"    Entre com o nome do arquivo de dados  --> "});
-    std::string line;
-    const int status = ReadKeyboardLine(*io.keyboard, 16, line);
-    if (status == 0) {
-      typed = line;
-      if (io.keyboardIsTerminal) io.console->NoteLineEndedByKeyboard();
-    } else {
-      WriteFreeForm(*io.console, {"ler dados, ierr =", status});
-      // Nothing more can ever be typed: end the run instead of asking forever.
-      RefuseData(io, "Fim da entrada: nenhum arquivo de dados foi informado.");
-    }
+    if (!ReadTypedName(io, typed)) continue;
     RunFiles files = FilesFromTypedName(typed);
-    if (OpenCheckedDataFile(io, files, data)) return files;
+    if (OpenCheckedDataFile(io, files, data, true)) return files;
   }
 }
 
 void OpenDataFile(RunUnits& io, RunFiles& files, std::ifstream& data) {
-  if (!OpenCheckedDataFile(io, files, data)) throw OrderlyStop{1};
+  if (!OpenCheckedDataFile(io, files, data, false)) throw OrderlyStop{1};
 }
 
 }  // namespace kovlan

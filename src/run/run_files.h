@@ -8,6 +8,7 @@
 #include "platform/platform_files.h"
 #include "run/file_names.h"
 #include "run/run_units.h"
+#include "text/data_reader.h"
 
 namespace kovlan {
 
@@ -15,6 +16,7 @@ struct RunFiles {
   std::string dataPath, reportPath, plotPath, scratchPath;  // as handed to the file system
   std::string dataShown, reportShown;                       // as shown in 16-column fields
   FileIdentity dataIdentity;                                // the data file itself, once it has opened
+  SourceText dataText = SourceText::Windows1252;            // UTF-8 when the data file is (IsUtf8Text)
 };
 
 // Writes a layout that shows a file name in a 16-column A16 field: `fits`

@@ -27,6 +27,7 @@
 //   needs it fails, and so does every later read.
 #include "text/data_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <istream>
@@ -35,6 +36,7 @@
 #include <system_error>
 #include <utility>
 
+#include "text/text_encoding.h"
 
 namespace kovlan {
 
@@ -165,8 +167,8 @@ void SetText(std::string& target, int length, std::string_view value) {
 
 }  // namespace
 
-DataReader::DataReader(std::istream& in, std::string sourceName, std::size_t lineLimit)
-    : in_(&in), sourceName_(std::move(sourceName)), lineLimit_(lineLimit) {}
+DataReader::DataReader(std::istream& in, std::string sourceName, std::size_t lineLimit, SourceText text)
+    : in_(&in), sourceName_(std::move(sourceName)), lineLimit_(lineLimit), text_(text) {}
 
 // The count stops at the largest int rather than overflow (2^31 lines).
 void DataReader::CountLine() {
@@ -218,6 +220,11 @@ DataReader::LineStatus DataReader::NextLine() {
       return LineStatus::TooLong;
     }
     line_.push_back(ch);
+  }
+  // A UTF-8 line with a character beyond ASCII, in Windows-1252.
+  if (text_ == SourceText::Utf8 &&
+      std::any_of(line_.begin(), line_.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; })) {
+    line_ = Utf8ToWindows1252(line_);
   }
   CountLine();
   lineLoaded_ = true;

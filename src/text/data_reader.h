@@ -50,6 +50,12 @@ struct ReadFailure {
   std::string found;           // the value text found (empty at end of file or on a too long line)
 };
 
+// The encoding of a source's text: a single-byte code page (Windows-1252),
+// taken byte for byte, or UTF-8, whose lines are converted to Windows-1252 as
+// they are read (Utf8ToWindows1252), so that every character is one byte and
+// a text is cut at a whole character.
+enum class SourceText { Windows1252, Utf8 };
+
 class DataReader {
  public:
   // Reads lines from `in`. A line ends at LF, CR LF or a CR alone (old Mac
@@ -58,7 +64,8 @@ class DataReader {
   // `lineLimit` characters is not read any further: the read that needs it
   // fails with READ_LINE_TOO_LONG. `sourceName` names the source in
   // read-error reports.
-  DataReader(std::istream& in, std::string sourceName, std::size_t lineLimit = NO_LINE_LIMIT);
+  DataReader(std::istream& in, std::string sourceName, std::size_t lineLimit = NO_LINE_LIMIT,
+             SourceText text = SourceText::Windows1252);
 
   const std::string& sourceName() const { return sourceName_; }
   std::size_t lineLimit() const { return lineLimit_; }
@@ -79,6 +86,7 @@ class DataReader {
   std::istream* in_;
   std::string sourceName_;
   std::size_t lineLimit_;
+  SourceText text_;
   bool tooLong_ = false;      // a line over the bound was met: nothing more is read
   bool atStart_ = true;       // nothing read yet (a byte-order mark may follow)
   std::string line_;

@@ -3,7 +3,10 @@
 // validity check of RFC 3629.
 #include "text/text_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <istream>
+#include <iterator>
 
 namespace kovlan {
 namespace {
@@ -25,6 +28,27 @@ void AppendUtf8(std::string& out, char32_t c) {
     out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
+}
+
+// The part of a file the check reads at most: far beyond any data file of
+// the program's capacity (99 stations, 999 rows), and bounded for a file
+// that is not one.
+constexpr std::size_t UTF8_SCAN_LIMIT = 16 * 1024 * 1024;
+
+bool HasHighByte(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<std::uint8_t>(ch) >= 0x80; });
+}
+
+// The length of the last character of `text` when it is cut short (1 to 3
+// bytes of a longer sequence), else 0.
+std::size_t IncompleteTail(std::string_view text) {
+  for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto b = static_cast<std::uint8_t>(text[text.size() - back]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return length > back ? back : 0;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -74,6 +98,67 @@ std::string ToUtf8(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string Utf8ToWindows1252(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t k = 0;
+  while (k < text.size()) {
+    const auto b = static_cast<std::uint8_t>(text[k]);
+    const std::size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    char32_t c = length == 1 ? b : b & (0x7F >> length);
+    for (std::size_t m = 1; m < length && k + m < text.size(); ++m) {
+      c = (c << 6) | (static_cast<std::uint8_t>(text[k + m]) & 0x3F);
+    }
+    k += length;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      out.push_back(static_cast<char>(c));
+      continue;
+    }
+    const char32_t* code = std::find(std::begin(HIGH_CONTROLS), std::end(HIGH_CONTROLS), c);
+    const bool defined = code != std::end(HIGH_CONTROLS) && c != 0xFFFD;
+    out.push_back(defined ? static_cast<char>(0x80 + (code - std::begin(HIGH_CONTROLS))) : '?');
+  }
+  return out;
+}
+
+bool IsUtf8Text(std::istream& in, std::size_t lineLimit) {
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) return false;
+  const std::streampos start = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+  constexpr std::size_t BLOCK = 64 * 1024;
+  std::string pending;  // the bytes not yet checked: a character cut by a block end
+  std::string block(BLOCK, '\0');
+  bool valid = true;
+  bool high = false;
+  std::size_t scanned = 0;
+  std::size_t lineLength = 0;  // characters since the last line end
+  bool readerStops = false;    // a line the reader would not read past
+  while (!readerStops && scanned < UTF8_SCAN_LIMIT) {
+    const std::streamsize got = buffer->sgetn(block.data(), static_cast<std::streamsize>(BLOCK));
+    if (got <= 0) break;
+    scanned += static_cast<std::size_t>(got);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(got); ++k) {
+      lineLength = block[k] == '\n' || block[k] == '\r' ? 0 : lineLength + 1;
+      if (lineLength > lineLimit) readerStops = true;
+    }
+    pending.append(block, 0, static_cast<std::size_t>(got));
+    const std::size_t whole = pending.size() - IncompleteTail(pending);
+    const std::string_view checked(pending.data(), whole);
+    high = high || HasHighByte(checked);
+    if (!IsValidUtf8(checked)) {
+      valid = false;
+      break;
+    }
+    pending.erase(0, whole);
+  }
+  // A character cut by the end of the file is not valid (nor one cut where
+  // the scan stopped: no text is read there).
+  valid = valid && IsValidUtf8(pending);
+  high = high || HasHighByte(pending);
+  buffer->pubseekpos(start, std::ios::in);
+  return valid && high;
 }
 
 }  // namespace kovlan

@@ -1,8 +1,13 @@
-// Text of the data file for outputs that must be UTF-8 (the results file):
-// the data file is Windows-1252 text, but a file written as UTF-8 is taken as
-// it is.
+// Text encodings of the data file and the outputs. The program holds the
+// texts of a data file (title, names) in Windows-1252, one byte a character,
+// as the report and the plot file are written: a data file saved as UTF-8 is
+// converted when it is read (Utf8ToWindows1252), so that names and titles
+// are cut at whole characters. Outputs that must be UTF-8 (the results file,
+// the drawing) convert back (ToUtf8).
 #pragma once
 
+#include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -16,5 +21,18 @@ std::string ToUtf8(std::string_view text);
 // True when `text` is valid UTF-8 (no overlong forms, no surrogates, at most
 // U+10FFFF).
 bool IsValidUtf8(std::string_view text);
+
+// Valid UTF-8 `text` in Windows-1252: every character by its code there; a
+// character the code page has no code for (Greek, Cyrillic, CJK, emoji, the
+// C1 controls) becomes '?'.
+std::string Utf8ToWindows1252(std::string_view text);
+
+// True when what `in` holds from where it stands is valid UTF-8 with at
+// least one byte above 127: a text file saved as UTF-8 rather than in a
+// single-byte code page (an ASCII file is both). Reads the stream in blocks
+// to its end, to a line longer than `lineLimit` (which a reader bounded by it
+// does not read past) or to 16 MiB, whichever comes first, and sets it back
+// where it stood (a file, which can seek).
+bool IsUtf8Text(std::istream& in, std::size_t lineLimit);
 
 }  // namespace kovlan

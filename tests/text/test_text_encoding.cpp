@@ -1,6 +1,11 @@
-// Text for the results file: UTF-8 kept, Windows-1252 converted.
+// Text for the results file: UTF-8 kept, Windows-1252 converted; a UTF-8
+// data file told from a Windows-1252 one and read in Windows-1252.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
+#include "text/data_reader.h"
 #include "text/text_encoding.h"
 
 namespace kovlan {
@@ -20,6 +25,56 @@ TEST(TextEncoding, InvalidUtf8Forms) {
   EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // beyond U+10FFFF
   EXPECT_FALSE(IsValidUtf8("\xE2\x82"));          // cut short
   EXPECT_FALSE(IsValidUtf8("\xFF"));
+}
+
+TEST(TextEncoding, Utf8InWindows1252) {
+  EXPECT_EQ(Utf8ToWindows1252("A\xC3\x87\xC3\x83O"), "A\xC7\xC3O");                  // "AÇÃO"
+  EXPECT_EQ(Utf8ToWindows1252("\xE2\x82\xAC\xC5\xB8\xC2\xA0\xC3\xBF"), "\x80\x9F\xA0\xFF");  // "€Ÿ", NBSP, "ÿ"
+  // No code in Windows-1252: Greek, a C1 control, a CJK character, an emoji, U+FFFD.
+  EXPECT_EQ(Utf8ToWindows1252("\xCE\xA9|\xC2\x81|\xE6\xB8\xAC|\xF0\x9F\x98\x80|\xEF\xBF\xBD"), "?|?|?|?|?");
+}
+
+// Whole files, in blocks of 64 KiB: a character cut by a block end is still
+// one character; a character cut by the end of the file is not valid.
+TEST(TextEncoding, Utf8TextFiles) {
+  struct Case {
+    std::string text;
+    bool utf8;
+  };
+  const std::string pad(64 * 1024 - 1, 'x');
+  const Case cases[] = {
+      {"'Rede'\n3 3\n", false},                          // ASCII: both, taken as Windows-1252
+      {"'A\xC3\x87\xC3\x83O'\n", true},                  // UTF-8
+      {"'A\xC7\xC3O'\n", false},                          // Windows-1252
+      {"\xEF\xBB\xBF'Rede'\n", true},                     // a byte-order mark
+      {pad + "\xC3\x87 " + pad + "\xE2\x82\xAC", true},  // cut by the block ends
+      {pad + "\xC3", false},                              // cut by the end of the file
+      {"'\xC3\x87'\n" + pad + pad + "\xE7", false},        // Windows-1252 far down the file
+  };
+  for (const Case& c : cases) {
+    std::istringstream in("#" + c.text);
+    in.get();  // not at the start: the check covers the rest and goes back to where it was
+    EXPECT_EQ(IsUtf8Text(in, DATA_FILE_LINE_LIMIT), c.utf8) << c.text.substr(0, 20);
+    EXPECT_EQ(in.tellg(), 1);
+  }
+}
+
+// A UTF-8 source is read in Windows-1252: a name of 4 characters holds 4
+// whole characters, however many bytes they take in UTF-8.
+TEST(TextEncoding, Utf8SourceCutsTextsAtWholeCharacters) {
+  std::istringstream in("1 1000.0 1000.0 A\xC3\x87\xC3\x83O\xC3\x95\n'T\xC3\xADtulo \xE2\x82\xAC'\n");
+  DataReader reader(in, "rede.dat", DATA_FILE_LINE_LIMIT, SourceText::Utf8);
+  int station = 0;
+  double north = 0.0;
+  double east = 0.0;
+  std::string name;
+  std::string title;
+  ASSERT_EQ(reader.ReadFreeForm({ReadTarget::Integer(station), ReadTarget::Real(north), ReadTarget::Real(east),
+                                 ReadTarget::Text(name, 4)}),
+            READ_OK);
+  EXPECT_EQ(name, "A\xC7\xC3O");
+  ASSERT_EQ(reader.ReadFreeForm({ReadTarget::Text(title, 10)}), READ_OK);
+  EXPECT_EQ(title, "T\xEDtulo \x80  ");
 }
 
 }  // namespace

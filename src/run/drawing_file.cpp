@@ -3,6 +3,7 @@
 #include "run/drawing_file.h"
 
 #include <exception>
+#include <new>
 
 #include "drawing/network_svg.h"
 #include "platform/atomic_file.h"
@@ -19,6 +20,8 @@ bool WriteDrawingFile(RunUnits& io, const std::string& path, const NetworkStore&
   std::string error;
   try {
     if (WriteFileAtomically(path, NetworkSvg(PictureOfAdjustment(store, result)), error)) return true;
+  } catch (const std::bad_alloc&) {
+    throw;  // memory ran out: the run ends as on any allocation failure
   } catch (const std::exception& fault) {  // the drawing could not be formed
     error = fault.what();
   }

@@ -4,9 +4,11 @@
 //   kovlan [--json] [--no-svg]             ask for the data file name
 #include <exception>
 #include <iostream>
+#include <new>
 
 #include "platform/console.h"
 #include "platform/working_memory.h"
+#include "platform/write_signals.h"
 #include "run/command_line.h"
 #include "run/program_run.h"
 
@@ -40,13 +42,14 @@ const char* const USAGE =
 int WithConsoleChecked(int status) {
   std::cout.flush();
   if (std::cout) return status;
-  std::cerr << "kovlan: nao foi possivel escrever no console (saida padrao).\n";
+  std::cerr << kovlan::CONSOLE_WRITE_FAILURE << "\n";
   return status == 0 ? 1 : status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  kovlan::TakeWriteSignalsAsErrors();
   const kovlan::StandardStreams streams = kovlan::PrepareStandardStreams();
   const kovlan::CommandLine line = kovlan::ParseCommandLine(argc, argv);
   switch (line.action) {
@@ -74,6 +77,9 @@ int main(int argc, char** argv) {
   settings.writeDrawing = line.writeDrawing;
   try {
     return WithConsoleChecked(kovlan::RunProgram(settings));
+  } catch (const std::bad_alloc&) {  // before the run could show anything
+    std::cerr << "kovlan: memoria insuficiente.\n";
+    return 2;
   } catch (const std::exception& fault) {
     std::cerr << "kovlan: " << fault.what() << "\n";
     return 2;

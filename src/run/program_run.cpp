@@ -8,6 +8,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -102,6 +103,19 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
   WriteWithLayout(*io.console, tempo, {elapsed.hourCount, elapsed.minuteCount, elapsed.secondCount});
 }
 
+// Memory ran out (std::bad_alloc): the unwinding has given back what the
+// failed step held. The run ends with exit status 2 and a message, and the
+// results file says no more than how the run ended. Returns the status.
+int OutOfMemory(RunUnits& io, RunRecord& record) {
+  const std::string text = "Memoria insuficiente: a execucao foi interrompida.";
+  io.console->EmitPlainLine(text);
+  LogMessage(io.messages, text);
+  record.status = RunStatus::Failed;
+  record.store = nullptr;
+  record.adjustment = nullptr;
+  return 2;
+}
+
 }  // namespace
 
 int RunProgram(const RunSettings& settings) {
@@ -177,6 +191,8 @@ int RunProgram(const RunSettings& settings) {
     ShowFileFailure(io, outputs, failure);
     status = 1;
     record.status = RunStatus::Failed;
+  } catch (const std::bad_alloc&) {
+    status = OutOfMemory(io, record);
   } catch (const std::exception& fault) {
     // A fault of the program itself: say so instead of crashing.
     const std::string text = std::string("Erro interno: ") + fault.what();
@@ -190,18 +206,50 @@ int RunProgram(const RunSettings& settings) {
     status = 1;
     record = RunRecord{RunStatus::Failed, status, record.dataFile, {}, nullptr, nullptr};
   }
-  if (!resultsPath.empty()) {
+  // Standard output that cannot take the console lines fails a run that had
+  // not failed (main says so on standard error). The results file says how
+  // the run ended, so it is written after the console is checked.
+  const auto consoleLost = [&] {
+    if (status != 0 || settings.console->flush()) return false;
+    status = 1;
+    record.status = RunStatus::Failed;
+    LogMessage(io.messages, CONSOLE_WRITE_FAILURE);
+    return true;
+  };
+  int writtenStatus = -1;  // the exit status the results file gives
+  const auto writeResults = [&] {
     record.exitStatus = status;
     record.messages = messages.messages();
     // A results file that cannot be written fails a run that had not failed.
-    if (!WriteResultsFile(console, resultsPath, record) && (status == 0 || status == EXIT_NOT_CONVERGED)) status = 1;
-  }
+    try {
+      if (!WriteResultsFile(console, resultsPath, record) && (status == 0 || status == EXIT_NOT_CONVERGED)) status = 1;
+    } catch (const std::bad_alloc&) {
+      status = OutOfMemory(io, record);
+      record.exitStatus = status;
+      record.messages = messages.messages();
+      try {
+        WriteResultsFile(console, resultsPath, record);
+      } catch (const std::bad_alloc&) {
+        // Not even the short file fits: the message above is the last word.
+      }
+    }
+    writtenStatus = status;
+  };
+  consoleLost();
+  if (!resultsPath.empty()) writeResults();
   if (!earlierDrawing.empty()) RemoveEarlierDrawing(earlierDrawing);
   // Only now, with every output written, the lock ends.
-  if (!ReleaseScratchFile(io, outputs) && status == 0) status = 1;
+  if (!ReleaseScratchFile(io, outputs) && status == 0) {
+    status = 1;
+    record.status = RunStatus::Failed;
+  }
   console.EmitPlainLine("Stop - Program terminated.");
   console.Finish();
   EndConsoleWindow(&console, settings.keyboard, settings.consoleIsTerminal, settings.keyboardIsTerminal);
+  consoleLost();
+  // The last steps (the lock's release, the console's last line) failed
+  // after the results file was written: it is written again to say so.
+  if (!resultsPath.empty() && status != writtenStatus) writeResults();
   return status;
 }
 

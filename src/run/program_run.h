@@ -23,12 +23,17 @@ struct RunSettings {
 // complete but its results must not be used.
 inline constexpr int EXIT_NOT_CONVERGED = 3;
 
+// Said on standard error when standard output could not take the console
+// lines; the results file lists it among the messages of the run.
+inline constexpr const char* CONSOLE_WRITE_FAILURE = "kovlan: nao foi possivel escrever no console (saida padrao).";
+
 // Runs the whole program once; returns its exit status: 0 after a normal end
 // (converged), 1 after a stop for an error (data refused), 2 after a fault of
 // the program itself, EXIT_NOT_CONVERGED. With writeResults, once the output
 // files of the run are open, the results file is written at the end however
 // the run ends; a results file that cannot be written fails a run that had
-// not failed (status 1). With writeDrawing, the drawing is written once the
+// not failed (status 1), and so does a console that cannot take its lines.
+// With writeDrawing, the drawing is written once the
 // adjustment has run its iterations (converged or not); a drawing that cannot
 // be written fails the run too.
 int RunProgram(const RunSettings& settings);

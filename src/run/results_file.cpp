@@ -3,6 +3,7 @@
 #include "run/results_file.h"
 
 #include <exception>
+#include <new>
 
 #include "platform/atomic_file.h"
 
@@ -12,6 +13,8 @@ bool WriteResultsFile(OutputUnit& console, const std::string& path, const RunRec
   std::string error;
   try {
     if (WriteFileAtomically(path, ResultsJson(record), error)) return true;
+  } catch (const std::bad_alloc&) {
+    throw;  // memory ran out: the run ends as on any allocation failure
   } catch (const std::exception& fault) {  // the document could not be formed
     error = fault.what();
   }

@@ -10,6 +10,7 @@ namespace kovlan {
 
 // Writes the results of `record` to `path` atomically; when that fails, says
 // so on the console, naming the file and the reason, and returns false.
+// Memory that runs out while the document is formed throws std::bad_alloc.
 bool WriteResultsFile(OutputUnit& console, const std::string& path, const RunRecord& record);
 
 }  // namespace kovlan

@@ -1,4 +1,4 @@
-// The results file as JSON (nlohmann::json, keys in the order written). Units:
+// The results file as JSON text (JsonText, keys in the order written). Units:
 // coordinates and distances in metres, their standard deviations, residuals,
 // ellipse axes and displacements in millimetres, angles and azimuths in
 // decimal degrees, their standard deviations and residuals in arc seconds.
@@ -6,29 +6,24 @@
 
 #include <cmath>
 #include <cstddef>
-#include <nlohmann/json.hpp>
 
 #include "analysis/blunder_diagnostics.h"
 #include "analysis/station_control.h"
 #include "observations/geometry.h"
 #include "run/file_names.h"
+#include "run/json_text.h"
 #include "text/text_encoding.h"
 
 namespace kovlan {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr int RESULTS_FORMAT_VERSION = 1;
 constexpr double DEG_PER_RAD = 180.0 / PI;
 
-// A number, or null for NaN and infinities.
-Json Number(double x) { return std::isfinite(x) ? Json(x) : Json(nullptr); }
-
 // A text of the data file: trailing blanks dropped, as UTF-8.
-Json Text(const std::string& text) {
+std::string Text(std::string_view text) {
   const std::size_t last = text.find_last_not_of(' ');
-  return ToUtf8(last == std::string::npos ? std::string() : text.substr(0, last + 1));
+  return ToUtf8(last == std::string::npos ? std::string_view() : text.substr(0, last + 1));
 }
 
 const char* StatusName(RunStatus status) {
@@ -74,15 +69,25 @@ int RecordOfRow(const NetworkStore& store, const ObservationReliability& o) {
   return (group == GROUP_POSITIONS ? offset / 2 : offset) + 1;
 }
 
-Json RowStations(const ObservationReliability& o) {
+void WriteRowStations(JsonText& j, const ObservationReliability& o) {
+  j.Key("stations").BeginObject();
   switch (o.kind) {
-    case RowKind::Angle: return {{"at", o.stations[0]}, {"from", o.stations[1]}, {"to", o.stations[2]}};
+    case RowKind::Angle:
+      j.Member("at", o.stations[0]);
+      j.Member("from", o.stations[1]);
+      j.Member("to", o.stations[2]);
+      break;
     case RowKind::Distance:
-    case RowKind::Azimuth: return {{"from", o.stations[0]}, {"to", o.stations[1]}};
+    case RowKind::Azimuth:
+      j.Member("from", o.stations[0]);
+      j.Member("to", o.stations[1]);
+      break;
     case RowKind::PositionNorth:
-    case RowKind::PositionEast: break;
+    case RowKind::PositionEast:
+      j.Member("station", o.stations[0]);
+      break;
   }
-  return {{"station", o.stations[0]}};
+  j.EndObject();
 }
 
 const char* ListingName(ReliabilityListing listing) {
@@ -95,55 +100,73 @@ const char* ListingName(ReliabilityListing listing) {
   return "ordinary";
 }
 
-Json NetworkJson(const NetworkStore& store, const AdjustmentResult& adjustment) {
+void WriteNetwork(JsonText& j, const NetworkStore& store, const AdjustmentResult& adjustment) {
   const IterationResult& last = adjustment.Final();
-  return {{"title", Text(store.title)},
-          {"station_count", store.stationCount},
-          {"angle_count", store.angleCount},
-          {"distance_count", store.distanceCount},
-          {"azimuth_count", store.azimuthCount},
-          {"position_row_count", store.positionCount},
-          {"observation_count", store.observationCount},
-          {"unknown_count", store.unknownCount},
-          {"free_network", adjustment.freeNetwork},
-          {"datum_defect", adjustment.datumDefect},
-          {"degrees_of_freedom", last.variance.degreesOfFreedom},
-          {"iterations", last.iteration},
-          {"max_iterations", store.maxIterations},
-          {"largest_last_correction_m", Number(last.largestCorrection)},
-          {"convergence_tolerance_m", store.convergenceTolerance}};
+  j.Key("network").BeginObject();
+  j.Member("title", Text(store.title));
+  j.Member("station_count", store.stationCount);
+  j.Member("angle_count", store.angleCount);
+  j.Member("distance_count", store.distanceCount);
+  j.Member("azimuth_count", store.azimuthCount);
+  j.Member("position_row_count", store.positionCount);
+  j.Member("observation_count", store.observationCount);
+  j.Member("unknown_count", store.unknownCount);
+  j.Member("free_network", adjustment.freeNetwork);
+  j.Member("datum_defect", adjustment.datumDefect);
+  j.Member("degrees_of_freedom", last.variance.degreesOfFreedom);
+  j.Member("iterations", last.iteration);
+  j.Member("max_iterations", store.maxIterations);
+  j.Member("largest_last_correction_m", last.largestCorrection);
+  j.Member("convergence_tolerance_m", store.convergenceTolerance);
+  j.EndObject();
 }
 
-Json VarianceJson(const VarianceTest& v) {
-  return {{"weighted_square_sum", Number(v.weightedSquareSum)},
-          {"degrees_of_freedom", v.degreesOfFreedom},
-          {"sigma0_squared", Number(v.varianceFactor)},
-          {"significance_level", VARIANCE_TEST_SIGNIFICANCE},
-          {"chi_square_lower", Number(v.chiSquareLower)},
-          {"chi_square_upper", Number(v.chiSquareUpper)},
-          {"passed", v.passed}};
+void WriteVariance(JsonText& j, const VarianceTest& v) {
+  j.Key("variance_test").BeginObject();
+  j.Member("weighted_square_sum", v.weightedSquareSum);
+  j.Member("degrees_of_freedom", v.degreesOfFreedom);
+  j.Member("sigma0_squared", v.varianceFactor);
+  j.Member("significance_level", VARIANCE_TEST_SIGNIFICANCE);
+  j.Member("chi_square_lower", v.chiSquareLower);
+  j.Member("chi_square_upper", v.chiSquareUpper);
+  j.Member("passed", v.passed);
+  j.EndObject();
 }
 
-Json TauJson(const ReliabilityResult& r) {
+void WriteTau(JsonText& j, const ReliabilityResult& r) {
+  j.Key("tau_test").BeginObject();
   // 0.0 stands for a critical value that could not be computed.
-  return {{"critical_value", r.tauCriticalValue == 0.0 ? Json(nullptr) : Number(r.tauCriticalValue)},
-          {"significance_level", r.significanceLevel},
-          {"redundancy_sum", Number(r.redundancySum)}};
+  if (r.tauCriticalValue == 0.0) {
+    j.Member("critical_value", nullptr);
+  } else {
+    j.Member("critical_value", r.tauCriticalValue);
+  }
+  j.Member("significance_level", r.significanceLevel);
+  j.Member("redundancy_sum", r.redundancySum);
+  j.EndObject();
 }
 
-Json BaardaJson() {
-  return {{"delta0", BAARDA_DELTA0},
-          {"alpha0", BAARDA_ALPHA0},
-          {"power", BAARDA_POWER},
-          {"redundancy_floor", DIAGNOSTICS_REDUNDANCY_FLOOR}};
+void WriteBaarda(JsonText& j) {
+  j.Key("blunder_detection").BeginObject();
+  j.Member("delta0", BAARDA_DELTA0);
+  j.Member("alpha0", BAARDA_ALPHA0);
+  j.Member("power", BAARDA_POWER);
+  j.Member("redundancy_floor", DIAGNOSTICS_REDUNDANCY_FLOOR);
+  j.EndObject();
 }
 
-Json EllipseJson(const Ellipse& e) {
+void WriteEllipse(JsonText& j, std::string_view key, const Ellipse& e) {
   const bool circle = e.azimuth == ELLIPSE_CIRCLE;
-  return {{"semi_major_mm", Number(e.semiMajor)},
-          {"semi_minor_mm", Number(e.semiMinor)},
-          {"major_axis_azimuth_deg", circle ? Json(nullptr) : Number(e.azimuthDegrees)},
-          {"circle", circle}};
+  j.Key(key).BeginObject();
+  j.Member("semi_major_mm", e.semiMajor);
+  j.Member("semi_minor_mm", e.semiMinor);
+  if (circle) {
+    j.Member("major_axis_azimuth_deg", nullptr);
+  } else {
+    j.Member("major_axis_azimuth_deg", e.azimuthDegrees);
+  }
+  j.Member("circle", circle);
+  j.EndObject();
 }
 
 const char* ControlName(StationControl c) {
@@ -155,141 +178,175 @@ const char* ControlName(StationControl c) {
   return "new";
 }
 
-Json StationsJson(const NetworkStore& store, const IterationResult& last) {
+void WriteStations(JsonText& j, const NetworkStore& store, const IterationResult& last) {
   const std::vector<StationControl> controls = StationControls(store);
-  Json stations = Json::array();
+  j.Key("stations").BeginArray();
   for (std::size_t k = 0; k < last.stations.size(); ++k) {
     const AdjustedStation& s = last.stations[k];
     const auto index = static_cast<std::size_t>(s.station);
-    Json station = {{"station", s.station},
-                    {"name", Text(s.name)},
-                    {"control", ControlName(index < controls.size() ? controls[index] : StationControl::New)},
-                    {"north_m", Number(s.north)},
-                    {"east_m", Number(s.east)},
-                    {"sigma_north_mm", Number(s.sigmaNorth)},
-                    {"sigma_east_mm", Number(s.sigmaEast)}};
+    j.BeginObject();
+    j.Member("station", s.station);
+    j.Member("name", Text(s.name));
+    j.Member("control", ControlName(index < controls.size() ? controls[index] : StationControl::New));
+    j.Member("north_m", s.north);
+    j.Member("east_m", s.east);
+    j.Member("sigma_north_mm", s.sigmaNorth);
+    j.Member("sigma_east_mm", s.sigmaEast);
     if (k < last.corrections.size()) {
-      station["last_correction_north_m"] = Number(last.corrections[k].northCorrection);
-      station["last_correction_east_m"] = Number(last.corrections[k].eastCorrection);
+      j.Member("last_correction_north_m", last.corrections[k].northCorrection);
+      j.Member("last_correction_east_m", last.corrections[k].eastCorrection);
     }
-    station["error_ellipse"] = EllipseJson(s.ellipse);
-    stations.push_back(std::move(station));
+    WriteEllipse(j, "error_ellipse", s.ellipse);
+    j.EndObject();
   }
-  return stations;
+  j.EndArray();
 }
 
-Json ObservationJson(const NetworkStore& store, const ObservationReliability& o, const RowDiagnostics* d) {
+// A value that exists only when `computed`; null otherwise.
+void MemberIf(JsonText& j, const std::string& key, bool computed, double value) {
+  if (computed) {
+    j.Member(key, value);
+  } else {
+    j.Member(key, nullptr);
+  }
+}
+
+void WriteObservation(JsonText& j, const NetworkStore& store, const ObservationReliability& o,
+                      const RowDiagnostics* d) {
   const KindUnits u = UnitsOf(o.kind);
   const double valueScale = u.angular ? DEG_PER_RAD : 1.0;
-  Json row = {{"row", o.row}, {"kind", u.name}, {"record", RecordOfRow(store, o)}, {"stations", RowStations(o)}};
-  row[Key("observed", u.value)] = Number(o.observed * valueScale);
-  row[Key("adjusted", u.value)] = Number(o.adjusted * valueScale);
-  row[Key("residual", u.small)] = Number(o.residual);
-  row[Key("sigma_prior", u.small)] = Number(o.sigmaPrior);
-  row[Key("sigma_posterior", u.small)] = Number(o.sigmaPosterior);
-  row[Key("sigma_residual", u.small)] = Number(o.sigmaResidual);
-  row["redundancy_number"] = Number(o.redundancy);
-  row["standardised_residual"] = Number(o.standardised);
-  row["listing"] = ListingName(o.listing);
-  row["tau_flag"] = o.suspect;
+  j.BeginObject();
+  j.Member("row", o.row);
+  j.Member("kind", u.name);
+  j.Member("record", RecordOfRow(store, o));
+  WriteRowStations(j, o);
+  j.Member(Key("observed", u.value), o.observed * valueScale);
+  j.Member(Key("adjusted", u.value), o.adjusted * valueScale);
+  j.Member(Key("residual", u.small), o.residual);
+  j.Member(Key("sigma_prior", u.small), o.sigmaPrior);
+  j.Member(Key("sigma_posterior", u.small), o.sigmaPosterior);
+  j.Member(Key("sigma_residual", u.small), o.sigmaResidual);
+  j.Member("redundancy_number", o.redundancy);
+  j.Member("standardised_residual", o.standardised);
+  j.Member("listing", ListingName(o.listing));
+  j.Member("tau_flag", o.suspect);
   const bool computed = d != nullptr && d->computed;
-  row[Key("gross_error", u.small)] = computed ? Number(d->grossError) : Json(nullptr);
-  row[Key("mdb", u.small)] = computed ? Number(d->minimalDetectableBias) : Json(nullptr);
-  row["external_reliability"] =
-      computed ? Json{{"largest_displacement_mm", Number(d->largestDisplacement)}, {"station", d->displacedStation}}
-               : Json(nullptr);
-  return row;
+  MemberIf(j, Key("gross_error", u.small), computed, computed ? d->grossError : 0.0);
+  MemberIf(j, Key("mdb", u.small), computed, computed ? d->minimalDetectableBias : 0.0);
+  if (computed) {
+    j.Key("external_reliability").BeginObject();
+    j.Member("largest_displacement_mm", d->largestDisplacement);
+    j.Member("station", d->displacedStation);
+    j.EndObject();
+  } else {
+    j.Member("external_reliability", nullptr);
+  }
+  j.EndObject();
 }
 
-Json ObservationsJson(const NetworkStore& store, const AdjustmentResult& adjustment) {
+void WriteObservations(JsonText& j, const NetworkStore& store, const AdjustmentResult& adjustment) {
   const std::vector<ObservationReliability>& rows = adjustment.Final().reliability.observations;
-  Json observations = Json::array();
+  j.Key("observations").BeginArray();
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const RowDiagnostics* d = k < adjustment.diagnostics.size() && adjustment.diagnostics[k].row == rows[k].row
                                   ? &adjustment.diagnostics[k]
                                   : nullptr;
-    observations.push_back(ObservationJson(store, rows[k], d));
+    WriteObservation(j, store, rows[k], d);
   }
-  return observations;
+  j.EndArray();
 }
 
-Json LinesJson(const std::vector<AdjustedLine>& lines) {
-  Json result = Json::array();
+void WriteLines(JsonText& j, const std::vector<AdjustedLine>& lines) {
+  j.Key("lines").BeginArray();
   for (const AdjustedLine& l : lines) {
-    result.push_back({{"from", l.from},
-                      {"to", l.to},
-                      {"from_name", Text(std::string(l.fromName.view()))},
-                      {"to_name", Text(std::string(l.toName.view()))},
-                      {"distance_m", Number(l.distance)},
-                      {"sigma_distance_mm", Number(l.sigmaDistance)},
-                      {"azimuth_deg", Number(l.azimuth * DEG_PER_RAD)},
-                      {"sigma_azimuth_arcsec", Number(l.sigmaAzimuth)},
-                      {"short_line", l.shortLine},
-                      {"relative_precision_denominator",
-                       l.relativePrecision ? Json(*l.relativePrecision) : Json(nullptr)},
-                      {"relative_error_ellipse", EllipseJson(RelativeEllipse(l))}});
+    j.BeginObject();
+    j.Member("from", l.from);
+    j.Member("to", l.to);
+    j.Member("from_name", Text(l.fromName.view()));
+    j.Member("to_name", Text(l.toName.view()));
+    j.Member("distance_m", l.distance);
+    j.Member("sigma_distance_mm", l.sigmaDistance);
+    j.Member("azimuth_deg", l.azimuth * DEG_PER_RAD);
+    j.Member("sigma_azimuth_arcsec", l.sigmaAzimuth);
+    j.Member("short_line", l.shortLine);
+    if (l.relativePrecision) {
+      j.Member("relative_precision_denominator", *l.relativePrecision);
+    } else {
+      j.Member("relative_precision_denominator", nullptr);
+    }
+    WriteEllipse(j, "relative_error_ellipse", RelativeEllipse(l));
+    j.EndObject();
   }
-  return result;
+  j.EndArray();
 }
 
-Json AnglesJson(const std::vector<AdjustedAngle>& angles) {
-  Json result = Json::array();
+void WriteAngles(JsonText& j, const std::vector<AdjustedAngle>& angles) {
+  j.Key("angles").BeginArray();
   for (const AdjustedAngle& a : angles) {
-    result.push_back({{"row", a.row},
-                      {"at", a.at},
-                      {"from", a.back},
-                      {"to", a.ahead},
-                      {"adjusted_deg", a.computed ? Number(a.angle * DEG_PER_RAD) : Json(nullptr)},
-                      {"sigma_arcsec", a.computed ? Number(a.sigma) : Json(nullptr)}});
+    j.BeginObject();
+    j.Member("row", a.row);
+    j.Member("at", a.at);
+    j.Member("from", a.back);
+    j.Member("to", a.ahead);
+    MemberIf(j, "adjusted_deg", a.computed, a.angle * DEG_PER_RAD);
+    MemberIf(j, "sigma_arcsec", a.computed, a.sigma);
+    j.EndObject();
   }
-  return result;
+  j.EndArray();
 }
 
-Json SuspectsJson(const NetworkStore& store, const AdjustmentResult& adjustment) {
+void WriteSuspects(JsonText& j, const NetworkStore& store, const AdjustmentResult& adjustment) {
   const ReliabilityResult& reliability = adjustment.Final().reliability;
-  Json result = Json::array();
+  j.Key("suspects").BeginArray();
   for (const Suspect& s : Suspects(reliability, adjustment.diagnostics)) {
     ObservationReliability o;  // the row's identity, for its record and stations
     o.row = s.row;
     o.kind = s.kind;
     o.stations = s.stations;
     const KindUnits u = UnitsOf(s.kind);
-    Json suspect = {{"row", s.row}, {"kind", u.name}, {"record", RecordOfRow(store, o)}, {"stations", RowStations(o)}};
-    suspect["standardised_residual"] = Number(s.standardised);
-    suspect[Key("residual", u.small)] = Number(s.residual);
-    suspect[Key("gross_error", u.small)] = Number(s.grossError);
-    result.push_back(std::move(suspect));
+    j.BeginObject();
+    j.Member("row", s.row);
+    j.Member("kind", u.name);
+    j.Member("record", RecordOfRow(store, o));
+    WriteRowStations(j, o);
+    j.Member("standardised_residual", s.standardised);
+    j.Member(Key("residual", u.small), s.residual);
+    j.Member(Key("gross_error", u.small), s.grossError);
+    j.EndObject();
   }
-  return result;
+  j.EndArray();
 }
 
 }  // namespace
 
 std::string ResultsJson(const RunRecord& run) {
-  Json doc = {{"format", "kovlan-results"},
-              {"format_version", RESULTS_FORMAT_VERSION},
-              {"program_version", KOVLAN_VERSION},
-              {"data_file", ToUtf8(run.dataFile)},
-              {"status", StatusName(run.status)},
-              {"exit_status", run.exitStatus}};
-  Json messages = Json::array();
-  for (const std::string& m : run.messages) messages.push_back(ToUtf8(m));
-  doc["messages"] = std::move(messages);
+  JsonText j;
+  j.BeginObject();
+  j.Member("format", "kovlan-results");
+  j.Member("format_version", RESULTS_FORMAT_VERSION);
+  j.Member("program_version", KOVLAN_VERSION);
+  j.Member("data_file", ToUtf8(run.dataFile));
+  j.Member("status", StatusName(run.status));
+  j.Member("exit_status", run.exitStatus);
+  j.Key("messages").BeginArray();
+  for (const std::string& m : run.messages) j.Value(ToUtf8(m));
+  j.EndArray();
   if (run.store != nullptr && run.adjustment != nullptr && !run.adjustment->iterations.empty()) {
     const NetworkStore& store = *run.store;
     const AdjustmentResult& adjustment = *run.adjustment;
     const IterationResult& last = adjustment.Final();
-    doc["network"] = NetworkJson(store, adjustment);
-    doc["variance_test"] = VarianceJson(last.variance);
-    doc["tau_test"] = TauJson(last.reliability);
-    doc["blunder_detection"] = BaardaJson();
-    doc["stations"] = StationsJson(store, last);
-    doc["observations"] = ObservationsJson(store, adjustment);
-    doc["lines"] = LinesJson(last.lines);
-    doc["angles"] = AnglesJson(last.angles);
-    doc["suspects"] = SuspectsJson(store, adjustment);
+    WriteNetwork(j, store, adjustment);
+    WriteVariance(j, last.variance);
+    WriteTau(j, last.reliability);
+    WriteBaarda(j);
+    WriteStations(j, store, last);
+    WriteObservations(j, store, adjustment);
+    WriteLines(j, last.lines);
+    WriteAngles(j, last.angles);
+    WriteSuspects(j, store, adjustment);
   }
-  return doc.dump(2) + "\n";
+  j.EndObject();
+  return j.Finish();
 }
 
 std::string ResultsPath(const std::string& reportPath) { return ReportSibling(reportPath, ".json"); }

@@ -2,6 +2,7 @@
 // command line would (no keyboard input, console captured).
 #pragma once
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -9,20 +10,35 @@
 
 namespace kovlan {
 
+// The settings of a run of `dataPath` named as on the command line, its
+// console lines written to `console`, `keyboard` for the input (none is read).
+inline RunSettings InProcessSettings(const std::string& dataPath, std::istream& keyboard, std::ostream& console,
+                                     bool writeResults) {
+  RunSettings settings;
+  settings.dataFileGiven = true;
+  settings.dataFileArgument = dataPath;
+  settings.keyboard = &keyboard;
+  settings.console = &console;
+  settings.writeResults = writeResults;
+  return settings;
+}
+
 // The exit status of the run; its console text in `console` when given.
 // `writeResults` as the --json option: the results file NAME.json too.
 inline int RunInProcess(const std::string& dataPath, std::string* console = nullptr, bool writeResults = false) {
   std::istringstream keyboard;
   std::ostringstream out;
-  RunSettings settings;
-  settings.dataFileGiven = true;
-  settings.dataFileArgument = dataPath;
-  settings.keyboard = &keyboard;
-  settings.console = &out;
-  settings.writeResults = writeResults;
-  const int status = RunProgram(settings);
+  const int status = RunProgram(InProcessSettings(dataPath, keyboard, out, writeResults));
   if (console != nullptr) *console = out.str();
   return status;
+}
+
+// The whole content of the file `path` (empty when it cannot be read).
+inline std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // The statuses of an orderly end: 0 normal end, 1 stop for an error,

@@ -1,0 +1,57 @@
+// JSON text written straight into a string, laid out as nlohmann::json's
+// dump(2) lays it out (two blanks of indent a level, "key": value, empty
+// containers as {} and []). No document is built: the only objects are the
+// text and the small stack of open containers, whose destruction only frees
+// memory. A document tree would need memory to be destroyed (nlohmann::json
+// takes a stack of its children on the heap), and an allocation failure
+// there, in a destructor, ends the program at once.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kovlan {
+
+class JsonText {
+ public:
+  // The values of a member or an element: numbers in full (the shortest form
+  // that reads back to the same double), null for a double that is not
+  // finite, texts (UTF-8) quoted and escaped.
+  void Value(int value);
+  void Value(long long value);
+  void Value(double value);
+  void Value(bool value);
+  void Value(std::nullptr_t);
+  void Value(std::string_view text);
+  void Value(const char* text) { Value(std::string_view(text)); }
+  void Value(const std::string& text) { Value(std::string_view(text)); }
+
+  // The next member of the open object: its key; then its value (Value,
+  // BeginObject or BeginArray).
+  JsonText& Key(std::string_view key);
+  template <typename T>
+  void Member(std::string_view key, const T& value) {
+    Key(key).Value(value);
+  }
+
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+
+  // The text, with a line end after the last closing mark.
+  std::string Finish();
+
+ private:
+  void StartValue();  // the separator and the indent in front of a value
+  void Open(char mark);
+  void Close(char mark);
+
+  std::string text_;
+  std::vector<std::size_t> counts_;  // per open container: its values so far
+  bool keyed_ = false;               // a key was written; its value follows it
+};
+
+}  // namespace kovlan

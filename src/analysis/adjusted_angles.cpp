@@ -34,7 +34,7 @@ AdjustedAngle AngleOfRow(const NetworkStore& store, int row) {
   const Sight back = SightBetween(store, angle.at, angle.back);
   const Sight ahead = SightBetween(store, angle.at, angle.ahead);
   angle.angle = ClockwiseAngle(back, ahead);
-  const std::array<int, 6> unknowns = AngleUnknowns(angle.at, angle.back, angle.ahead);
+  const std::array<int, 6> unknowns = Unknowns::Angle(angle.at, angle.back, angle.ahead);
   double block[36];
   GatherCofactorBlock(store, unknowns.data(), 6, block);
   angle.sigma = PropagatedStdDev(AngleGradient(back, ahead).data(), block, 6);

@@ -24,7 +24,7 @@ constexpr double SHORT_LINE_DISTANCE = 10.0;  // metres
 constexpr double INTEGER_RATIO_LIMIT = 1.0e18;
 
 // Cofactors (m^2) of the coordinate differences of stations j and i, from
-// the block of their unknowns ni, ei, nj, ej (LineUnknowns order).
+// the block of their unknowns ni, ei, nj, ej (Unknowns::Line order).
 StationCofactors RelativeCofactors(const double (&block)[16]) {
   const auto q = [&block](int r, int m) { return block[r * 4 + m]; };
   constexpr int ni = 0, ei = 1, nj = 2, ej = 3;
@@ -42,7 +42,7 @@ AdjustedLine LineBetween(const NetworkStore& store, int i, int j) {
   line.distance = sight.distance;
   line.azimuth = sight.azimuth;
 
-  const std::array<int, 4> unknowns = LineUnknowns(i, j);
+  const std::array<int, 4> unknowns = Unknowns::Line(i, j);
   double block[16];
   GatherCofactorBlock(store, unknowns.data(), 4, block);
   line.sigmaDistance = 1000.0 * PropagatedStdDev(DistanceGradient(sight).data(), block, 4);

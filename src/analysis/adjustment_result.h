@@ -35,7 +35,7 @@ struct AdjustmentResult {
   bool converged = false;  // the last iteration's corrections are all within the tolerance
   bool freeNetwork = false;
   int datumDefect = 0;     // free network: dimension of the datum null space
-  int unknownCount = 0;    // u = 2 * stationCount
+  int unknownCount = 0;    // u, the count of Unknowns
   // The cofactor matrix Q of the coordinates after the last iteration (m^2):
   // u x u, column after column.
   std::vector<double> cofactors;
@@ -48,7 +48,7 @@ struct AdjustmentResult {
 
   // The final result (an adjustment that returns has run at least one iteration).
   const IterationResult& Final() const { return iterations.back(); }
-  // Q(i, j), 1-based unknowns (2k - 1 north, 2k east of station k).
+  // Q(i, j), 1-based unknowns numbered as in Unknowns.
   double Cofactor(int i, int j) const {
     return cofactors[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(unknownCount) +
                      static_cast<std::size_t>(i - 1)];

@@ -48,9 +48,9 @@ void LargestDisplacement(const std::vector<double>& cofactors, int u, const std:
   };
   d.largestDisplacement = 0.0;
   d.displacedStation = 0;
-  for (int k = 1; 2 * k <= u; ++k) {
-    const double dN = displacement(2 * k - 1);
-    const double dE = displacement(2 * k);
+  for (int k = 1; Unknowns::StationWithin(k, u); ++k) {
+    const double dN = displacement(Unknowns::North(k));
+    const double dE = displacement(Unknowns::East(k));
     const double length = MM_PER_METRE * std::sqrt(dN * dN + dE * dE);
     if (d.displacedStation == 0 || length > d.largestDisplacement) {
       d.largestDisplacement = length;

@@ -5,10 +5,12 @@
 
 namespace kovlan {
 
-bool StationInStore(const NetworkStore& store, int k) { return k >= 1 && 2 * k <= store.leadingDimension; }
+bool StationInStore(const NetworkStore& store, int k) { return Unknowns::StationWithin(k, store.leadingDimension); }
 
 StationCofactors CofactorsOfStation(const NetworkStore& store, int k) {
-  return {store.N(2 * k - 1, 2 * k - 1), store.N(2 * k, 2 * k), store.N(2 * k - 1, 2 * k)};
+  const int north = Unknowns::North(k);
+  const int east = Unknowns::East(k);
+  return {store.N(north, north), store.N(east, east), store.N(north, east)};
 }
 
 }  // namespace kovlan

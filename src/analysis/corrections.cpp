@@ -17,8 +17,8 @@ std::vector<StationCorrection> CorrectedCoordinates(const NetworkStore& store) {
     c.name = station.name;
     c.oldNorth = station.north;
     c.oldEast = station.east;
-    c.northCorrection = store.CorrectionVector[static_cast<std::size_t>(2 * k - 1)];
-    c.eastCorrection = store.CorrectionVector[static_cast<std::size_t>(2 * k)];
+    c.northCorrection = store.CorrectionVector[static_cast<std::size_t>(Unknowns::North(k))];
+    c.eastCorrection = store.CorrectionVector[static_cast<std::size_t>(Unknowns::East(k))];
     c.north = c.oldNorth + c.northCorrection;
     c.east = c.oldEast + c.eastCorrection;
     corrections.push_back(c);

@@ -14,8 +14,8 @@ struct StationCorrection {
   std::string name;          // 4 characters
   double oldNorth = 0.0;     // m, before the corrections
   double oldEast = 0.0;      // m
-  double northCorrection = 0.0;  // m, X(2k - 1)
-  double eastCorrection = 0.0;   // m, X(2k)
+  double northCorrection = 0.0;  // m, X of the station's north unknown
+  double eastCorrection = 0.0;   // m, X of the station's east unknown
   double north = 0.0;        // m, old + correction
   double east = 0.0;         // m
 };

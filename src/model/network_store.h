@@ -4,8 +4,8 @@
 //
 // Every array is numbered from 1 (element 0 is unused); the square matrix
 // storage is column-major with leading dimension `leadingDimension`, element
-// (i, j) at (j - 1) * leadingDimension + (i - 1). Unknown 2k-1 is the north
-// correction and unknown 2k the east correction of station k (metres).
+// (i, j) at (j - 1) * leadingDimension + (i - 1). The unknowns are numbered
+// as `unknowns` gives them (corrections in metres).
 //
 // A store is created at the full capacities, or sized for the network at
 // hand: a run sizes its store once the header has given the counts, so that
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "model/pinned_arithmetic.h"
+#include "model/unknowns.h"
 
 namespace kovlan {
 
@@ -91,7 +92,8 @@ struct NetworkStore {
   int azimuthCount = 0;
   int positionCount = 0;
   int observationCount = 0;
-  int unknownCount = 0;
+  Unknowns unknowns;     // what each unknown is, and their order
+  int unknownCount = 0;  // unknowns.count(); the size of the normal equations
   std::array<int, 5> groupFirstRow{};  // index 1..4, GROUP_* order
   std::array<int, 5> groupLastRow{};
   bool freeNetwork = false;

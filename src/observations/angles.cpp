@@ -99,7 +99,7 @@ void AngleEquation(NetworkStore& store, int row) {
   store.MisclosureVector[row] =
       ReduceToHalfTurn(store.ObservationVector[row] - ClockwiseAngle(ij, ik)) * ARCSEC_PER_RADIAN;
 
-  PlaceInRow(store.DesignRowBuffer, AngleUnknowns(i, j, k), AngleGradient(ij, ik));
+  PlaceInRow(store.DesignRowBuffer, Unknowns::Angle(i, j, k), AngleGradient(ij, ik));
 }
 
 }  // namespace kovlan

@@ -58,7 +58,7 @@ void AzimuthEquation(NetworkStore& store, int row) {
   const Sight line = SightBetween(store, i, j);
   store.MisclosureVector[row] = ReduceToHalfTurn(store.ObservationVector[row] - line.azimuth) * ARCSEC_PER_RADIAN;
 
-  PlaceInRow(store.DesignRowBuffer, LineUnknowns(i, j), AzimuthGradient(line));
+  PlaceInRow(store.DesignRowBuffer, Unknowns::Line(i, j), AzimuthGradient(line));
 }
 
 }  // namespace kovlan

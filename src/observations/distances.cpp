@@ -81,7 +81,7 @@ void DistanceEquation(NetworkStore& store, int row) {
   const int i = stations[1], j = stations[2];  // from, to
   const Sight line = SightBetween(store, i, j);
   store.MisclosureVector[row] = store.ObservationVector[row] - line.distance;
-  PlaceInRow(store.DesignRowBuffer, LineUnknowns(i, j), DistanceGradient(line));
+  PlaceInRow(store.DesignRowBuffer, Unknowns::Line(i, j), DistanceGradient(line));
 }
 
 }  // namespace kovlan

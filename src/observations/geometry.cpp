@@ -62,12 +62,6 @@ std::array<double, 6> AngleGradient(const Sight& back, const Sight& ahead) {
   return {a[0] - b[0], a[1] - b[1], -b[2], -b[3], a[2], a[3]};
 }
 
-std::array<int, 4> LineUnknowns(int from, int to) { return {2 * from - 1, 2 * from, 2 * to - 1, 2 * to}; }
-
-std::array<int, 6> AngleUnknowns(int at, int back, int ahead) {
-  return {2 * at - 1, 2 * at, 2 * back - 1, 2 * back, 2 * ahead - 1, 2 * ahead};
-}
-
 namespace {
 
 // Truncation toward zero to a 32-bit integer, defined for every double:

@@ -58,11 +58,6 @@ std::array<double, 4> AzimuthGradient(const Sight& line);
 // seconds per metre).
 std::array<double, 6> AngleGradient(const Sight& back, const Sight& ahead);
 
-// Unknown numbers of the coordinates in the gradients above: unknown 2k-1
-// is the north and 2k the east coordinate of station k.
-std::array<int, 4> LineUnknowns(int from, int to);
-std::array<int, 6> AngleUnknowns(int at, int back, int ahead);
-
 // Sets row[unknowns[c]] = gradient[c] in order (a 1-based design row).
 template <std::size_t K>
 void PlaceInRow(std::vector<double>& row, const std::array<int, K>& unknowns, const std::array<double, K>& gradient) {

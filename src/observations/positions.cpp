@@ -98,11 +98,11 @@ void PositionEquation(NetworkStore& store, int row, bool northRow) {
   if (northRow) {
     const int s = store.StationIndexTable[static_cast<std::size_t>(row)][1];
     store.MisclosureVector[row] = store.ObservationVector[row] - store.StationTable[static_cast<std::size_t>(s)].north;
-    store.DesignRowBuffer[2 * s - 1] = 1.0;
+    store.DesignRowBuffer[static_cast<std::size_t>(Unknowns::North(s))] = 1.0;
   } else {
     const int s = store.StationIndexTable[static_cast<std::size_t>(row - 1)][1];
     store.MisclosureVector[row] = store.ObservationVector[row] - store.StationTable[static_cast<std::size_t>(s)].east;
-    store.DesignRowBuffer[2 * s] = 1.0;
+    store.DesignRowBuffer[static_cast<std::size_t>(Unknowns::East(s))] = 1.0;
   }
 }
 

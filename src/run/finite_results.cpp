@@ -29,8 +29,8 @@ std::string StationText(const NetworkStore& store, int k) {
 void CheckFiniteCorrections(const NetworkStore& store, RunUnits& io) {
   for (int k = 1; k <= store.stationCount; ++k) {
     const Station& station = store.StationTable[static_cast<std::size_t>(k)];
-    const double dN = store.CorrectionVector[static_cast<std::size_t>(2 * k - 1)];
-    const double dE = store.CorrectionVector[static_cast<std::size_t>(2 * k)];
+    const double dN = store.CorrectionVector[static_cast<std::size_t>(Unknowns::North(k))];
+    const double dE = store.CorrectionVector[static_cast<std::size_t>(Unknowns::East(k))];
     if (!std::isfinite(dN)) StopOnNonFinite(store, io, "correcao DELTA N da estacao " + StationText(store, k));
     if (!std::isfinite(dE)) StopOnNonFinite(store, io, "correcao DELTA E da estacao " + StationText(store, k));
     if (!std::isfinite(station.north + dN)) {

@@ -96,7 +96,8 @@ void ReadNetworkHeader(NetworkStore& store, RunUnits& io) {
                    COUNTS_RECORD);
   CheckCounts(store, io);
   store.observationCount = store.angleCount + store.distanceCount + store.azimuthCount + store.positionCount;
-  store.unknownCount = 2 * store.stationCount;
+  store.unknowns = Unknowns(store.stationCount);
+  store.unknownCount = store.unknowns.count();
   store.freeNetwork = false;
   StopIfInsufficient(store, io);
 

@@ -131,12 +131,14 @@ std::vector<UnknownVector> SimilarityTransformations(const NetworkStore& store) 
   for (int k = 1; k <= stations; ++k) {
     const double n = store.StationTable[k].north - northCentroid;
     const double e = store.StationTable[k].east - eastCentroid;
-    t[0][2 * k - 1] = 1.0;
-    t[1][2 * k] = 1.0;
-    t[2][2 * k - 1] = -e;
-    t[2][2 * k] = n;
-    t[3][2 * k - 1] = n;
-    t[3][2 * k] = e;
+    const auto north = static_cast<std::size_t>(Unknowns::North(k));
+    const auto east = static_cast<std::size_t>(Unknowns::East(k));
+    t[0][north] = 1.0;
+    t[1][east] = 1.0;
+    t[2][north] = -e;
+    t[2][east] = n;
+    t[3][north] = n;
+    t[3][east] = e;
   }
   return t;
 }

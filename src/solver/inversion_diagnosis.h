@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "model/unknowns.h"
+
 namespace kovlan {
 
 struct [[nodiscard]] InversionDiagnosis {
@@ -18,7 +20,7 @@ struct [[nodiscard]] InversionDiagnosis {
 
   Kind kind = Kind::None;
   int unknown = 0;  // the unknown the normal equations do not determine (1-based)
-  int station = 0;  // its station: unknown 2k-1 is north, 2k east of station k
+  int station = 0;  // the station whose coordinate it is (Unknowns::Meaning)
   Component component = Component::North;
   std::vector<int> nonPositiveDiagonals;  // ascending; the first is `unknown`
 
@@ -29,8 +31,9 @@ struct [[nodiscard]] InversionDiagnosis {
     InversionDiagnosis d;
     d.kind = kind;
     d.unknown = unknown;
-    d.station = (unknown + 1) / 2;
-    d.component = unknown % 2 == 1 ? Component::North : Component::East;
+    const UnknownMeaning meaning = Unknowns::Meaning(unknown);
+    d.station = meaning.station;
+    d.component = meaning.kind == UnknownMeaning::Kind::North ? Component::North : Component::East;
     return d;
   }
 };

@@ -78,8 +78,6 @@ TEST(Gradients, AngleIsTheDifferenceOfTheAzimuthsWithTheBitsOfTheExplicitFormula
                                              -ahead.dE * f2,               ahead.dN * f2};
   const std::array<double, 6> row = AngleGradient(back, ahead);
   for (std::size_t c = 0; c < 6; ++c) EXPECT_EQ(std::memcmp(&row[c], &explicitRow[c], sizeof(double)), 0) << c;
-  EXPECT_EQ(AngleUnknowns(1, 2, 3), (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(LineUnknowns(3, 1), (std::array<int, 4>{5, 6, 1, 2}));
 }
 
 // Central differences of the distance and the azimuth (arc seconds) of the
@@ -89,11 +87,12 @@ TEST(Gradients, DistanceAndAzimuthMatchCentralDifferences) {
   const Sight line = SightBetween(store, 1, 2);
   const std::array<double, 4> gd = DistanceGradient(line);
   const std::array<double, 4> ga = AzimuthGradient(line);
-  const std::array<int, 4> unknowns = LineUnknowns(1, 2);
+  const std::array<int, 4> unknowns = Unknowns::Line(1, 2);
   constexpr double kStep = 1.0e-4;  // m
   for (std::size_t c = 0; c < 4; ++c) {
-    Station& s = store.StationTable[static_cast<std::size_t>((unknowns[c] + 1) / 2)];
-    double& coordinate = unknowns[c] % 2 == 1 ? s.north : s.east;
+    const UnknownMeaning meaning = Unknowns::Meaning(unknowns[c]);
+    Station& s = store.StationTable[static_cast<std::size_t>(meaning.station)];
+    double& coordinate = meaning.kind == UnknownMeaning::Kind::North ? s.north : s.east;
     const double saved = coordinate;
     coordinate = saved + kStep;
     const Sight plus = SightBetween(store, 1, 2);

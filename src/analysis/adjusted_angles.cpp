@@ -14,12 +14,12 @@ namespace kovlan {
 namespace {
 
 AdjustedAngle AngleOfRow(const NetworkStore& store, int row) {
-  const auto& stations = store.StationIndexTable[static_cast<std::size_t>(row)];
+  const auto& stations = store.Rows[static_cast<std::size_t>(row)].stations;
   AdjustedAngle angle;
   angle.row = row;
-  angle.at = stations[1];
-  angle.back = stations[2];
-  angle.ahead = stations[3];
+  angle.at = stations[0];
+  angle.back = stations[1];
+  angle.ahead = stations[2];
   // A blank name for a station number out of range.
   const auto name = [&](int k) {
     return StationInStore(store, k) ? StationName(store.StationTable[static_cast<std::size_t>(k)].name) : StationName();

@@ -39,20 +39,19 @@ double Standardised(double v, double sigmaV) { return std::fabs(GuardedQuotient(
 // the residual still in the store's units (arc seconds or metres).
 // `o` is a default element of the result, filled in place (see
 // ReliabilityAnalysis).
-void FillRowValues(const NetworkStore& store, const std::vector<double>& q, int i, RowKind kind,
-                   ObservationReliability& o) {
+void FillRowValues(const NetworkStore& store, const Residuals& residuals, const std::vector<double>& q, int i,
+                   RowKind kind, ObservationReliability& o) {
   const auto index = static_cast<std::size_t>(i);
   o.row = i;
   o.kind = kind;
-  const int stationRow = kind == RowKind::PositionEast ? i - 1 : i;  // the east row has no stations of its own
-  const auto& stations = store.StationIndexTable[static_cast<std::size_t>(stationRow)];
-  o.stations = {stations[1], stations[2], stations[3]};
-  o.observed = store.ObservationVector[index];
+  const ObservationRow& row = store.Rows[index];
+  o.stations = row.stations;
+  const bool angular = IsAngularRow(kind);
+  o.observed = angular ? row.radians : row.metres;
   o.cofactor = q[index];
-  o.residual = store.ResidualVector[index];
-  const bool angular = kind == RowKind::Angle || kind == RowKind::Azimuth;
+  o.residual = residuals.rows[index - 1].residual;
   o.adjusted = o.observed + (angular ? o.residual / ARCSEC_PER_RADIAN : o.residual);
-  o.sigmaPrior = store.StdDevVector[index];
+  o.sigmaPrior = angular ? row.sigmaArcSeconds : row.sigmaMetres;
   o.sigmaPosterior = GuardedSqrt(o.cofactor);
   o.redundancy = RedundancyNumber(o.sigmaPrior, o.cofactor);
   o.sigmaResidual = NOT_A_NUMBER;
@@ -124,11 +123,12 @@ void AnalysePositionComponent(ObservationReliability& o) {
 
 }  // namespace
 
-ReliabilityResult ReliabilityAnalysis(const NetworkStore& store, const std::vector<double>& q, const TauOutcome& tau) {
+ReliabilityResult ReliabilityAnalysis(const NetworkStore& store, const Residuals& residuals, const std::vector<double>& q,
+                                      const TauOutcome& tau) {
   ReliabilityResult result;
   result.tauComputed = tau.computed;
   result.tauCriticalValue = tau.criticalValue;
-  result.significanceLevel = store.significanceLevel;
+  result.significanceLevel = SIGNIFICANCE_LEVEL;
   // Rows in order; the position rows in pairs, north then east.
   const int lastRow = store.groupFirstRow[GROUP_POSITIONS] + 2 * (store.positionCount / 2) - 1;
   // Each row is analysed in its place in the result: a row built aside and
@@ -138,7 +138,7 @@ ReliabilityResult ReliabilityAnalysis(const NetworkStore& store, const std::vect
   for (int i = 1; i <= lastRow; ++i) {
     const RowKind kind = KindOfRow(store, i);
     ObservationReliability& o = result.observations.emplace_back();
-    FillRowValues(store, q, i, kind, o);
+    FillRowValues(store, residuals, q, i, kind, o);
     switch (kind) {
       case RowKind::Angle: AnalyseAngle(o); break;
       case RowKind::Distance: AnalyseDistance(o); break;

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "analysis/residuals.h"
 #include "analysis/tau.h"
 #include "model/network_store.h"
 
@@ -53,11 +54,11 @@ struct ReliabilityResult {
 };
 
 // The analysis of every observation row from the row cofactors q (q[i] for
-// row i, from AdjustedObservationCofactors), the StdDevVector,
-// ResidualVector, ObservationVector and StationIndexTable, the store's
-// significanceLevel and the critical value of the tau test (0.0 when it
-// could not be computed: then every non-zero standardised residual is
-// flagged).
-ReliabilityResult ReliabilityAnalysis(const NetworkStore& store, const std::vector<double>& q, const TauOutcome& tau);
+// row i, from AdjustedObservationCofactors), the iteration's residuals, the
+// observation rows, SIGNIFICANCE_LEVEL
+// and the critical value of the tau test (0.0 when it could not be computed:
+// then every non-zero standardised residual is flagged).
+ReliabilityResult ReliabilityAnalysis(const NetworkStore& store, const Residuals& residuals, const std::vector<double>& q,
+                                      const TauOutcome& tau);
 
 }  // namespace kovlan

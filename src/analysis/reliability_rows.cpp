@@ -30,13 +30,12 @@ double SparseRowCofactor(const NetworkStore& store, const int* index, const doub
 double AdjustedObservationCofactor(const NetworkStore& store, const double* a, int u) {
   // A design row has a handful of non-zero coefficients (at most 6: the two
   // unknowns of each of up to three stations); collect them once.
-  int index[MAX_UNKNOWNS];
-  double value[MAX_UNKNOWNS];
-  int count = 0;
-  for (int j = 1; j <= u && j <= MAX_UNKNOWNS; ++j) {
-    if (a[j] != 0.0) index[count] = j, value[count++] = a[j];
+  std::vector<int> index;
+  std::vector<double> value;
+  for (int j = 1; j <= u; ++j) {
+    if (a[j] != 0.0) index.push_back(j), value.push_back(a[j]);
   }
-  return SparseRowCofactor(store, index, value, count);
+  return SparseRowCofactor(store, index.data(), value.data(), static_cast<int>(index.size()));
 }
 
 std::vector<double> AdjustedObservationCofactors(const NetworkStore& store, DesignRowSource& rows) {

@@ -36,7 +36,7 @@ Residuals ComputeResiduals(const NetworkStore& store, DesignRowSource& rows) {
       for (int j = 0; j < u; ++j) v += a[static_cast<std::size_t>(j)] * x[j];
     }
     v -= store.MisclosureVector[static_cast<std::size_t>(i)];
-    const double sigma = store.StdDevVector[static_cast<std::size_t>(i)];
+    const double sigma = store.Rows[static_cast<std::size_t>(i)].WeightSigma();
     if (IsHeldRow(sigma)) v = 0.0;
     result.rows.push_back({KindOfRow(store, i), v});
     result.weightedSquareSum += v * v / (sigma * sigma);

@@ -15,10 +15,11 @@ std::vector<StationControl> StationControls(const NetworkStore& store) {
   const int first = store.groupFirstRow[GROUP_POSITIONS];
   for (int i = first; i + 1 <= store.groupLastRow[GROUP_POSITIONS]; i += 2) {
     const auto index = static_cast<std::size_t>(i);
-    const int k = store.StationIndexTable[index][1];
+    const ObservationRow& north = store.Rows[index];
+    const int k = north.stations[0];
     if (k < 1 || k > s) continue;
     StationControl& c = controls[static_cast<std::size_t>(k)];
-    if (!IsWeightedControl(store.StdDevVector[index])) {
+    if (!IsWeightedControl(north.sigmaMetres)) {
       c = StationControl::Fixed;
     } else if (c == StationControl::New) {
       c = StationControl::Weighted;

@@ -13,7 +13,7 @@ namespace kovlan {
 enum class StationControl { New, Weighted, Fixed };
 
 // Entries 1..stationCount (entry 0 unused), from the position rows of the
-// store (StationIndexTable and the stored StdDevVector).
+// store (the stations and standard deviations of the position rows).
 std::vector<StationControl> StationControls(const NetworkStore& store);
 
 }  // namespace kovlan

@@ -73,7 +73,7 @@ NetworkPicture PictureOfAdjustment(const NetworkStore& store, const AdjustmentRe
   PictureSummary& summary = picture.summary;
   summary.title = ToUtf8(WithoutTrailingBlanks(store.title));
   summary.iterations = last.iteration;
-  summary.maxIterations = store.maxIterations;
+  summary.maxIterations = MAX_ITERATIONS;
   summary.converged = result.converged;
   summary.freeNetwork = result.freeNetwork;
   summary.varianceFactor = last.variance.varianceFactor;

@@ -8,20 +8,18 @@ namespace kovlan {
 
 NetworkStore::NetworkStore() : NetworkStore(MAX_STATIONS, MAX_OBSERVATION_ROWS) {}
 
-NetworkStore::NetworkStore(int stations, int rows) : StationTable(MAX_STATIONS + 1) { SizeArrays(stations, rows); }
+NetworkStore::NetworkStore(int stations, int rows) { SizeArrays(stations, rows); }
 
 void NetworkStore::SizeArrays(int stations, int rows) {
-  const auto rowSize = static_cast<std::size_t>(std::clamp(rows, 0, MAX_OBSERVATION_ROWS)) + 1;
-  const int unknowns = 2 * std::clamp(stations, 0, MAX_STATIONS);
-  const auto unknownSize = static_cast<std::size_t>(unknowns) + 1;
+  const auto rowSize = static_cast<std::size_t>(std::max(rows, 0)) + 1;
+  const int unknownTotal = Unknowns(stations).count();
+  const auto unknownSize = static_cast<std::size_t>(unknownTotal) + 1;
   // assign() both sizes and clears; a vector keeps its memory when it shrinks.
-  ObservationVector.assign(rowSize, 0.0);
-  StdDevVector.assign(rowSize, 0.0);
-  StationIndexTable.assign(rowSize, std::array<int, 4>{});
+  StationTable.assign(static_cast<std::size_t>(std::max(stations, 0)) + 1, Station{});
+  Rows.assign(rowSize, ObservationRow{});
   MisclosureVector.assign(rowSize, 0.0);
-  ResidualVector.assign(rowSize, 0.0);
-  leadingDimension = unknowns;
-  NormalMatrix.assign(static_cast<std::size_t>(unknowns) * static_cast<std::size_t>(unknowns), 0.0);
+  leadingDimension = unknownTotal;
+  NormalMatrix.assign(static_cast<std::size_t>(unknownTotal) * static_cast<std::size_t>(unknownTotal), 0.0);
   NormalVector.assign(unknownSize, 0.0);
   DesignRowBuffer.assign(unknownSize, 0.0);
   CorrectionVector.assign(unknownSize, 0.0);

@@ -7,16 +7,15 @@
 // (i, j) at (j - 1) * leadingDimension + (i - 1). The unknowns are numbered
 // as `unknowns` gives them (corrections in metres).
 //
-// A store is created at the full capacities, or sized for the network at
-// hand: a run sizes its store once the header has given the counts, so that
-// it allocates and clears only what the network uses (a 30-station network
-// touches 28 KB of matrix storage instead of 313 KB).
+// A store is sized for the network at hand: a run sizes its store once the
+// header has given the counts, so that it allocates and clears only what the
+// network uses. What an iteration finds (residuals, the variance test, the
+// analyses) is not kept here: it is returned in the iteration's results.
 //
-// Units inside the store: coordinates, distances, positions and their
-// standard deviations, misclosures and residuals in metres; observed angles
-// and azimuths in radians; their standard deviations, misclosures and
-// residuals in seconds of arc, their design coefficients in arc seconds per
-// metre.
+// Units inside the store: coordinates in metres; the observation rows in the
+// units of their kind (see ObservationRow); the misclosures of distances and
+// positions in metres, those of angles and azimuths in seconds of arc, their
+// design coefficients in arc seconds per metre.
 #pragma once
 
 #include <array>
@@ -24,27 +23,18 @@
 #include <string_view>
 #include <vector>
 
+#include "model/limits.h"
+#include "model/observation_row.h"
 #include "model/pinned_arithmetic.h"
 #include "model/unknowns.h"
 
 namespace kovlan {
-
-// Capacities: the program's limits on network size. Station numbers stand in
-// I2 fields of the report and row numbers in I3 fields, so 99 stations and
-// 999 observation rows are the largest networks the report shows.
-inline constexpr int MAX_STATIONS = 99;
-inline constexpr int MAX_OBSERVATION_ROWS = 999;
-inline constexpr int MAX_UNKNOWNS = 2 * MAX_STATIONS;
 
 // Observation groups, in their fixed order.
 inline constexpr int GROUP_ANGLES = 1;
 inline constexpr int GROUP_DISTANCES = 2;
 inline constexpr int GROUP_AZIMUTHS = 3;
 inline constexpr int GROUP_POSITIONS = 4;
-
-// The kind of an observation row. A position record fills two rows, its
-// north component and then its east component.
-enum class RowKind { Angle, Distance, Azimuth, PositionNorth, PositionEast };
 
 struct Station {
   std::string name = std::string(4, ' ');  // 4 characters, blank padded
@@ -71,17 +61,17 @@ class StationName {
 };
 
 struct NetworkStore {
-  // Every array at the full capacities, cleared.
+  // Every array sized for the classic capacity (MAX_STATIONS stations,
+  // MAX_OBSERVATION_ROWS rows), cleared.
   NetworkStore();
   // Arrays sized for `stations` stations and `rows` observation rows (see
   // SizeArrays).
   NetworkStore(int stations, int rows);
 
   // Sizes and clears the station-numbered, row-numbered and unknown-numbered
-  // arrays for `stations` (0..MAX_STATIONS) stations and `rows`
-  // (0..MAX_OBSERVATION_ROWS) observation rows, and the square matrix storage
-  // for 2 * stations unknowns, which becomes its leading dimension. The
-  // station table keeps the full capacity.
+  // arrays for `stations` stations and `rows` observation rows (a negative
+  // count counts as 0), and the square matrix storage for the coordinate
+  // unknowns of the stations, whose count becomes its leading dimension.
   void SizeArrays(int stations, int rows);
 
   // Header items (filled once by the network header).
@@ -99,21 +89,16 @@ struct NetworkStore {
   bool freeNetwork = false;
   int datumDefect = 0;  // free network: dimension of the datum null space
   int degreesOfFreedom = 0;
-  double significanceLevel = 0.05000000074505806;  // 0.05 in single precision
 
   // Iteration items.
   int iteration = 0;
-  int maxIterations = 10;
-  double convergenceTolerance = 0.004999999888241291;  // 0.005 m, single
 
-  // Stations 1..MAX_STATIONS.
+  // Stations 1..the sized number of stations, at their current coordinates.
   std::vector<Station> StationTable;
 
-  // Observation tables, rows 1..the sized number of rows.
-  std::vector<double> ObservationVector;  // radians or metres
-  std::vector<double> StdDevVector;       // arc seconds or metres
-  // Columns 1..3: at (or from / station), from (or to), to; 0 when unused.
-  std::vector<std::array<int, 4>> StationIndexTable;
+  // The observation rows 1..the sized number of rows, as the readers filled
+  // them (each in the units of its kind, see ObservationRow).
+  std::vector<ObservationRow> Rows;
 
   // Adjustment arrays, over the sized unknowns and rows.
   int leadingDimension = 0;              // of the square matrix storage
@@ -122,16 +107,13 @@ struct NetworkStore {
   std::vector<double> DesignRowBuffer;   // 1..unknowns
   std::vector<double> MisclosureVector;  // L, 1..rows
   std::vector<double> CorrectionVector;  // X (metres), 1..unknowns
-  std::vector<double> ResidualVector;    // v, 1..rows
   // The inversion's column store: the solved unit columns before they
   // replace N (unknowns x unknowns, 0-based). Sized by the inversion and kept
   // from one iteration to the next, so that its memory is taken once a run.
   std::vector<double> ColumnStore;
-  double weightedSquareSum = 0.0;        // vTPv (dimensionless)
-  double VarianceFactor = 0.0;           // a-posteriori variance factor vTPv / f (dimensionless)
-  double chiSquareLower = 0.0;           // bounds of its chi-square test, chi^2 / f (dimensionless)
-  double chiSquareUpper = 0.0;
-  double tauCriticalValue = 0.0;         // critical standardised residual (dimensionless)
+  // The critical standardised residual of the tau test, computed once per
+  // run (dimensionless; 0.0 until computed).
+  double tauCriticalValue = 0.0;
 
   // Element (i, j) of the square matrix storage, 1-based.
   double& N(int i, int j) { return NormalMatrix[static_cast<std::size_t>(j - 1) * leadingDimension + (i - 1)]; }

@@ -70,34 +70,36 @@ void ReadAngles(NetworkStore& store, DataReader& data, OutputUnit& report, Outpu
                            ReadTarget::Integer(degrees), ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
                            ReadTarget::Real(sigma)});
     CheckAngleRecord(store, record, at, from, to, sigma);
-    store.StdDevVector[r] = sigma;  // sign kept: the weight uses sigma^2
-    store.StationIndexTable[r] = {0, at, from, to};
+    ObservationRow& row = store.Rows[static_cast<std::size_t>(r)];
+    row.kind = RowKind::Angle;
+    row.stations = {at, from, to};
+    row.sigmaArcSeconds = sigma;  // sign kept: the weight uses sigma^2
 
     const double computed = ClockwiseAngle(SightBetween(store, at, from), SightBetween(store, at, to));
     const Dms computedDms = RadiansToDms(computed);
     const double observed = DmsToRadians(degrees, minutes, seconds);
-    store.ObservationVector[r] = observed;
+    row.radians = observed;
     const double misclosure = ReduceToHalfTurn(observed - computed) * ARCSEC_PER_RADIAN;
 
     // Gross-error screen against the approximate coordinates.
-    const double limit = store.StdDevVector[r] * GROSS_ERROR_FACTOR;
+    const double limit = row.sigmaArcSeconds * GROSS_ERROR_FACTOR;
     if (std::fabs(misclosure) > limit) {
       const double degreesOff = misclosure / 3600.0;
       ShowMessage(messages, {&console, &report}, warning, {at, from, to, degreesOff});
     }
     WriteWithLayout(report, listing,
                     {r, at, from, to, degrees, minutes, seconds, computedDms.degrees,
-                     computedDms.minutes, computedDms.seconds, misclosure, store.StdDevVector[r]});
+                     computedDms.minutes, computedDms.seconds, misclosure, row.sigmaArcSeconds});
   }
 }
 
 void AngleEquation(NetworkStore& store, int row) {
-  const auto& stations = store.StationIndexTable[static_cast<std::size_t>(row)];
-  const int i = stations[1], j = stations[2], k = stations[3];  // at, from, to
+  const ObservationRow& observation = store.Rows[static_cast<std::size_t>(row)];
+  const int i = observation.stations[0], j = observation.stations[1], k = observation.stations[2];  // at, from, to
   const Sight ij = SightBetween(store, i, j);
   const Sight ik = SightBetween(store, i, k);
   store.MisclosureVector[row] =
-      ReduceToHalfTurn(store.ObservationVector[row] - ClockwiseAngle(ij, ik)) * ARCSEC_PER_RADIAN;
+      ReduceToHalfTurn(observation.radians - ClockwiseAngle(ij, ik)) * ARCSEC_PER_RADIAN;
 
   PlaceInRow(store.DesignRowBuffer, Unknowns::Angle(i, j, k), AngleGradient(ij, ik));
 }

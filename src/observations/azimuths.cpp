@@ -21,42 +21,45 @@ void ReadAzimuths(NetworkStore& store, DataReader& data, OutputUnit& report) {
   WriteWithLayout(report, heading);
 
   // Fields keep their value across records (a null value keeps the previous
-  // record's value); the standard deviation is read straight into its row,
-  // which starts at zero.
+  // record's value), except the standard deviation, which starts at zero in
+  // every record.
   int from = 0, to = 0, degrees = 0, minutes = 0;
   double seconds = 0.0;
   const int first = store.groupFirstRow[GROUP_AZIMUTHS];
   for (int r = first; r <= store.groupLastRow[GROUP_AZIMUTHS]; ++r) {
     const RecordRef record{RecordKind::Azimuth, r - first + 1};
+    ObservationRow& row = store.Rows[static_cast<std::size_t>(r)];
+    row.sigmaArcSeconds = 0.0;
     ReadObservationRecord(data, record,
                           {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
                            ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
-                           ReadTarget::Real(store.StdDevVector[r])});
+                           ReadTarget::Real(row.sigmaArcSeconds)});
     CheckStationNumber(store, record, from);
     CheckStationNumber(store, record, to);
     CheckLineEnds(store, record, from, to);
-    store.StationIndexTable[r] = {0, from, to, 0};
+    row.kind = RowKind::Azimuth;
+    row.stations = {from, to, 0};
 
     double computed = SightBetween(store, from, to).azimuth;
     const Dms computedDms = RadiansToDms(computed);
-    if (IsFixedAzimuth(store.StdDevVector[r])) store.StdDevVector[r] = FIXED_AZIMUTH_STD_DEV;
+    if (IsFixedAzimuth(row.sigmaArcSeconds)) row.sigmaArcSeconds = FIXED_AZIMUTH_STD_DEV;
     const double observed = DmsToRadians(degrees, minutes, seconds);
-    store.ObservationVector[r] = observed;
+    row.radians = observed;
     // A fixed azimuth is listed with a zero misclosure; its computed
     // degrees, minutes and seconds still come from the coordinates.
-    if (IsFixedAzimuth(store.StdDevVector[r])) computed = observed;
+    if (IsFixedAzimuth(row.sigmaArcSeconds)) computed = observed;
     const double misclosure = ReduceToHalfTurn(observed - computed) * ARCSEC_PER_RADIAN;
     WriteWithLayout(report, listing,
                     {r, from, to, degrees, minutes, seconds, computedDms.degrees, computedDms.minutes,
-                     computedDms.seconds, misclosure, store.StdDevVector[r]});
+                     computedDms.seconds, misclosure, row.sigmaArcSeconds});
   }
 }
 
 void AzimuthEquation(NetworkStore& store, int row) {
-  const auto& stations = store.StationIndexTable[static_cast<std::size_t>(row)];
-  const int i = stations[1], j = stations[2];  // from, to
+  const ObservationRow& observation = store.Rows[static_cast<std::size_t>(row)];
+  const int i = observation.stations[0], j = observation.stations[1];  // from, to
   const Sight line = SightBetween(store, i, j);
-  store.MisclosureVector[row] = ReduceToHalfTurn(store.ObservationVector[row] - line.azimuth) * ARCSEC_PER_RADIAN;
+  store.MisclosureVector[row] = ReduceToHalfTurn(observation.radians - line.azimuth) * ARCSEC_PER_RADIAN;
 
   PlaceInRow(store.DesignRowBuffer, Unknowns::Line(i, j), AzimuthGradient(line));
 }

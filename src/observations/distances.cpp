@@ -56,17 +56,19 @@ void ReadDistances(NetworkStore& store, DataReader& data, OutputUnit& report) {
       RefuseObservationRecord(record, "distancia observada de " + ShortestText(observed) +
                                           " m; uma distancia deve ser maior que zero.");
     }
-    store.StationIndexTable[r] = {0, from, to, 0};
+    ObservationRow& row = store.Rows[static_cast<std::size_t>(r)];
+    row.kind = RowKind::Distance;
+    row.stations = {from, to, 0};
 
     const double computed = SightBetween(store, from, to).distance;
-    store.StdDevVector[r] = sigma / 1000.0;
-    if (IsFixedDistance(store.StdDevVector[r])) store.StdDevVector[r] = FIXED_DISTANCE_STD_DEV;
-    const double sigmaMm = store.StdDevVector[r] * 1000.0;
-    store.ObservationVector[r] = observed;
+    row.sigmaMetres = sigma / 1000.0;
+    if (IsFixedDistance(row.sigmaMetres)) row.sigmaMetres = FIXED_DISTANCE_STD_DEV;
+    const double sigmaMm = row.sigmaMetres * 1000.0;
+    row.metres = observed;
     const double misclosureMm = (observed - computed) * 1000.0;
 
     if (std::fabs(misclosureMm) > sigmaMm * GROSS_ERROR_FACTOR) WriteWithLayout(report, warning);
-    if (!IsFixedDistance(store.StdDevVector[r])) {
+    if (!IsFixedDistance(row.sigmaMetres)) {
       const Station& a = store.StationTable[static_cast<std::size_t>(from)];
       const Station& b = store.StationTable[static_cast<std::size_t>(to)];
       WriteWithLayout(report, ordinary, {r, a.name, b.name, observed, computed, misclosureMm, sigmaMm});
@@ -77,10 +79,10 @@ void ReadDistances(NetworkStore& store, DataReader& data, OutputUnit& report) {
 }
 
 void DistanceEquation(NetworkStore& store, int row) {
-  const auto& stations = store.StationIndexTable[static_cast<std::size_t>(row)];
-  const int i = stations[1], j = stations[2];  // from, to
+  const ObservationRow& observation = store.Rows[static_cast<std::size_t>(row)];
+  const int i = observation.stations[0], j = observation.stations[1];  // from, to
   const Sight line = SightBetween(store, i, j);
-  store.MisclosureVector[row] = store.ObservationVector[row] - line.distance;
+  store.MisclosureVector[row] = observation.metres - line.distance;
   PlaceInRow(store.DesignRowBuffer, Unknowns::Line(i, j), DistanceGradient(line));
 }
 

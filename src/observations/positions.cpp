@@ -31,11 +31,11 @@ void CheckMovedStation(const NetworkStore& store, RecordRef record, int station)
   const Station& moved = store.StationTable[static_cast<std::size_t>(station)];
   for (int g = GROUP_ANGLES; g <= GROUP_AZIMUTHS; ++g) {
     for (int r = store.groupFirstRow[g]; r <= store.groupLastRow[g]; ++r) {
-      const auto& stations = store.StationIndexTable[static_cast<std::size_t>(r)];
+      const auto& stations = store.Rows[static_cast<std::size_t>(r)].stations;
       // Lines of the row: at to from and at to to for an angle, from to to
-      // for a distance or an azimuth (column 3 is 0).
-      for (const int end : {2, 3}) {
-        const int a = stations[1], b = stations[static_cast<std::size_t>(end)];
+      // for a distance or an azimuth (its third station is 0).
+      for (const std::size_t end : {1U, 2U}) {
+        const int a = stations[0], b = stations[end];
         if (b == 0 || (a != station && b != station)) continue;
         const int other = a == station ? b : a;
         const Station& o = store.StationTable[static_cast<std::size_t>(other)];
@@ -61,33 +61,39 @@ void ReadPositions(NetworkStore& store, DataReader& data, OutputUnit& report) {
   WriteWithLayout(report, heading);
 
   // Fields keep their value across records (a null value keeps the previous
-  // record's value); the standard deviations are read straight into their
-  // rows, which start at zero.
+  // record's value), except the standard deviations, which start at zero in
+  // every record.
   int station = 0;
   double north = 0.0, east = 0.0;  // metres
   const int first = store.groupFirstRow[GROUP_POSITIONS];
   for (int pair = 0; pair < store.positionCount / 2; ++pair) {
     const int r = first + 2 * pair;  // north row; r + 1 is the east row
     const RecordRef record{RecordKind::Position, pair + 1};
+    ObservationRow& northRow = store.Rows[static_cast<std::size_t>(r)];
+    ObservationRow& eastRow = store.Rows[static_cast<std::size_t>(r) + 1];
+    double northSigma = 0.0, eastSigma = 0.0;  // millimetres as read
     ReadObservationRecord(data, record,
                           {ReadTarget::Integer(station), ReadTarget::Real(north), ReadTarget::Real(east),
-                           ReadTarget::Real(store.StdDevVector[r]), ReadTarget::Real(store.StdDevVector[r + 1])});
+                           ReadTarget::Real(northSigma), ReadTarget::Real(eastSigma)});
     CheckStationNumber(store, record, station);
-    store.StdDevVector[r] /= 1000.0;
-    store.StdDevVector[r + 1] /= 1000.0;
-    store.StationIndexTable[r] = {0, station, 0, 0};
+    northRow.kind = RowKind::PositionNorth;
+    eastRow.kind = RowKind::PositionEast;
+    northRow.stations = {station, 0, 0};
+    eastRow.stations = {station, 0, 0};
+    northRow.sigmaMetres = northSigma / 1000.0;
+    eastRow.sigmaMetres = eastSigma / 1000.0;
     Station& s = store.StationTable[static_cast<std::size_t>(station)];
 
-    const double northSigmaMm = FloorPositionStdDev(store.StdDevVector[r]);
-    store.ObservationVector[r] = north;
-    store.ObservationVector[r + 1] = east;
+    const double northSigmaMm = FloorPositionStdDev(northRow.sigmaMetres);
+    northRow.metres = north;
+    eastRow.metres = east;
     // A fixed north component holds the whole station: it is moved onto the
     // observed position before the first iteration.
-    const bool holdsStation = !IsWeightedControl(store.StdDevVector[r]);
+    const bool holdsStation = !IsWeightedControl(northRow.sigmaMetres);
     if (holdsStation) s.north = north;
     WriteWithLayout(report, listing, {r, station, north, s.north, (north - s.north) * 1000.0, northSigmaMm});
 
-    const double eastSigmaMm = FloorPositionStdDev(store.StdDevVector[r + 1]);
+    const double eastSigmaMm = FloorPositionStdDev(eastRow.sigmaMetres);
     if (holdsStation) s.east = east;
     WriteWithLayout(report, listing, {r, station, east, s.east, (east - s.east) * 1000.0, eastSigmaMm});
     if (holdsStation) CheckMovedStation(store, record, station);
@@ -95,13 +101,14 @@ void ReadPositions(NetworkStore& store, DataReader& data, OutputUnit& report) {
 }
 
 void PositionEquation(NetworkStore& store, int row, bool northRow) {
+  const ObservationRow& observation = store.Rows[static_cast<std::size_t>(row)];
+  const int s = observation.stations[0];
+  const Station& station = store.StationTable[static_cast<std::size_t>(s)];
   if (northRow) {
-    const int s = store.StationIndexTable[static_cast<std::size_t>(row)][1];
-    store.MisclosureVector[row] = store.ObservationVector[row] - store.StationTable[static_cast<std::size_t>(s)].north;
+    store.MisclosureVector[row] = observation.metres - station.north;
     store.DesignRowBuffer[static_cast<std::size_t>(Unknowns::North(s))] = 1.0;
   } else {
-    const int s = store.StationIndexTable[static_cast<std::size_t>(row - 1)][1];
-    store.MisclosureVector[row] = store.ObservationVector[row] - store.StationTable[static_cast<std::size_t>(s)].east;
+    store.MisclosureVector[row] = observation.metres - station.east;
     store.DesignRowBuffer[static_cast<std::size_t>(Unknowns::East(s))] = 1.0;
   }
 }

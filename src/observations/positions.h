@@ -17,8 +17,7 @@ namespace kovlan {
 void ReadPositions(NetworkStore& store, DataReader& data, OutputUnit& report);
 
 // Fills MisclosureVector[row] (metres) and the one coefficient of a position
-// row; `northRow` tells the component. An east row takes its station from the
-// row before it.
+// row of its station; `northRow` tells the component.
 void PositionEquation(NetworkStore& store, int row, bool northRow);
 
 }  // namespace kovlan

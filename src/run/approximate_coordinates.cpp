@@ -2,10 +2,11 @@
 // name), read after the counts record, and their listing in the report.
 #include "run/approximate_coordinates.h"
 
-#include <array>
+#include <cstddef>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "run/read_errors.h"
 #include "text/messages.h"
@@ -26,7 +27,7 @@ void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
 // without coordinates. Names the repeating record (ordinal and line of the
 // file), the record that gave the station first, and the stations never given.
 [[noreturn]] void RefuseRepeatedStation(const NetworkStore& store, RunUnits& io,
-                                        const std::array<int, MAX_STATIONS + 1>& givenBy, int record, int line,
+                                        const std::vector<int>& givenBy, int record, int line,
                                         int station) {
   std::string missing;
   int missingCount = 0;
@@ -50,7 +51,7 @@ void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io) {
   int k = 0;
   const double unset = std::numeric_limits<double>::quiet_NaN();
   // Ordinal of the record that first gave each station; 0 while none has.
-  std::array<int, MAX_STATIONS + 1> givenBy{};
+  std::vector<int> givenBy(static_cast<std::size_t>(store.stationCount) + 1, 0);
   int repeatedRecord = 0, repeatedLine = 0, repeatedStation = 0;
   for (int r = 1; r <= store.stationCount; ++r) {
     double north = unset;

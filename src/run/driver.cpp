@@ -85,8 +85,6 @@ std::vector<double> CofactorMatrix(NetworkStore& store) {
 AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io, const AdjustmentRequest& request) {
   // Every array sized for this network and cleared.
   store.SizeArrays(store.stationCount, store.observationCount);
-  store.maxIterations = 10;
-  store.convergenceTolerance = 0.004999999888241291;  // 0.005 m in single precision
 
   ReadApproximateCoordinates(store, io);
   store.iteration = 1;
@@ -107,7 +105,7 @@ AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io, const Adjustme
     result.converged = CorrectionsConverged(store);
     if (result.converged) break;
     ++store.iteration;
-    if (store.iteration > store.maxIterations) break;
+    if (store.iteration > MAX_ITERATIONS) break;
   }
   result.freeNetwork = store.freeNetwork;
   result.datumDefect = store.datumDefect;
@@ -122,11 +120,11 @@ AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io, const Adjustme
   return result;
 }
 
-void WriteNotConvergedNotice(const NetworkStore& store, OutputUnit& unit) {
+void WriteNotConvergedNotice(const NetworkStore& /*store*/, OutputUnit& unit) {
   static const Layout notice(
       "(/,' O AJUSTAMENTO NAO CONVERGIU EM ',I2,' ITERACOES: SEUS RESULTADOS NAO DEVEM SER USADOS.',/,"
       "' Ainda ha correcoes maiores que 5 mm; verifique as coordenadas aproximadas e as observacoes.',/)");
-  WriteWithLayout(unit, notice, {store.maxIterations});
+  WriteWithLayout(unit, notice, {MAX_ITERATIONS});
 }
 
 }  // namespace kovlan

@@ -42,8 +42,8 @@ void CheckFiniteCorrections(const NetworkStore& store, RunUnits& io) {
   }
 }
 
-void CheckFiniteVarianceFactor(const NetworkStore& store, RunUnits& io) {
-  if (std::isfinite(store.weightedSquareSum / store.degreesOfFreedom)) return;
+void CheckFiniteVarianceFactor(const NetworkStore& store, RunUnits& io, const VarianceTest& test) {
+  if (std::isfinite(test.varianceFactor)) return;
   StopOnNonFinite(store, io, "SIGMA ZERO QUADRADO (fator de variancia a posteriori)");
 }
 

@@ -4,6 +4,7 @@
 // or variance factor must stop the run instead of being reported.
 #pragma once
 
+#include "analysis/variance_test.h"
 #include "model/network_store.h"
 #include "run/run_units.h"
 
@@ -15,8 +16,8 @@ namespace kovlan {
 // report, and the run stops (throws OrderlyStop).
 void CheckFiniteCorrections(const NetworkStore& store, RunUnits& io);
 
-// After the residuals: vTPv / degreesOfFreedom (the a-posteriori variance
-// factor) must be finite; otherwise the same kind of stop.
-void CheckFiniteVarianceFactor(const NetworkStore& store, RunUnits& io);
+// After the residuals: the a-posteriori variance factor vTPv / f of the
+// iteration's test must be finite; otherwise the same kind of stop.
+void CheckFiniteVarianceFactor(const NetworkStore& store, RunUnits& io, const VarianceTest& test);
 
 }  // namespace kovlan

@@ -85,8 +85,8 @@ void ReadNetworkHeader(NetworkStore& store, RunUnits& io) {
   ReadRecordOrStop(io, {ReadTarget::Text(store.title, 50)}, "registro do titulo");
 
   // Fixed run options: plane network of two dimensions, real data with the
-  // standard report, horizontal distances, reliability tests at 5 %.
-  store.significanceLevel = 0.05000000074505806;  // 0.05 in single precision
+  // standard report, horizontal distances, reliability tests at
+  // SIGNIFICANCE_LEVEL.
   WriteFreeForm(*io.plot, {store.title});
 
   ReadRecordOrStop(io,

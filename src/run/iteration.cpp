@@ -33,23 +33,12 @@ void ApplyCorrections(NetworkStore& store, const std::vector<StationCorrection>&
   }
 }
 
-void KeepResiduals(NetworkStore& store, const Residuals& residuals) {
-  for (std::size_t i = 0; i < residuals.rows.size(); ++i) store.ResidualVector[i + 1] = residuals.rows[i].residual;
-  store.weightedSquareSum = residuals.weightedSquareSum;
-}
-
-void KeepVarianceTest(NetworkStore& store, const VarianceTest& test) {
-  store.VarianceFactor = test.varianceFactor;
-  store.chiSquareLower = test.chiSquareLower;
-  store.chiSquareUpper = test.chiSquareUpper;
-}
-
 // The critical value of the tau test, computed once per run: while it is
 // 0.0 it is computed again, which fails every time with one degree of
 // freedom or fewer.
 TauOutcome EnsureTauCriticalValue(NetworkStore& store) {
   if (store.tauCriticalValue != 0.0) return {true, store.tauCriticalValue};
-  const TauOutcome tau = TauCriticalValue(store.significanceLevel, store.observationCount, store.degreesOfFreedom);
+  const TauOutcome tau = TauCriticalValue(SIGNIFICANCE_LEVEL, store.observationCount, store.degreesOfFreedom);
   if (tau.computed) store.tauCriticalValue = tau.criticalValue;
   return tau;
 }
@@ -82,13 +71,11 @@ IterationResult AnalyseIteration(NetworkStore& store, RunUnits& io) {
   ApplyCorrections(store, result.corrections);
 
   result.residuals = ComputeResiduals(store, *io.scratch);
-  KeepResiduals(store, result.residuals);
-  result.variance = TestVarianceFactor(store.weightedSquareSum, store.degreesOfFreedom);
-  KeepVarianceTest(store, result.variance);
+  result.variance = TestVarianceFactor(result.residuals.weightedSquareSum, store.degreesOfFreedom);
 
   const TauOutcome tau = EnsureTauCriticalValue(store);
   const std::vector<double> q = AdjustedObservationCofactors(store, *io.scratch);
-  result.reliability = ReliabilityAnalysis(store, q, tau);
+  result.reliability = ReliabilityAnalysis(store, result.residuals, q, tau);
   result.stations = AdjustedStations(store);
   result.lines = AdjustedLines(store);
   if (store.angleCount > 0) result.angles = AdjustedAngles(store);
@@ -99,7 +86,7 @@ void ReportIteration(const NetworkStore& store, RunUnits& io, const IterationRes
   OutputUnit& report = *io.report;
   WriteCorrectionsSection(report, result.corrections);
   WriteResidualsSection(report, result.residuals);
-  CheckFiniteVarianceFactor(store, io);
+  CheckFiniteVarianceFactor(store, io, result.variance);
   WriteVarianceTestSection(report, result.variance);
 
   if (!result.reliability.tauComputed) ShowTauNotComputed(io);
@@ -113,7 +100,7 @@ void ReportIteration(const NetworkStore& store, RunUnits& io, const IterationRes
 }
 
 bool CorrectionsConverged(const NetworkStore& store) {
-  return !(LargestCorrection(store) > store.convergenceTolerance);
+  return !(LargestCorrection(store) > CONVERGENCE_TOLERANCE);
 }
 
 }  // namespace kovlan

@@ -10,11 +10,11 @@
 
 namespace kovlan {
 
-// Applies the corrections to the StationTable; sets ResidualVector,
-// weightedSquareSum, VarianceFactor, chiSquareLower and chiSquareUpper, and
-// tauCriticalValue while it is still 0.0 and can be computed; then analyses
-// reliability, coordinates, lines and angles. Reads the design rows from the
-// scratch file twice. Writes nothing.
+// Applies the corrections to the StationTable; computes the residuals and the
+// variance-factor test, sets tauCriticalValue while it is still 0.0 and can
+// be computed; then analyses reliability, coordinates, lines and angles, all
+// returned in the iteration's result. Reads the design rows from the scratch
+// file twice. Writes nothing.
 IterationResult AnalyseIteration(NetworkStore& store, RunUnits& io);
 
 // Writes the report block of the iteration: corrections, residuals, the
@@ -25,7 +25,7 @@ IterationResult AnalyseIteration(NetworkStore& store, RunUnits& io);
 // records in the first iteration), lines, and angles when there are any.
 void ReportIteration(const NetworkStore& store, RunUnits& io, const IterationResult& result);
 
-// True when no correction exceeds convergenceTolerance in magnitude.
+// True when no correction exceeds CONVERGENCE_TOLERANCE in magnitude.
 bool CorrectionsConverged(const NetworkStore& store);
 
 }  // namespace kovlan

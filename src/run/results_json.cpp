@@ -115,9 +115,9 @@ void WriteNetwork(JsonText& j, const NetworkStore& store, const AdjustmentResult
   j.Member("datum_defect", adjustment.datumDefect);
   j.Member("degrees_of_freedom", last.variance.degreesOfFreedom);
   j.Member("iterations", last.iteration);
-  j.Member("max_iterations", store.maxIterations);
+  j.Member("max_iterations", MAX_ITERATIONS);
   j.Member("largest_last_correction_m", last.largestCorrection);
-  j.Member("convergence_tolerance_m", store.convergenceTolerance);
+  j.Member("convergence_tolerance_m", CONVERGENCE_TOLERANCE);
   j.EndObject();
 }
 

@@ -4,7 +4,7 @@
 // store of the design rows (one row of u doubles per observation row).
 #include "solver/normal_equations.h"
 
-#include <array>
+#include <vector>
 #include <cmath>
 
 #include "observations/angles.h"
@@ -47,13 +47,13 @@ void FillDesignRow(NetworkStore& store, int row, int& pairCounter) {
 // whose bits are not +0.0; the non-zero ones are among them. A non-finite
 // value takes the full loops, so that it reaches every sum it takes part in
 // (0 * inf is NaN).
-void AccumulateRow(NetworkStore& store, int row, const int* stored, int storedCount) {
+// `nonZero` has room for every unknown.
+void AccumulateRow(NetworkStore& store, int row, const int* stored, int storedCount, std::vector<int>& nonZero) {
   const int u = store.unknownCount;
   const std::vector<double>& a = store.DesignRowBuffer;
-  const double sigma = store.StdDevVector[row];
+  const double sigma = store.Rows[static_cast<std::size_t>(row)].WeightSigma();
   const double variance = sigma * sigma;
   const double misclosure = store.MisclosureVector[row];
-  std::array<int, MAX_UNKNOWNS> nonZero;  // [0, count) is set below
   int count = 0;
   bool finite = std::isfinite(misclosure);
   for (int e = 0; e < storedCount; ++e) {
@@ -85,14 +85,16 @@ void AccumulateRow(NetworkStore& store, int row, const int* stored, int storedCo
 void FormNormalEquations(NetworkStore& store, DesignRowSink& rows) {
   const int u = store.unknownCount;
   int pairCounter = 1;
-  std::array<int, MAX_UNKNOWNS> stored{};  // the row's coefficients that are not +0.0, 0-based
+  const auto size = static_cast<std::size_t>(u > 0 ? u : 0);
+  std::vector<int> stored(size, 0);   // the row's coefficients that are not +0.0, 0-based
+  std::vector<int> nonZero(size, 0);  // AccumulateRow's list of the non-zero ones
   rows.Rewind();
   for (int row = 1; row <= store.observationCount; ++row) {
     FillDesignRow(store, row, pairCounter);
     const double* coefficients = &store.DesignRowBuffer[1];
     const int storedCount = StoredEntries(coefficients, u, stored.data());
     rows.WriteSparseRow(coefficients, stored.data(), storedCount, u);
-    AccumulateRow(store, row, stored.data(), storedCount);
+    AccumulateRow(store, row, stored.data(), storedCount, nonZero);
     // Back to all +0.0: every other coefficient is +0.0 already.
     for (int e = 0; e < storedCount; ++e) store.DesignRowBuffer[static_cast<std::size_t>(stored[e]) + 1] = 0.0;
   }
@@ -100,7 +102,6 @@ void FormNormalEquations(NetworkStore& store, DesignRowSink& rows) {
   for (int j = 1; j <= u - 1; ++j) {
     for (int k = j + 1; k <= u; ++k) store.N(j, k) = store.N(k, j);
   }
-  if (store.iteration == 1) store.VarianceFactor = 1.0;
 }
 
 // Column after column: y[i] still adds its terms with k ascending, and the

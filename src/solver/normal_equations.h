@@ -11,9 +11,8 @@
 namespace kovlan {
 
 // Forms N (unknownCount block of the matrix storage) and U from the current
-// coordinates, writes every design row to `rows` from its first row,
-// and sets VarianceFactor to 1.0 on iteration 1. Expects N, U, L and the
-// design row buffer cleared.
+// coordinates and writes every design row to `rows` from its first row.
+// Expects N, U, L and the design row buffer cleared.
 void FormNormalEquations(NetworkStore& store, DesignRowSink& rows);
 
 // y(i) = sum over k = 1..columns of M(i, k) * b(k), i = 1..rows; M column-major

@@ -4,6 +4,7 @@
 
 #include "analysis/memory_rows.h"
 #include "model/network_store.h"
+#include "support/observation_rows.h"
 
 namespace kovlan::testing {
 
@@ -19,8 +20,8 @@ struct TwoDistanceRows {
     store.CorrectionVector[2] = 0.2;
     store.MisclosureVector[1] = 0.3;
     store.MisclosureVector[2] = 0.05;
-    store.StdDevVector[1] = 0.01;
-    store.StdDevVector[2] = secondSigma;
+    store.Rows[1] = MakeRow(RowKind::Distance, {1, 2, 0}, 0.0, 0.01);
+    store.Rows[2] = MakeRow(RowKind::Distance, {1, 2, 0}, 0.0, secondSigma);
   }
   NetworkStore store;
   MemoryRows rows{{{1.0, 2.0}, {0.0, 1.0}}};

@@ -73,7 +73,7 @@ struct Dense {
       std::vector<double> row(static_cast<std::size_t>(u));
       h.rows.ReadRow(row.data(), u);
       A.push_back(row);
-      const double s = h.store.StdDevVector[i];
+      const double s = h.store.Rows[static_cast<std::size_t>(i)].WeightSigma();
       p.push_back(1.0 / (s * s));
     }
     h.rows.Rewind();
@@ -108,7 +108,7 @@ std::vector<double> PlantError(ReliabilityHarness& h, const Dense& dense, int ba
   for (int i = 1; i <= dense.n; ++i) {
     double v = -L[static_cast<std::size_t>(i - 1)];
     for (int j = 0; j < dense.u; ++j) v += dense.A[i - 1][j] * x[j];
-    h.store.ResidualVector[i] = v;
+    h.residuals.rows[static_cast<std::size_t>(i - 1)].residual = v;
   }
   return x;
 }

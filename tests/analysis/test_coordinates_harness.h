@@ -56,7 +56,8 @@ inline void LoadAngle(SectionHarness& h, double northB, double eastB, double nor
 // The next angle row: at, back and forward stations.
 inline void AddAngleRow(SectionHarness& h, int at, int back, int forward) {
   const int row = ++h.store.angleCount;
-  h.store.StationIndexTable[row] = {0, at, back, forward};
+  h.store.Rows[static_cast<std::size_t>(row)].kind = RowKind::Angle;
+  h.store.Rows[static_cast<std::size_t>(row)].stations = {at, back, forward};
 }
 
 }  // namespace kovlan::testing

@@ -17,6 +17,7 @@
 #include "analysis/reliability_rows.h"
 #include "analysis/tau.h"
 #include "model/network_store.h"
+#include "support/observation_rows.h"
 
 namespace kovlan::testing {
 
@@ -24,8 +25,8 @@ inline constexpr double kRho = 206264.8062470964;  // arc seconds per radian
 
 struct HandRow {
   int group = 0;                            // GROUP_*
-  std::array<int, 4> stations{};            // columns 1..3 of StationIndexTable
-  double sigma = 0.0;                       // arc seconds or metres
+  std::array<int, 4> stations{};            // columns 1..3: the row's stations
+  double sigma = 0.0;                       // arc seconds (angles, azimuths) or metres
   double residual = 0.0;                    // arc seconds or metres
   std::vector<std::pair<int, double>> a;    // (unknown, coefficient)
 };
@@ -33,6 +34,7 @@ struct HandRow {
 class ReliabilityHarness {
  public:
   NetworkStore store;
+  Residuals residuals;  // the residuals the analysis reads, rows 1..n at 0..n-1
   MemoryRows rows;  // rows 1..n of the design matrix, coefficients 1..u
 
   void AddStation(int k, double north, double east) {
@@ -90,11 +92,13 @@ class ReliabilityHarness {
       store.groupLastRow[g] = next - 1;
     }
     std::vector<double> normal(static_cast<std::size_t>(u * u), 0.0);
+    residuals.rows.assign(static_cast<std::size_t>(n), RowResidual{});
     for (int i = 1; i <= n; ++i) {
       const HandRow& row = rows_[static_cast<std::size_t>(i - 1)];
-      store.StdDevVector[i] = row.sigma;
-      store.ResidualVector[i] = row.residual;
-      store.StationIndexTable[i] = row.stations;
+      store.Rows[static_cast<std::size_t>(i)] =
+          MakeRow(KindOfGroupRow(row.group, i - store.groupFirstRow[row.group]),
+                  {row.stations[1], row.stations[2], row.stations[3]}, 0.0, row.sigma);
+      residuals.rows[static_cast<std::size_t>(i - 1)].residual = row.residual;
       std::vector<double> a(static_cast<std::size_t>(u) + 1, 0.0);
       for (const auto& [j, c] : row.a) a[static_cast<std::size_t>(j)] += c;
       rows.Append({a.begin() + 1, a.end()});
@@ -115,10 +119,10 @@ class ReliabilityHarness {
   ReliabilityResult Analyse() {
     TauOutcome tau{true, store.tauCriticalValue};
     if (tau.criticalValue == 0.0) {
-      tau = TauCriticalValue(store.significanceLevel, store.observationCount, store.degreesOfFreedom);
+      tau = TauCriticalValue(SIGNIFICANCE_LEVEL, store.observationCount, store.degreesOfFreedom);
       store.tauCriticalValue = tau.criticalValue;
     }
-    return ReliabilityAnalysis(store, AdjustedObservationCofactors(store, rows), tau);
+    return ReliabilityAnalysis(store, residuals, AdjustedObservationCofactors(store, rows), tau);
   }
 
  private:

@@ -50,7 +50,7 @@ NetworkStore StoreForRows() {
   store.unknownCount = UNKNOWNS;
   store.observationCount = ROWS;
   store.MisclosureVector.assign(ROWS + 1, 0.0);
-  store.StdDevVector.assign(ROWS + 1, 0.0);
+  store.Rows.assign(ROWS + 1, ObservationRow{});  // angles (the default kind)
   store.groupLastRow[GROUP_ANGLES] = ROWS;  // every row an angle
   return store;
 }
@@ -81,7 +81,7 @@ TEST(SparseRows, ResidualsEqualTheSumOverEveryCoefficient) {
     if (!finite) store.CorrectionVector[3] = std::numeric_limits<double>::infinity();
     for (int i = 1; i <= ROWS; ++i) {
       store.MisclosureVector[static_cast<std::size_t>(i)] = i % 3 == 0 ? 0.0 : RandomEntry(random);
-      store.StdDevVector[static_cast<std::size_t>(i)] = 1.0;
+      store.Rows[static_cast<std::size_t>(i)].sigmaArcSeconds = 1.0;
     }
     MemoryRows source(rows);
     const Residuals r = ComputeResiduals(store, source);

@@ -5,6 +5,7 @@
 
 #include "analysis/station_control.h"
 #include "observations/fixed_observations.h"
+#include "support/observation_rows.h"
 
 namespace kovlan {
 namespace {
@@ -19,9 +20,10 @@ TEST(StationControls, FromThePositionRows) {
   const int stations[] = {1, 2, 3, 3};
   const double northSigma[] = {FIXED_POSITION_STD_DEV, 0.005, 0.002, FIXED_POSITION_STD_DEV};
   for (int r = 0; r < 4; ++r) {
-    store.StationIndexTable[static_cast<std::size_t>(2 * r + 1)][1] = stations[r];
-    store.StdDevVector[static_cast<std::size_t>(2 * r + 1)] = northSigma[r];
-    store.StdDevVector[static_cast<std::size_t>(2 * r + 2)] = 0.005;  // the east component does not decide
+    const int k = stations[r];
+    store.Rows[static_cast<std::size_t>(2 * r + 1)] = testing::MakeRow(RowKind::PositionNorth, {k, 0, 0}, 0.0, northSigma[r]);
+    // The east component does not decide.
+    store.Rows[static_cast<std::size_t>(2 * r + 2)] = testing::MakeRow(RowKind::PositionEast, {k, 0, 0}, 0.0, 0.005);
   }
   const std::vector<StationControl> c = StationControls(store);
   ASSERT_EQ(c.size(), 5u);

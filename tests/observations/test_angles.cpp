@@ -36,9 +36,9 @@ TEST(ReadAngles, FillsRowsAndListsAgainstApproximateCoordinates) {
   EXPECT_EQ(lines[4], " ANGULOS HORARIOS       OBSERVADO              CALCULADO       Vetor L    D P ");
   EXPECT_EQ(lines[8], "   1     1    2    3    90    0     .00    90    0     .00      .00      2.00");
   EXPECT_EQ(lines[9], "   2     1    3    2   270    0     .00   270    0     .00      .00      1.50");
-  EXPECT_EQ(run.store.StationIndexTable[2], (std::array<int, 4>{0, 1, 3, 2}));
-  EXPECT_EQ(run.store.ObservationVector[2], DmsToRadians(270, 0, 0.0));
-  EXPECT_EQ(run.store.StdDevVector[2], 1.5);
+  EXPECT_EQ(run.store.Rows[2].stations, (std::array<int, 3>{1, 3, 2}));
+  EXPECT_EQ(run.store.Rows[2].radians, DmsToRadians(270, 0, 0.0));
+  EXPECT_EQ(run.store.Rows[2].sigmaArcSeconds, 1.5);
   EXPECT_EQ(run.Console(), "");
 }
 
@@ -76,7 +76,7 @@ TEST(ReadAngles, StandardDeviationBound) {
     ObservationRun run(std::string("1 2 3 90 0 0.0 ") + c.sigma + "\n");
     RightAngleStations(run, 1);
     run.ReadAngles();
-    EXPECT_EQ(run.store.StdDevVector[1], c.stored) << c.sigma;
+    EXPECT_EQ(run.store.Rows[1].sigmaArcSeconds, c.stored) << c.sigma;
   }
   for (const char* sigma : {"0.0049999998", "0.0", "-0.001"}) {
     ObservationRun run(std::string("1 2 3 90 0 0.0 ") + sigma + "\n");
@@ -130,7 +130,7 @@ TEST(ReadAngles, NullValueKeepsThePreviousRecordsField) {
   ObservationRun run("1 2 3 90 0 0.0 2.5\n1 3 2 270 0 0.0 /\n");
   RightAngleStations(run, 2);
   run.ReadAngles();
-  EXPECT_EQ(run.store.StdDevVector[2], 2.5);
+  EXPECT_EQ(run.store.Rows[2].sigmaArcSeconds, 2.5);
 }
 
 TEST(ReadAngles, ReadFailureNamesTheRecordOnTheConsole) {

@@ -42,7 +42,6 @@ TEST(FiniteResults, NonFiniteQuantityStopsTheRunAndIsNamed) {
     store.StationTable[2].name = "P2";
     store.StationTable[2].north = c.north2;
     if (c.unknown > 0) store.CorrectionVector[static_cast<std::size_t>(c.unknown)] = c.correction;
-    store.weightedSquareSum = c.squareSum;
     std::ostringstream consoleText, reportText;
     OutputUnit console(OutputUnit::Kind::Console, consoleText);
     OutputUnit report(OutputUnit::Kind::TextFile, reportText);
@@ -52,7 +51,7 @@ TEST(FiniteResults, NonFiniteQuantityStopsTheRunAndIsNamed) {
     bool stopped = false;
     try {
       CheckFiniteCorrections(store, io);
-      CheckFiniteVarianceFactor(store, io);
+      CheckFiniteVarianceFactor(store, io, TestVarianceFactor(c.squareSum, store.degreesOfFreedom));
     } catch (const OrderlyStop& stop) {
       stopped = true;
       EXPECT_EQ(stop.exitStatus, 1);

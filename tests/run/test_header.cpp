@@ -25,7 +25,7 @@ TEST(ReadNetworkHeader, SizesRowRangesAndDegreesOfFreedom) {
   EXPECT_EQ(s.unknownCount, 8);
   EXPECT_FALSE(s.freeNetwork);
   EXPECT_EQ(s.degreesOfFreedom, 2);
-  EXPECT_EQ(s.significanceLevel, 0.05000000074505806);
+  EXPECT_EQ(SIGNIFICANCE_LEVEL, 0.05000000074505806);
   const int first[] = {0, 1, 4, 6, 7}, last[] = {0, 3, 5, 6, 10};
   for (int g = 1; g <= 4; ++g) {
     EXPECT_EQ(s.groupFirstRow[g], first[g]) << g;

@@ -2,6 +2,7 @@
 // report, plot and console lines of an iteration's results, and convergence.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -25,7 +26,6 @@ struct ReportRun {
     io.console = &console;
     io.keyboard = &keyboard;
     store.degreesOfFreedom = 3;
-    store.weightedSquareSum = 2.5;
     testing::SectionHarness h;
     testing::LoadTriangle(h);
     result.iteration = iteration;
@@ -71,7 +71,7 @@ TEST(ReportIteration, ConsoleLinesOfTheReliabilityAnalysis) {
 }
 
 TEST(ReportIteration, VarianceFactorNotFiniteStopsAfterTheResiduals) {
-  NetworkStore store;  // vTPv / f = 0 / 0
+  NetworkStore store;
   std::ostringstream reportText, consoleText;
   OutputUnit report(OutputUnit::Kind::TextFile, reportText);
   OutputUnit console(OutputUnit::Kind::Console, consoleText);
@@ -80,6 +80,7 @@ TEST(ReportIteration, VarianceFactorNotFiniteStopsAfterTheResiduals) {
   io.console = &console;
   IterationResult result;
   result.iteration = 1;
+  result.variance.varianceFactor = std::numeric_limits<double>::quiet_NaN();  // vTPv / f = 0 / 0
   EXPECT_THROW(ReportIteration(store, io, result), OrderlyStop);
   const std::string text = reportText.str();
   EXPECT_LT(text.find("RESULTADO DO AJUSTAMENTO"), text.find("VETOR do RESIDUOS"));

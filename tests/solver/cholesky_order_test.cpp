@@ -75,7 +75,7 @@ NetworkStore StoreWith(int u, const Dense& matrix) {
 }
 
 TEST(CholeskyOrder, FactorEqualsTheRowByRowLoops) {
-  for (int u : {1, 2, 5, 8, 61, MAX_UNKNOWNS}) {
+  for (int u : {1, 2, 5, 8, 61, test::CLASSIC_UNKNOWNS}) {
     SCOPED_TRACE(u);
     const Dense matrix = test::RandomPositiveDefinite(u, 7U + static_cast<unsigned>(u));
     NetworkStore fast = StoreWith(u, matrix);
@@ -90,7 +90,7 @@ TEST(CholeskyOrder, FactorEqualsTheRowByRowLoops) {
 }
 
 TEST(CholeskyOrder, SolveAllEqualsEveryTermWithFiniteAndWithNaNFactors) {
-  for (int u : {1, 3, 9, 60, MAX_UNKNOWNS}) {
+  for (int u : {1, 3, 9, 60, test::CLASSIC_UNKNOWNS}) {
     for (bool poisoned : {false, true}) {
       SCOPED_TRACE(testing::Message() << u << (poisoned ? " with a NaN" : ""));
       NetworkStore store = StoreWith(u, test::RandomPositiveDefinite(u, 3U * static_cast<unsigned>(u)));

@@ -322,12 +322,12 @@ void CheckExample(const std::string& stem, int expectedDefect) {
   const NetworkStore* store = library.store.get();
   const AdjustmentResult& result = library.result;
   const int u = store->unknownCount, n = store->observationCount;
-  const int iterations = std::min(store->iteration, store->maxIterations);
+  const int iterations = std::min(store->iteration, MAX_ITERATIONS);
   ASSERT_EQ(static_cast<int>(result.iterations.size()), iterations);
   EXPECT_TRUE(result.converged);
   EXPECT_EQ(result.datumDefect, expectedDefect);
   EXPECT_EQ(result.freeNetwork, expectedDefect > 0);
-  EXPECT_LE(result.Final().largestCorrection, store->convergenceTolerance);
+  EXPECT_LE(result.Final().largestCorrection, CONVERGENCE_TOLERANCE);
   for (const AdjustedStation& s : result.Final().stations) {  // the final results are the store's coordinates
     EXPECT_EQ(s.north, store->StationTable[s.station].north);
     EXPECT_EQ(s.east, store->StationTable[s.station].east);
@@ -365,7 +365,7 @@ void CheckExample(const std::string& stem, int expectedDefect) {
   const Solution converged = Adjust(net, 0);
   EXPECT_LT(converged.iterations, 50);
   const double toConverged = MaxDifference(*store, converged);
-  EXPECT_LE(toConverged, store->convergenceTolerance);
+  EXPECT_LE(toConverged, CONVERGENCE_TOLERANCE);
   std::printf("[ check    ] %s: %d iterations, max |dx| %.3g m, trace R %.12f (n-u+d = %d), %.3g m to converged\n",
               stem.c_str(), iterations, largest, redundancy, n - u + result.datumDefect, toConverged);
 }

@@ -25,7 +25,7 @@ using test::Dense;
 TEST(FactorScaledNormalMatrix, TwoByTwoExample) {
   NetworkStore store;
   test::PutMatrix(store, 2, {4, 2, 2, 3});
-  std::vector<double> scale(MAX_UNKNOWNS + 1, 0.0);
+  std::vector<double> scale(test::CLASSIC_UNKNOWNS + 1, 0.0);
   EXPECT_TRUE(FactorScaledNormalMatrix(store, 2, scale).inverted());
   EXPECT_DOUBLE_EQ(scale[1], 2.0);
   EXPECT_DOUBLE_EQ(scale[2], std::sqrt(3.0));
@@ -71,7 +71,7 @@ TEST(InvertNormalMatrix, TinyOffDiagonalTakesFullRoute) {
 }
 
 TEST(InvertNormalMatrix, RandomPositiveDefiniteMatrices) {
-  for (int u : {2, 10, 60, MAX_UNKNOWNS}) {
+  for (int u : {2, 10, 60, test::CLASSIC_UNKNOWNS}) {
     SCOPED_TRACE(u);
     NetworkStore store;
     const Dense n = test::RandomPositiveDefinite(u, static_cast<unsigned>(u));
@@ -167,12 +167,12 @@ TEST(SolveAllUnitColumns, EqualsTheOneColumnSolveBitForBit) {
         store->N(i, j) = s;
       }
     }
-    std::vector<double> scale(MAX_UNKNOWNS + 1, 0.0);
+    std::vector<double> scale(test::CLASSIC_UNKNOWNS + 1, 0.0);
     ASSERT_TRUE(FactorScaledNormalMatrix(*store, u, scale).inverted());
     std::vector<double> all;
     SolveAllUnitColumns(*store, scale, u, all);
     for (int c = 1; c <= u; ++c) {
-      std::vector<double> b(MAX_UNKNOWNS + 1, 0.0), x(MAX_UNKNOWNS + 1, 0.0);
+      std::vector<double> b(test::CLASSIC_UNKNOWNS + 1, 0.0), x(test::CLASSIC_UNKNOWNS + 1, 0.0);
       b[static_cast<std::size_t>(c)] = 1.0;
       SolveUnitColumn(*store, scale, u, b, x);
       for (int k = 1; k <= u; ++k) {

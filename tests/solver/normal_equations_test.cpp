@@ -12,14 +12,15 @@
 
 #include "platform/scratch_file.h"
 #include "solver/normal_equations.h"
+#include "support/observation_rows.h"
 
 namespace kovlan {
 namespace {
 
 struct Row {
-  int at, from, to;   // station columns of StationIndexTable
-  double observed;    // radians or metres
-  double sigma;       // arc seconds or metres
+  int at, from, to;   // the row's stations
+  double observed;    // radians (angles, azimuths) or metres
+  double sigma;       // arc seconds (angles, azimuths) or metres
 };
 
 // Counts, group ranges and rows of a network given as its groups of rows.
@@ -38,10 +39,9 @@ void SetUpNetwork(NetworkStore& store, const std::vector<std::pair<double, doubl
     *counts[g - 1] = static_cast<int>(rows.size());
     store.groupFirstRow[g] = row + 1;
     for (const Row& r : rows) {
+      const RowKind kind = testing::KindOfGroupRow(g, row + 1 - store.groupFirstRow[g]);
       ++row;
-      store.StationIndexTable[row] = {0, r.at, r.from, r.to};
-      store.ObservationVector[row] = r.observed;
-      store.StdDevVector[row] = r.sigma;
+      store.Rows[static_cast<std::size_t>(row)] = testing::MakeRow(kind, {r.at, r.from, r.to}, r.observed, r.sigma);
     }
     store.groupLastRow[g] = row;
   }
@@ -124,14 +124,14 @@ TEST_F(NormalEquationsTest, SumsFollowTheRowsInOrderAndMirrorExactly) {
   for (int k = 1; k <= u; ++k) {
     double uk = 0.0;
     for (int i = 1; i <= store_.observationCount; ++i) {
-      const double s = store_.StdDevVector[i];
+      const double s = store_.Rows[static_cast<std::size_t>(i)].WeightSigma();
       uk = uk + (rows[i][k] * store_.MisclosureVector[i]) / (s * s);
     }
     EXPECT_EQ(store_.NormalVector[k], uk) << k;
     for (int j = 1; j <= k; ++j) {
       double nkj = 0.0;
       for (int i = 1; i <= store_.observationCount; ++i) {
-        const double s = store_.StdDevVector[i];
+        const double s = store_.Rows[static_cast<std::size_t>(i)].WeightSigma();
         nkj = nkj + (rows[i][j] * rows[i][k]) / (s * s);
       }
       EXPECT_EQ(store_.N(k, j), nkj) << k << "," << j;
@@ -146,26 +146,14 @@ TEST_F(NormalEquationsTest, SumsFollowTheRowsInOrderAndMirrorExactly) {
   for (int k = 1; k <= u; ++k) EXPECT_EQ(store_.DesignRowBuffer[k], 0.0);
 }
 
-TEST_F(NormalEquationsTest, VarianceFactorIsOneOnTheFirstIterationOnly) {
-  SetUpTriangle();
-  store_.VarianceFactor = 7.5;
-  ClearForIteration(store_);
-  FormNormalEquations(store_, scratch_);
-  EXPECT_EQ(store_.VarianceFactor, 1.0);
-  store_.VarianceFactor = 7.5;
-  store_.iteration = 2;
-  ClearForIteration(store_);
-  FormNormalEquations(store_, scratch_);
-  EXPECT_EQ(store_.VarianceFactor, 7.5);
-}
-
 TEST_F(NormalEquationsTest, PositionRowsPairNorthThenEastFromTheGroupStart) {
-  // One distance, then two position records naming stations 2 and 1.
+  // One distance, then two position records naming stations 2 and 1 (both
+  // rows of a record carry its station).
   SetUpNetwork(store_, {{1000.0, 1000.0}, {1000.0, 2000.0}},
                {{},
                 {{1, 2, 0, 1000.0, 0.005}},
                 {},
-                {{2, 0, 0, 1000.1, 0.01}, {0, 0, 0, 2000.2, 0.01}, {1, 0, 0, 999.7, 0.02}, {0, 0, 0, 1000.4, 0.02}}});
+                {{2, 0, 0, 1000.1, 0.01}, {2, 0, 0, 2000.2, 0.01}, {1, 0, 0, 999.7, 0.02}, {1, 0, 0, 1000.4, 0.02}}});
   // The unknown each position row must touch, for rows 2 to 5.
   const int expected[] = {3, 4, 1, 2};
   for (int iteration = 1; iteration <= 2; ++iteration) {
@@ -208,7 +196,7 @@ TEST(MatrixTimesVector, ReadsOnlyTheUsedBlock) {
   store.N(2, 3) = 4.0;
   const std::vector<double> b = {0.0, 1.0, 2.0, 3.0, 1e300};
   std::vector<double> y(4, 99.0);
-  MatrixTimesVector(store.NormalMatrix, b, y, 2, 3, MAX_UNKNOWNS);
+  MatrixTimesVector(store.NormalMatrix, b, y, 2, 3, store.leadingDimension);
   EXPECT_EQ(y[1], 14.0);
   EXPECT_EQ(y[2], 12.0);
   EXPECT_EQ(y[3], 99.0);

@@ -10,6 +10,9 @@
 
 namespace kovlan::test {
 
+// The unknowns of the largest classic network (MAX_STATIONS stations).
+inline const int CLASSIC_UNKNOWNS = Unknowns(MAX_STATIONS).count();
+
 // Dense u x u matrix, row-major, 0-based (the tests' own representation).
 using Dense = std::vector<double>;
 

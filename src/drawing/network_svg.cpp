@@ -9,6 +9,10 @@
 
 namespace kovlan {
 
+std::size_t NetworkSvgReserve(std::size_t stations, std::size_t pairs, std::size_t suspects) {
+  return 16384 + 1024 * stations + 256 * pairs + 1024 * suspects;
+}
+
 std::string NetworkSvg(const NetworkPicture& picture) {
   const double mapTop = PAGE_PADDING + TITLE_BAND;
   // The map's width does not depend on its height: place the panel beside
@@ -23,10 +27,9 @@ std::string NetworkSvg(const NetworkPicture& picture) {
 
   const std::string title = picture.summary.title.empty() ? std::string("Rede sem título") : picture.summary.title;
   std::string out;
-  // Room for the whole document at once (a generous estimate from what it
-  // draws; pages never written cost nothing), so that it is not copied
-  // into ever larger buffers as it grows.
-  out.reserve(16384 + 1024 * picture.stations.size() + 256 * picture.pairs.size() + 1024 * picture.suspects.size());
+  // Room for the whole document at once (pages never written cost
+  // nothing), so that it is not copied into ever larger buffers as it grows.
+  out.reserve(NetworkSvgReserve(picture.stations.size(), picture.pairs.size(), picture.suspects.size()));
   out += SVG_DOCUMENT_START;
   out += "version=\"1.1\" width=\"" + SvgNumber(width, 0) + "\" height=\"" +
          SvgNumber(height, 0) + "\" viewBox=\"0 0 " + SvgNumber(width, 0) + " " + SvgNumber(height, 0) +

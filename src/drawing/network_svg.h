@@ -4,6 +4,7 @@
 // flagged by the tau test.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace kovlan {
 
 // The whole document, UTF-8, ending with a newline.
 std::string NetworkSvg(const NetworkPicture& picture);
+
+// The room NetworkSvg reserves for the document, in bytes: a generous
+// estimate from what it draws (stations, observed pairs, flagged rows).
+std::size_t NetworkSvgReserve(std::size_t stations, std::size_t pairs, std::size_t suspects);
 
 // How every drawing begins: the XML declaration and the start of its svg
 // element.

@@ -9,8 +9,21 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 
 namespace kovlan {
+
+// One block a run allocates: `count` elements of `elementBytes` bytes each.
+struct MemoryBlock {
+  std::size_t count = 0;
+  std::size_t elementBytes = 0;
+};
+
+// The heap that the blocks take, in bytes: each block's elements plus what
+// the allocator adds to a block (its header, and the rounding of the block
+// to the allocator's alignment). Platform-neutral arithmetic: the caller
+// lists what it will allocate, this file knows the allocator.
+std::size_t HeapBytesOf(std::initializer_list<MemoryBlock> blocks);
 
 // Allocator settings for the whole process: large blocks from the heap, and
 // freed memory kept there until the process ends, so that the memory made

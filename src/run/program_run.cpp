@@ -28,6 +28,7 @@
 #include "run/read_errors.h"
 #include "run/results_file.h"
 #include "run/run_files.h"
+#include "run/run_memory.h"
 #include "run/run_outputs.h"
 #include "run/run_units.h"
 #include "text/data_reader.h"
@@ -38,19 +39,6 @@
 namespace kovlan {
 
 namespace {
-
-// The heap a run without the results file reaches after the header, in
-// bytes: the matrices of 2 x stations unknowns, the all-pairs lines of each
-// iteration and the rows. Measured as the growth of the heap on generated
-// networks of 10 to 99 stations and 50 to 999 rows (30 stations / 110 rows:
-// 0.34 MiB; 99 / 999: 2.25 MiB) and fitted from above (by 0 to 10 % on
-// most): every page made present beforehand costs about a sixth of a page
-// fault, and every page beyond what the run touches is work for nothing.
-std::size_t WorkingMemoryBytes(int stations, int rows) {
-  const auto s = static_cast<std::size_t>(std::clamp(stations, 0, MAX_STATIONS));
-  const auto r = static_cast<std::size_t>(std::clamp(rows, 0, MAX_OBSERVATION_ROWS));
-  return (std::size_t{128} << 10) + 200 * s * s + 480 * r;
-}
 
 void WriteStartBanner(OutputUnit& console) {
   static const Layout b1("(2X,'*',77('*'))");
@@ -173,7 +161,7 @@ int RunProgram(const RunSettings& settings) {
     WriteWithLayout(console, checados);
 
     ReadNetworkHeader(store, io);
-    PrepareWorkingMemory(WorkingMemoryBytes(store.stationCount, store.observationCount));
+    PrepareWorkingMemory(RunWorkingMemoryBytes(store, settings.writeDrawing));
     adjustment = AdjustNetwork(store, io,
                                {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
                                 .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/error_ellipse.h"
+#include "support/case_names.h"
 
 namespace kovlan {
 namespace {
@@ -15,6 +16,8 @@ struct EllipseCase {
   double major, minor;       // mm
   int azimuth;               // degrees or 999
 };
+
+void PrintTo(const EllipseCase& c, std::ostream* out) { *out << c.what; }
 
 class ErrorEllipseCases : public ::testing::TestWithParam<EllipseCase> {};
 
@@ -81,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     1000.0 * std::sqrt(ELLIPSE_EPSILON), 1000.0 * std::sqrt(ELLIPSE_EPSILON), ELLIPSE_CIRCLE},
         EllipseCase{"covariance equal to epsilon", 1e-6, 1e-6, ELLIPSE_EPSILON, 1.0, 1.0, 45},
         EllipseCase{"covariance below epsilon", 1e-6, 1e-6, std::nextafter(ELLIPSE_EPSILON, 0.0), 1.0, 1.0,
-                    ELLIPSE_CIRCLE}));
+                    ELLIPSE_CIRCLE}),
+    kovlan::testing::CaseName{});
 
 // Cofactors left by a failed inversion: the axis without a square root is
 // NaN (asterisks in the report), the other ones stay, nothing hangs.
@@ -90,6 +94,8 @@ struct BrokenCase {
   double qNN, qEE, qNE;
   bool majorFinite, minorFinite;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.what; }
 
 class ErrorEllipseBroken : public ::testing::TestWithParam<BrokenCase> {};
 
@@ -108,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"negative north variance", -4e-6, 1e-6, 0.0, true, false},
                       BrokenCase{"negative diagonal pair", 2e-6, 2e-6, 3e-6, true, false},
                       BrokenCase{"general, negative variance", -3e-6, 1e-6, 0.5e-6, true, false},
-                      BrokenCase{"infinite variance never ends the axis search", 1e-6, kInf, 1e-6, false, false}));
+                      BrokenCase{"infinite variance never ends the axis search", 1e-6, kInf, 1e-6, false, false}),
+    kovlan::testing::CaseName{});
 
 }  // namespace
 }  // namespace kovlan

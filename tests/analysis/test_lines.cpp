@@ -12,6 +12,7 @@
 #include "analysis/adjusted_lines.h"
 #include "analysis/cofactor_tools.h"
 #include "test_coordinates_harness.h"
+#include "support/case_names.h"
 
 namespace kovlan {
 namespace {
@@ -41,6 +42,10 @@ struct ShortLineCase {
   bool warns;
 };
 
+void PrintTo(const ShortLineCase& c, std::ostream* out) {
+  *out << "distance " << kovlan::testing::CaseNumber(c.distance) << " sigma " << kovlan::testing::CaseNumber(c.sigmaAzimuth);
+}
+
 class ShortLine : public ::testing::TestWithParam<ShortLineCase> {};
 
 TEST_P(ShortLine, Limits) {
@@ -50,7 +55,8 @@ TEST_P(ShortLine, Limits) {
 INSTANTIATE_TEST_SUITE_P(Limits, ShortLine,
                          ::testing::Values(ShortLineCase{5.0, 150.0, true}, ShortLineCase{10.0, 150.0, false},
                                            ShortLineCase{5.0, 99.99, false}, ShortLineCase{9.99, 100.0, true},
-                                           ShortLineCase{0.0, kNaN, false}));
+                                           ShortLineCase{0.0, kNaN, false}),
+                         kovlan::testing::CaseName{});
 
 TEST(RelativePrecision, TruncatedRatioOrNone) {
   EXPECT_EQ(RelativePrecision(1234.5678, 2.5), 493827);

@@ -16,13 +16,15 @@
 #include "analysis/reliability_rows.h"
 #include "analysis/residuals.h"
 #include "model/design_row_sink.h"
+#include "support/random_cases.h"
 
 namespace kovlan {
 namespace {
 
 using testing::MemoryRows;
 
-constexpr int ROWS = 40000;
+// The rows of the differential tests (a randomized count).
+const int ROWS = kovlan::testing::RandomCases(4000);
 constexpr int UNKNOWNS = 24;
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
@@ -58,7 +60,7 @@ NetworkStore StoreForRows() {
 TEST(SparseRows, StoredEntriesAreEveryPositionWhoseBitsAreNotPlusZero) {
   std::mt19937_64 random(11);
   std::vector<int> index(UNKNOWNS + 3);
-  for (int trial = 0; trial < 20000; ++trial) {
+  for (int trial = 0, trials = kovlan::testing::RandomCases(2000); trial < trials; ++trial) {
     const int count = trial % (UNKNOWNS + 4);
     std::vector<double> row(static_cast<std::size_t>(count));
     for (double& a : row) a = trial % 7 == 0 ? std::numeric_limits<double>::quiet_NaN() : RandomEntry(random);

@@ -7,6 +7,7 @@
 
 #include "analysis/error_ellipse.h"
 #include "drawing/network_picture.h"
+#include "support/case_names.h"
 
 namespace kovlan {
 namespace {
@@ -16,6 +17,8 @@ struct Block {
   double qNN, qEE, qNE;  // m^2
   double azimuth;        // degrees, unrounded
 };
+
+void PrintTo(const Block& b, std::ostream* out) { *out << b.what; }
 
 class DrawnEllipseCases : public ::testing::TestWithParam<Block> {};
 
@@ -42,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Block{"general, negative covariance", 3e-6, 1e-6, -0.5e-6, 166.7175},
                       Block{"general, east larger", 1e-6, 3e-6, 0.5e-6, 76.7175},
                       // Covariance below the threshold: on the north axis, as reported.
-                      Block{"nearly diagonal", 3e-10, 1e-10, 0.9e-10, 0.0}));
+                      Block{"nearly diagonal", 3e-10, 1e-10, 0.9e-10, 0.0}),
+    kovlan::testing::CaseName{});
 
 TEST(DrawnEllipse, NegativeVarianceIsNotDrawn) {
   EXPECT_FALSE(DrawnEllipseOf(ErrorEllipse(-1e-6, 2e-6, 0.0)).drawable);

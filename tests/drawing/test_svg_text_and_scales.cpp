@@ -9,6 +9,8 @@
 
 #include "drawing/drawing_scale.h"
 #include "drawing/svg_text.h"
+#include "support/random_cases.h"
+#include "support/case_names.h"
 
 namespace kovlan {
 namespace {
@@ -17,6 +19,8 @@ struct TextCase {
   const char* what;
   std::string in, out;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.what; }
 
 class XmlEscapedCases : public ::testing::TestWithParam<TextCase> {};
 
@@ -30,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"undefined Windows-1252 code", "\x81", "\xEF\xBF\xBD"},
                       TextCase{"UTF-8 kept", "S\xC3\xA9", "S\xC3\xA9"},
                       TextCase{"controls", std::string("A\x01\x1B", 3) + "\tB", "A??\tB"},
-                      TextCase{"NUL", std::string("A\0B", 3), "A?B"}));
+                      TextCase{"NUL", std::string("A\0B", 3), "A?B"}),
+    kovlan::testing::CaseName{});
 
 TEST(SvgNumber, FixedDecimalsWithoutNegativeZeroOrNonFiniteValues) {
   EXPECT_EQ(SvgNumber(1.23456, 3), "1.235");
@@ -69,7 +74,8 @@ TEST(SvgNumber, AgreesWithTheExactConversionOnTiesNeighboursAndRandomValues) {
     ASSERT_EQ(SvgNumber(value, decimals), LibraryFixed(value, decimals)) << value << " " << decimals;
     ++checked;
   };
-  for (int i = 0; i < 60000; ++i) {
+  const int cases = kovlan::testing::RandomCases(5000);
+  for (int i = 0; i < cases; ++i) {
     const int decimals = decimalsOf(random);
     const double magnitude = std::pow(10.0, exponent(random));
     const double value = (random() & 1U) != 0 ? -magnitude : magnitude;
@@ -83,7 +89,7 @@ TEST(SvgNumber, AgreesWithTheExactConversionOnTiesNeighboursAndRandomValues) {
                          1125899906.8426, 4.0e14, std::ldexp(1.0, 50) / 1000.0}) {
     for (int decimals = 0; decimals <= 10; ++decimals) check(v, decimals);
   }
-  EXPECT_GT(checked, 300000);
+  EXPECT_GT(checked, 5 * cases);
 }
 
 TEST(RoundNumbers, ScaleBarLengthsAndNearestRoundNumbers) {

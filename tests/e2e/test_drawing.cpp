@@ -14,6 +14,7 @@
 
 #include "e2e/drawing_reading.h"
 #include "e2e/e2e_support.h"
+#include "support/case_names.h"
 
 namespace kovlan::e2e {
 namespace {
@@ -32,6 +33,8 @@ struct Network {
   std::string name;
   std::string data;  // the data file's text; empty: examples/NAME.dat
 };
+
+void PrintTo(const Network& network, std::ostream* out) { *out << network.name; }
 
 std::string DataOf(const Network& network) {
   return network.data.empty() ? ReadFile(SourcePath("examples/" + network.name + ".dat")) : network.data;
@@ -142,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Networks, DrawingRun,
                          ::testing::Values(Network{"desenho", kDrawingNetwork}, Network{"triangulo", ""},
                                            Network{"poligonal", ""}, Network{"quadrilatero", ""},
                                            Network{"controle", ""}, Network{"livre", ""}, Network{"estresse", ""}),
-                         [](const auto& info) { return info.param.name; });
+                         kovlan::testing::CaseName{});
 
 TEST(Drawing, FlaggedDistanceIsRedOnItsLine) {
   const ScratchFolder scratch;

@@ -9,6 +9,7 @@
 #include "report/coordinates_section.h"
 #include "report/plot_records.h"
 #include "report/section_text.h"
+#include "support/case_names.h"
 
 namespace kovlan {
 namespace {
@@ -75,6 +76,11 @@ struct EllipseRowCase {
   const char* row;
 };
 
+void PrintTo(const EllipseRowCase& c, std::ostream* out) {
+  *out << "qNN " << testing::CaseNumber(c.qNN) << " qEE " << testing::CaseNumber(c.qEE) << " qNE "
+       << testing::CaseNumber(c.qNE);
+}
+
 class EllipseRows : public ::testing::TestWithParam<EllipseRowCase> {};
 
 TEST_P(EllipseRows, RowOfTheOnlyStation) {
@@ -92,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EllipseRowCase{1e-6, 1e-6, 0.0, "   1         1.0        1.0          CIRCULO"},
                       // Negative cofactors (failed inversion): asterisks, the run goes on.
                       EllipseRowCase{-1e-6, -1e-6, 0.0, "   1  *********************          CIRCULO"},
-                      EllipseRowCase{-4e-6, 1e-6, 0.0, "   1         1.0***********            90"}));
+                      EllipseRowCase{-4e-6, 1e-6, 0.0, "   1         1.0***********            90"}),
+    kovlan::testing::CaseName{});
 
 TEST(CoordinatesSection, NegativeVarianceShowsAsterisks) {
   SectionHarness h;

@@ -9,6 +9,7 @@
 #include "analysis/test_coordinates_harness.h"
 #include "report/lines_section.h"
 #include "report/section_text.h"
+#include "support/case_names.h"
 
 namespace kovlan {
 namespace {
@@ -22,6 +23,10 @@ struct PrecisionCase {
   double distance, sigmaDistance;  // m, mm
   const char* tail;                // after "     P1   - P2          1/"
 };
+
+void PrintTo(const PrecisionCase& c, std::ostream* out) {
+  *out << testing::CaseNumber(c.distance) << " m sigma " << testing::CaseNumber(c.sigmaDistance) << " mm";
+}
 
 class RelativePrecisionRow : public ::testing::TestWithParam<PrecisionCase> {};
 
@@ -44,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PrecisionCase{3000000000.0, 1000.0, "3000000000"},
                       // No n that fits: beyond ten digits, zero sigma, coincident stations.
                       PrecisionCase{1.0e10, 1000.0, "**********"}, PrecisionCase{100.0, 0.0, "**********"},
-                      PrecisionCase{0.0, kNaN, "**********"}));
+                      PrecisionCase{0.0, kNaN, "**********"}),
+    kovlan::testing::CaseName{});
 
 std::vector<std::string> Section(const SectionHarness& h) {
   return SectionRecords([&](OutputUnit& unit) { ReportAdjustedLines(unit, AdjustedLines(h.store)); });

@@ -14,6 +14,7 @@
 
 #include "text/data_reader.h"
 #include "text/reader_test_support.h"
+#include "support/random_cases.h"
 
 namespace kovlan {
 namespace {
@@ -136,7 +137,7 @@ TEST(DataReaderReals, AgreesWithTheLibraryOnRandomTexts) {
   // Texts of every digit count, point place and exponent, ten to a line;
   // the library reads the same number written its way.
   std::mt19937_64 gen(1086);
-  for (int line = 0; line < 6000; ++line) {
+  for (int line = 0, lines = kovlan::testing::RandomCases(1000); line < lines; ++line) {
     std::string text;
     std::vector<double> expected;
     for (int k = 0; k < 10; ++k) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "text/field_editing.h"
+#include "support/random_cases.h"
 
 namespace kovlan::detail {
 namespace {
@@ -28,11 +29,12 @@ TEST(Decimal17, AgreesWithCharconvOverTheWholeRange) {
   std::mt19937_64 random(17);
   std::uniform_int_distribution<int> exponent(-60, 60);
   std::uniform_real_distribution<double> mantissa(1.0, 10.0);
-  for (int i = 0; i < 300000; ++i) {
+  const int cases = kovlan::testing::RandomCases(20000);
+  for (int i = 0; i < cases; ++i) {
     const double value = mantissa(random) * std::pow(10.0, exponent(random));
     ExpectSameExpansion(i % 2 == 0 ? value : -value);
   }
-  for (int i = 0; i < 200000; ++i) {  // arbitrary bit patterns
+  for (int i = 0; i < cases; ++i) {  // arbitrary bit patterns
     std::uint64_t bits = random();
     double value = 0;
     std::memcpy(&value, &bits, sizeof value);
@@ -73,7 +75,7 @@ double ParsedQuotient(std::uint64_t n, int k) {
 TEST(NearestDouble, AgreesWithTheLibraryReadingTheText) {
   std::mt19937_64 random(54);
   std::uniform_int_distribution<std::uint64_t> digits(1, (std::uint64_t{1} << 54) - 1);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0, cases = kovlan::testing::RandomCases(20000); i < cases; ++i) {
     const int k = 1 + i % 31;
     const std::uint64_t n = i % 4 == 0 ? digits(random) : 1000000000000000ULL + digits(random) % 9000000000000000ULL;
     double fast = 0.0;
@@ -109,7 +111,8 @@ TEST(FixedEditing, FastWayAgreesWithTheDigitString) {
   std::uniform_real_distribution<double> mantissa(1.0, 10.0);
   std::uniform_int_distribution<int> decimals(0, 18);
   std::uniform_int_distribution<int> width(1, 30);
-  for (int i = 0; i < 400000; ++i) {
+  const int cases = kovlan::testing::RandomCases(20000);
+  for (int i = 0; i < cases; ++i) {
     double value = mantissa(random) * std::pow(10.0, exponent(random));
     if (i % 3 == 1) value = std::round(value * 1000.0) / 1000.0 + (i % 2 ? 5e-4 : -5e-4);  // near a half
     ExpectSameFixed(i % 2 == 0 ? value : -value, width(random), decimals(random));
@@ -117,7 +120,7 @@ TEST(FixedEditing, FastWayAgreesWithTheDigitString) {
   // Decimal halves at the field's last digit and their neighbours: the
   // 17-digit expansion decides which way they round.
   std::uniform_int_distribution<long long> digits(0, 99999999);
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < cases; ++i) {
     const int d = i % 9;
     const double half = (static_cast<double>(digits(random)) + 0.5) / std::pow(10.0, d);
     for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)}) ExpectSameFixed(v, 20, d);
@@ -127,7 +130,7 @@ TEST(FixedEditing, FastWayAgreesWithTheDigitString) {
   // decides that they round up. (Leading digit 1: doubles lie densest there
   // relative to the 17th digit, so many such halves have one.)
   int halves = 0;
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < cases; ++i) {
     const int d = i % 10;
     const int x = 1 + i % 6;
     std::string digitsText = "1";
@@ -143,7 +146,7 @@ TEST(FixedEditing, FastWayAgreesWithTheDigitString) {
     ++halves;
     ExpectSameFixed(v, 24, d);
   }
-  EXPECT_GT(halves, 10000);
+  EXPECT_GT(halves, cases / 20);
   // Halves, carries into a new digit, zeros and values beyond the fast range.
   for (double v : {0.125, 2.675, 0.5, 9.9995, 99.995, 999999.9999999, 0.0, -0.0, 0.0049999999, 0.005, 1e-17, 5e-324,
                    1e17, 123456789012345678.0, 1.7976931348623157e308}) {

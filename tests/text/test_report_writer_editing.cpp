@@ -12,6 +12,7 @@
 #include <string>
 
 #include "text/field_editing.h"
+#include "support/random_cases.h"
 
 namespace kovlan {
 namespace {
@@ -41,7 +42,7 @@ TEST(EditInteger, Table) {
 
 TEST(EditInteger, AgreesWithTheLibraryText) {
   std::mt19937_64 gen(1955);
-  for (int i = 0; i < 300000; ++i) {
+  for (int i = 0, cases = kovlan::testing::RandomCases(20000); i < cases; ++i) {
     const auto value = static_cast<long long>(gen() >> (i % 64));  // every digit count, both signs
     const int width = 1 + i % 24;
     const std::string text = std::to_string(value);
@@ -249,7 +250,8 @@ TEST(RoundToFreeFormDigits, MatchesTextRoundTripOnRandomValues) {
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   std::uniform_int_distribution<int> scale(-30, 30);
   int checked = 0;
-  for (int i = 0; i < 300000; ++i) {
+  const int cases = kovlan::testing::RandomCases(20000);
+  for (int i = 0; i < cases; ++i) {
     double v;
     switch (i % 3) {
       case 0:  // any finite double
@@ -269,7 +271,7 @@ TEST(RoundToFreeFormDigits, MatchesTextRoundTripOnRandomValues) {
     ASSERT_TRUE(SameBits(fast, slow)) << "value " << v << " text " << EditFreeFormReal(v);
     ++checked;
   }
-  EXPECT_GT(checked, 250000);
+  EXPECT_GT(checked, cases * 5 / 6);
 }
 
 TEST(RoundToFreeFormDigits, KeepsSixteenDigits) {

@@ -8,12 +8,9 @@
 #include "drawing/network_svg.h"
 #include "platform/atomic_file.h"
 #include "platform/platform_files.h"
-#include "run/file_names.h"
 #include "text/messages.h"
 
 namespace kovlan {
-
-std::string DrawingPath(const std::string& reportPath) { return ReportSibling(reportPath, ".svg"); }
 
 bool WriteDrawingFile(RunUnits& io, const std::string& path, const NetworkStore& store,
                       const AdjustmentResult& result) {

@@ -10,9 +10,6 @@
 
 namespace kovlan {
 
-// NAME.svg beside NAME.txt: the report path with ".txt" replaced by ".svg".
-std::string DrawingPath(const std::string& reportPath);
-
 // Draws the final iteration of `result` and writes it to `path` atomically;
 // when that fails, says so on the console (and in the run's message log),
 // naming the file and the reason, and returns false: a file of that name

@@ -143,16 +143,16 @@ int RunProgram(const RunSettings& settings) {
     data = std::make_unique<DataReader>(dataStream, files.dataPath, DATA_FILE_LINE_LIMIT, files.dataText);
     io.data = data.get();
     // The files written whole at the end may not be the data file either.
-    const std::string drawingPath = settings.writeDrawing ? DrawingPath(files.reportPath) : std::string();
+    const std::string drawingPath = settings.writeDrawing ? files.drawingPath : std::string();
     std::vector<std::string> endOutputs;
-    if (settings.writeDrawing) endOutputs.push_back(drawingPath);
-    if (settings.writeResults) endOutputs.push_back(ResultsPath(files.reportPath));
+    if (settings.writeDrawing) endOutputs.push_back(files.drawingPath);
+    if (settings.writeResults) endOutputs.push_back(files.resultsPath);
     OpenRunOutputs(io, files, outputs, endOutputs);
     earlierDrawing = drawingPath;  // ours to replace or delete from now on
     io.plot = &outputs.plot;
     io.report = &outputs.report;
     record.dataFile = files.dataPath;
-    if (settings.writeResults) resultsPath = ResultsPath(files.reportPath);
+    if (settings.writeResults) resultsPath = files.resultsPath;
 
     static const Layout lendo("(/,/,/,15X,' Lendo os dados de ',A16)");
     static const Layout lendoLongo("(/,/,/,15X,' Lendo os dados de ',A)");

@@ -10,7 +10,6 @@
 #include "analysis/blunder_diagnostics.h"
 #include "analysis/station_control.h"
 #include "observations/geometry.h"
-#include "run/file_names.h"
 #include "run/json_text.h"
 #include "text/text_encoding.h"
 
@@ -348,7 +347,5 @@ std::string ResultsJson(const RunRecord& run) {
   j.EndObject();
   return j.Finish();
 }
-
-std::string ResultsPath(const std::string& reportPath) { return ReportSibling(reportPath, ".json"); }
 
 }  // namespace kovlan

@@ -34,7 +34,4 @@ struct RunRecord {
 // The text of the results file (UTF-8, ending with a newline).
 std::string ResultsJson(const RunRecord& run);
 
-// NAME.json beside NAME.txt: the report path with ".txt" replaced by ".json".
-std::string ResultsPath(const std::string& reportPath);
-
 }  // namespace kovlan

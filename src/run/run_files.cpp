@@ -98,6 +98,12 @@ bool ReadTypedName(RunUnits& io, std::string& typed) {
   return true;
 }
 
+// The drawing and the results file beside the report.
+void NameEndOutputs(RunFiles& files) {
+  files.drawingPath = ReportSibling(files.reportPath, ".svg");
+  files.resultsPath = ReportSibling(files.reportPath, ".json");
+}
+
 }  // namespace
 
 void WriteWithFileName(OutputUnit& unit, const Layout& fits, const Layout& whole, const std::string& name) {
@@ -113,6 +119,7 @@ RunFiles FilesFromArgument(const std::string& argument) {
   files.scratchPath = names.scratch;
   files.dataShown = PaddedTo16(files.dataPath);
   files.reportShown = PaddedTo16(files.reportPath);
+  NameEndOutputs(files);
   return files;
 }
 
@@ -125,6 +132,7 @@ RunFiles FilesFromTypedName(const std::string& typed16) {
   files.scratchPath = WithoutTrailingBlanks(names.scratch);
   files.dataShown = names.data;
   files.reportShown = names.report;
+  NameEndOutputs(files);
   return files;
 }
 

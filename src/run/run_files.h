@@ -14,6 +14,9 @@ namespace kovlan {
 
 struct RunFiles {
   std::string dataPath, reportPath, plotPath, scratchPath;  // as handed to the file system
+  // The files written whole at the end, beside the report: NAME.svg and
+  // NAME.json (the report path with ".txt" replaced).
+  std::string drawingPath, resultsPath;
   std::string dataShown, reportShown;                       // as shown in 16-column fields
   FileIdentity dataIdentity;                                // the data file itself, once it has opened
   SourceText dataText = SourceText::Windows1252;            // UTF-8 when the data file is (IsUtf8Text)

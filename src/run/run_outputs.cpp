@@ -118,10 +118,13 @@ void LockScratchFile(RunUnits& io, const RunFiles& files, PlatformFile& scratch)
 // A file written whole at the end (the drawing, the results file) replaces
 // whatever has its name by a rename, which the permissions of the file do
 // not stop: a file there that may not be written is refused as the report
-// would be. A symbolic link there is replaced, its target left as it is.
+// would be. A symbolic link there is replaced, its target left as it is. A
+// folder at the name is no protected file (Windows answers "access denied"
+// when it is opened for writing): the rename onto it fails at the end.
 void RefuseProtectedEndOutputs(RunUnits& io, std::span<const OpenedFile> outputs,
                                const std::vector<std::string>& endOutputs) {
   for (const std::string& path : endOutputs) {
+    if (CheckInputPath(path).kind == InputPathKind::Folder) continue;
     PlatformFile existing;
     if (!existing.OpenExistingName(path, FileAccess::Write) && IsPermissionError(existing.error())) {
       Refuse(io, outputs, CannotCreate(path, existing));

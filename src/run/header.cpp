@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "run/header_box.h"
+#include "report/header_box.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
 #include "text/messages.h"
@@ -113,7 +113,7 @@ void ReadNetworkHeader(NetworkStore& store, RunUnits& io) {
   store.degreesOfFreedom = store.observationCount - store.unknownCount + (store.freeNetwork ? 3 : 0);
 
   const TimeOfDay time = ReadTimeOfDay();
-  WriteHeaderBox(store, io, date, time);
+  WriteHeaderBox(store, *io.report, date, time);
 }
 
 }  // namespace kovlan

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "run/results_json.h"
+#include "report/results_json.h"
 #include "text/report_writer.h"
 
 namespace kovlan {

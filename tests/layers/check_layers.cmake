@@ -9,7 +9,8 @@
 #   observations  the observation kinds
 #   solver        normal equations and their inversion
 #   analysis      the results of an iteration as data
-#   report        report sections and plot records written from them
+#   report        the report text (header box, sections, plot records) and
+#                 the text of the results file, written from them
 #   drawing       the network drawing (SVG) made from them
 #   run           the run: command line, files, order, messages
 # A file may include headers of its own layer and of the layers below it,

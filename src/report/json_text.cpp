@@ -1,7 +1,7 @@
 // JSON text in the layout of nlohmann::json's dump(2); scalars are formatted
 // by nlohmann::json itself (a scalar value holds no container, so neither its
 // construction nor its destruction takes memory beyond a string).
-#include "run/json_text.h"
+#include "report/json_text.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -1,11 +1,11 @@
 // The report's header box. Every inner line has '*' in columns 2 and 79.
-#include "run/header_box.h"
+#include "report/header_box.h"
 
 #include "text/report_writer.h"
 
 namespace kovlan {
 
-void WriteHeaderBox(const NetworkStore& store, RunUnits& io, const CalendarDate& date, const TimeOfDay& time) {
+void WriteHeaderBox(const NetworkStore& store, OutputUnit& report, const CalendarDate& date, const TimeOfDay& time) {
   static const Layout border("(' ',78('*'))");
   static const Layout institution(
       "(' ','*',5X,'INSTITUTO TECNICO DE MORVALENA',T79,'*',/,' ','*',25X,"
@@ -43,7 +43,6 @@ void WriteHeaderBox(const NetworkStore& store, RunUnits& io, const CalendarDate&
       "' ','*',1X,'curso para obter possiveis novas versoes do programa:',T79,'*',/,"
       "' ','*',1X,A,T79,'*')");
 
-  OutputUnit& report = *io.report;
   WriteWithLayout(report, border);
   WriteWithLayout(report, institution);
   WriteWithLayout(report, program, {CONTACT_EMAIL});

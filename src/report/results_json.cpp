@@ -2,7 +2,7 @@
 // coordinates and distances in metres, their standard deviations, residuals,
 // ellipse axes and displacements in millimetres, angles and azimuths in
 // decimal degrees, their standard deviations and residuals in arc seconds.
-#include "run/results_json.h"
+#include "report/results_json.h"
 
 #include <cmath>
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include "analysis/blunder_diagnostics.h"
 #include "analysis/station_control.h"
 #include "observations/geometry.h"
-#include "run/json_text.h"
+#include "report/json_text.h"
 #include "text/text_encoding.h"
 
 namespace kovlan {

@@ -120,11 +120,4 @@ AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io, const Adjustme
   return result;
 }
 
-void WriteNotConvergedNotice(const NetworkStore& /*store*/, OutputUnit& unit) {
-  static const Layout notice(
-      "(/,' O AJUSTAMENTO NAO CONVERGIU EM ',I2,' ITERACOES: SEUS RESULTADOS NAO DEVEM SER USADOS.',/,"
-      "' Ainda ha correcoes maiores que 5 mm; verifique as coordenadas aproximadas e as observacoes.',/)");
-  WriteWithLayout(unit, notice, {MAX_ITERATIONS});
-}
-
 }  // namespace kovlan

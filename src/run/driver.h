@@ -19,8 +19,5 @@ struct AdjustmentRequest {
 // the report of every iteration, and returns the results of all of them.
 AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io, const AdjustmentRequest& request = {});
 
-// The lines that say that an adjustment did not converge (its results must
-// not be used), on the console or at the end of the report.
-void WriteNotConvergedNotice(const NetworkStore& store, OutputUnit& unit);
 
 }  // namespace kovlan

@@ -19,7 +19,7 @@
 #include "platform/console.h"
 #include "platform/file_failure.h"
 #include "platform/working_memory.h"
-#include "report/report_separator.h"
+#include "report/banners.h"
 #include "run/drawing_file.h"
 #include "run/driver.h"
 #include "run/elapsed_time.h"
@@ -40,18 +40,6 @@ namespace kovlan {
 
 namespace {
 
-void WriteStartBanner(OutputUnit& console) {
-  static const Layout b1("(2X,'*',77('*'))");
-  static const Layout b2("(2X,'*',76X,'*')");
-  static const Layout b3("(2X,'*',26X,'Instituto Tecnico de Morvalena',20X,'*')");
-  static const Layout b4("(2X,'*',5X,'TALBIQ - Nucleo de Calculo e Medicao de Redes Topograficas',13X,'*')");
-  static const Layout b5("(2X,'*',' Programa Avancado em Mensuracoes - Area: GEOMETRIA DAS MEDICOES',12X,'*')");
-  static const Layout b7("(2X,'* Versao 23jun 2008',15X,'- - KOVLAN  -',30X,'*')");
-  static const Layout b8("(2X,'*',35X,'   Prof. Tarvel',26X,'*')");
-  static const Layout b9("(2X,'*',76X,'*',/,2X,'*',76('*'),'*',/,/,/,1X)");
-  for (const Layout* layout : {&b1, &b2, &b3, &b4, &b5, &b2, &b7, &b8, &b9}) WriteWithLayout(console, *layout);
-}
-
 // The end of a run that has adjusted: the plot file closed, the end of the
 // report written and the report closed (the scratch file, which holds the
 // lock, stays until the last output has been written);
@@ -60,7 +48,7 @@ void WriteStartBanner(OutputUnit& console) {
 // "Ajustamento terminado", and at the end of the report. A file that fails
 // here throws FileFailure before the run is said to be finished.
 void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, const TimeOfDay& start,
-                  const NetworkStore& store, bool converged) {
+                  bool converged) {
   const TimeOfDay end = ReadTimeOfDay();
   const CalendarDate date = ReadDate();
   const ElapsedTime elapsed = ComputeElapsedTime(start, end);
@@ -68,14 +56,10 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
   CloseOutput(outputs.plot, outputs.plotFile);
 
   if (!converged) {
-    WriteNotConvergedNotice(store, *io.report);
-    LogWritten(io.messages, [&](OutputUnit& unit) { WriteNotConvergedNotice(store, unit); });
+    WriteNotConvergedNotice(*io.report);
+    LogWritten(io.messages, [&](OutputUnit& unit) { WriteNotConvergedNotice(unit); });
   }
-  static const Layout endBanner(
-      "(/,/,/,/,' ',41X,37('*'),/,/,' ',31X,'Fim do Programa - ',2(I2,'-'),I4,'  as  ',I2,'h',I3,' min ',/,/,"
-      "' ',41X,37('*'),/,' ')");
-  WriteReportSeparator(*io.report);
-  WriteWithLayout(*io.report, endBanner, {date.day, date.month, date.year, end.hour, end.minute});
+  WriteEndBanner(*io.report, date, end);
   CloseOutput(outputs.report, outputs.reportFile);
 
   static const Layout saida("(15X,' : SAIDA NO ARQUIVO  ',A16)");
@@ -86,7 +70,7 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
   if (converged) {
     WriteWithLayout(*io.console, terminado);
   } else {
-    WriteNotConvergedNotice(store, *io.console);
+    WriteNotConvergedNotice(*io.console);
   }
   WriteWithLayout(*io.console, tempo, {elapsed.hourCount, elapsed.minuteCount, elapsed.secondCount});
 }
@@ -165,7 +149,7 @@ int RunProgram(const RunSettings& settings) {
     adjustment = AdjustNetwork(store, io,
                                {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
                                 .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects});
-    WriteClosing(io, outputs, files, start, store, adjustment->converged);
+    WriteClosing(io, outputs, files, start, adjustment->converged);
     if (!adjustment->converged) status = EXIT_NOT_CONVERGED;
     record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;
     record.store = &store;

@@ -9,7 +9,7 @@
 #   observations  the observation kinds
 #   solver        normal equations and their inversion
 #   analysis      the results of an iteration as data
-#   report        the report text (header box, sections, plot records) and
+#   report        the report text (header box, banners, sections, plot records) and
 #                 the text of the results file, written from them
 #   drawing       the network drawing (SVG) made from them
 #   run           the run: command line, files, order, messages

@@ -1,0 +1,130 @@
+// Sparse L D L' factorisation of the scaled normal matrix with the AMD
+// ordering, by Eigen 3's SimplicialLDLT (header-only; Debian libeigen3-dev,
+// installed by scripts/ensure-tools.sh), and the rank test of its pivots.
+#include "solver/sparse_cholesky.h"
+
+#include <Eigen/OrderingMethods>
+#include <Eigen/SparseCholesky>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace kovlan {
+
+using EigenSparse = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+using EigenLdlt = Eigen::SimplicialLDLT<EigenSparse, Eigen::Lower, Eigen::AMDOrdering<int>>;
+
+struct SparseCholesky::Impl {
+  int size = 0;
+  bool factored = false;  // a factor without a diagnosis
+  EigenLdlt ldlt;
+  std::vector<int> permutation;
+  std::vector<int> inversePermutation;
+  std::vector<double> scale;
+  std::vector<double> pivots;
+};
+
+SparseCholesky::SparseCholesky() : impl_(std::make_unique<Impl>()) {}
+SparseCholesky::~SparseCholesky() = default;
+SparseCholesky::SparseCholesky(SparseCholesky&&) noexcept = default;
+SparseCholesky& SparseCholesky::operator=(SparseCholesky&&) noexcept = default;
+
+namespace {
+
+// Every unknown whose diagonal element is zero or negative (a NaN is not
+// named), 1-based, as the dense path lists them.
+InversionDiagnosis NonPositiveDiagonalsOf(const SparseSymmetricMatrix& N) {
+  InversionDiagnosis diagnosis;
+  for (int i = 0; i < N.size; ++i) {
+    if (!(N.value[static_cast<std::size_t>(N.colStart[static_cast<std::size_t>(i)])] <= 0.0)) continue;
+    if (diagnosis.inverted()) diagnosis = InversionDiagnosis::At(InversionDiagnosis::Kind::NonPositiveDiagonal, i + 1);
+    diagnosis.nonPositiveDiagonals.push_back(i + 1);
+  }
+  return diagnosis;
+}
+
+}  // namespace
+
+InversionDiagnosis SparseCholesky::Factor(const SparseSymmetricMatrix& N, double singularPivot) {
+  using Kind = InversionDiagnosis::Kind;
+  impl_ = std::make_unique<Impl>();
+  Impl& f = *impl_;
+  f.size = N.size;
+  InversionDiagnosis diagnosis = NonPositiveDiagonalsOf(N);
+  if (!diagnosis.inverted() || N.size == 0) return diagnosis;
+  const auto n = static_cast<std::size_t>(N.size);
+
+  // Scaled to unit diagonal, N(i,j) / s_j / s_i (the smaller index first, as
+  // the dense path divides); the diagonal is the first entry of a column.
+  f.scale.resize(n);
+  for (std::size_t j = 0; j < n; ++j) f.scale[j] = std::sqrt(N.value[static_cast<std::size_t>(N.colStart[j])]);
+  EigenSparse scaled(N.size, N.size);
+  scaled.resizeNonZeros(static_cast<Eigen::Index>(N.NonZeros()));
+  for (std::size_t j = 0; j <= n; ++j) scaled.outerIndexPtr()[j] = N.colStart[j];
+  std::vector<double> scaledDiagonal(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    for (int p = N.colStart[j]; p < N.colStart[j + 1]; ++p) {
+      const auto e = static_cast<std::size_t>(p);
+      const auto i = static_cast<std::size_t>(N.rowIndex[e]);
+      scaled.innerIndexPtr()[e] = N.rowIndex[e];
+      scaled.valuePtr()[e] = N.value[e] / f.scale[j] / f.scale[i];
+    }
+    scaledDiagonal[j] = scaled.valuePtr()[N.colStart[j]];
+  }
+
+  f.ldlt.compute(scaled);
+  const auto& P = f.ldlt.permutationP().indices();
+  f.permutation.assign(P.data(), P.data() + n);
+  f.inversePermutation.resize(n);
+  for (std::size_t i = 0; i < n; ++i) f.inversePermutation[static_cast<std::size_t>(f.permutation[i])] = static_cast<int>(i);
+
+  // Eigen stops at an exact zero pivot and leaves the later ones unset;
+  // every pivot up to the first failing one is set.
+  const auto& D = f.ldlt.vectorD();
+  f.pivots.assign(D.data(), D.data() + n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const int unknown = f.inversePermutation[k];
+    const double d = f.pivots[k];
+    if (d < 0.0) return InversionDiagnosis::At(Kind::NegativeRadicand, unknown + 1);
+    if (d == 0.0 || d <= singularPivot * scaledDiagonal[static_cast<std::size_t>(unknown)]) {
+      return InversionDiagnosis::At(Kind::ZeroPivot, unknown + 1);
+    }
+  }
+  f.factored = true;
+  return diagnosis;
+}
+
+int SparseCholesky::Size() const { return impl_->size; }
+
+void SparseCholesky::Solve(std::vector<double>& b) const {
+  const Impl& f = *impl_;
+  if (f.size == 0) return;
+  if (!f.factored) {
+    std::fill(b.begin(), b.end(), std::numeric_limits<double>::quiet_NaN());
+    return;
+  }
+  Eigen::Map<Eigen::VectorXd> x(b.data(), f.size);
+  for (int i = 0; i < f.size; ++i) x[i] = x[i] / f.scale[static_cast<std::size_t>(i)];
+  x = f.ldlt.solve(x);
+  for (int i = 0; i < f.size; ++i) x[i] = x[i] / f.scale[static_cast<std::size_t>(i)];
+}
+
+SparseFactorView SparseCholesky::View() const {
+  const Impl& f = *impl_;
+  SparseFactorView view;
+  if (!f.factored) return view;
+  view.size = f.size;
+  const EigenSparse& L = f.ldlt.matrixL().nestedExpression();
+  view.colStart = L.outerIndexPtr();
+  view.rowIndex = L.innerIndexPtr();
+  view.value = L.valuePtr();
+  view.pivot = f.pivots.data();
+  return view;
+}
+
+const std::vector<int>& SparseCholesky::Permutation() const { return impl_->permutation; }
+const std::vector<int>& SparseCholesky::InversePermutation() const { return impl_->inversePermutation; }
+const std::vector<double>& SparseCholesky::Scale() const { return impl_->scale; }
+
+}  // namespace kovlan

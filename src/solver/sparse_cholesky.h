@@ -1,0 +1,79 @@
+// Sparse Cholesky factorisation of the normal matrix with a fill-reducing
+// ordering. The matrix is scaled to unit diagonal, as the dense path does,
+// permuted by the approximate minimum degree ordering (Amestoy, Davis and
+// Duff, "An approximate minimum degree ordering algorithm", SIAM J. Matrix
+// Anal. Appl. 17, 1996) and factored as L D L' by the up-looking sparse
+// algorithm (Davis, "Algorithm 849: a concise sparse Cholesky factorization
+// package", ACM TOMS 31, 2005), both from Eigen 3:
+//
+//   S^-1 N S^-1 = P' L D L' P,   S = diag(sqrt(N(i,i))),
+//
+// L unit lower triangular, D diagonal, P the permutation (row k of P N P'
+// is unknown InversePermutation()[k]). N is in 1/m^2, S in 1/m; L, D and
+// the scaled matrix are dimensionless.
+//
+// Rank deficiency follows the dense factorisation: a non-positive diagonal
+// element of N stops before anything is factored (every such unknown is
+// listed); then the pivots D(k,k) are examined in elimination order, and the
+// first that is negative, or not above `singularPivot` times its scaled
+// diagonal element, names its unknown (Higham, "Accuracy and Stability of
+// Numerical Algorithms", 2nd ed., 2002, ch. 10; RankDeficiencyPivot gives
+// the floor the dense path uses). D(k,k) is the radicand of the k-th pivot of
+// L D^1/2 = the Cholesky factor. With a fill-reducing order the first
+// failing unknown may differ from the one the natural order finds; both are
+// unknowns the observations leave undetermined.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "solver/inversion_diagnosis.h"
+#include "solver/sparse_normal_matrix.h"
+
+namespace kovlan {
+
+// The unit lower triangular factor L in compressed columns (0-based): column
+// j holds the rows rowIndex[colStart[j] .. colStart[j+1]-1] below the
+// diagonal, ascending, with their values; the unit diagonal is not stored.
+// `pivot` is D. Indices are elimination positions, not unknowns.
+struct SparseFactorView {
+  int size = 0;
+  const int* colStart = nullptr;
+  const int* rowIndex = nullptr;
+  const double* value = nullptr;
+  const double* pivot = nullptr;
+};
+
+class SparseCholesky {
+ public:
+  SparseCholesky();
+  ~SparseCholesky();
+  SparseCholesky(SparseCholesky&&) noexcept;
+  SparseCholesky& operator=(SparseCholesky&&) noexcept;
+
+  // Orders and factors N (its lower triangle). On a diagnosis other than
+  // inverted the factor must not be used. The diagnosis names unknowns
+  // 1-based, as the dense path's does.
+  InversionDiagnosis Factor(const SparseSymmetricMatrix& N, double singularPivot);
+
+  int Size() const;
+  // Solves N x = b in place (0-based, b in 1/m gives x in m); after a
+  // Factor that gave a diagnosis, b becomes all NaN.
+  void Solve(std::vector<double>& b) const;
+
+  // The factor L and D (valid while this object lives and is not
+  // refactored); of size 0 after a Factor that gave a diagnosis.
+  SparseFactorView View() const;
+  // Permutation()[i]: elimination position of unknown i; InversePermutation()
+  // the unknown at each position.
+  const std::vector<int>& Permutation() const;
+  const std::vector<int>& InversePermutation() const;
+  // S: sqrt(N(i,i)) of every unknown, 1/m.
+  const std::vector<double>& Scale() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kovlan

@@ -61,6 +61,10 @@ std::set<std::string> FolderEntries(const std::string& folder) {
   return names;
 }
 
+bool NameExists(const std::string& path) { return std::filesystem::exists(std::filesystem::symlink_status(path)); }
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 std::string ProgramUnderTest() {
   const char* program = std::getenv("KOVLAN_E2E_PROGRAM");
   return program != nullptr && *program != '\0' ? program : KOVLAN_EXECUTABLE;

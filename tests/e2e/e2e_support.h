@@ -34,6 +34,10 @@ void CopyInto(const std::string& source, const std::string& folder, const std::s
 void WriteFile(const std::string& path, const std::string& content);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
+// Whether anything has the name `path`, a dangling symbolic link included.
+bool NameExists(const std::string& path);
+// Whether `text` holds `part`.
+bool Contains(const std::string& text, const std::string& part);
 // The names in `folder`.
 std::set<std::string> FolderEntries(const std::string& folder);
 

@@ -28,10 +28,6 @@ namespace fs = std::filesystem;
 
 const std::string TRIANGLE = SourcePath("examples/triangulo.dat");
 
-bool NameExists(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // Every regular file of `folder` (links followed) with its content.
 std::map<std::string, std::string> Contents(const std::string& folder) {
   std::map<std::string, std::string> contents;

@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 
 const std::string TRIANGLE = SourcePath("examples/triangulo.dat");
 
-bool NameExists(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // ---------------------------------------------------------------- clashes
 
 struct Clash {

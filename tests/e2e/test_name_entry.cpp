@@ -12,8 +12,6 @@ namespace {
 
 const std::string TRIANGLE = SourcePath("examples/triangulo.dat");
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST(NameEntry, MissingFileOnTheCommandLineIsOnlySaidToBeMissing) {
   const ScratchFolder scratch;
   const RunResult run = RunKovlan(scratch.path(), "nada.dat");

@@ -17,8 +17,6 @@ namespace {
 
 const std::string TRIANGLE = SourcePath("examples/triangulo.dat");
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // `folder` as Windows names it under Wine: on drive Z:, with "\".
 std::string WindowsPath(std::string folder) {
   std::replace(folder.begin(), folder.end(), '/', '\\');

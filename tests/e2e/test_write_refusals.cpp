@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 
 const std::string TRIANGLE = SourcePath("examples/triangulo.dat");
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // Runs the program under test in `folder` on rede.dat with its standard
 // output on a pipe whose reading end was closed before it started; standard
 // error goes to `errors`. The exit status, or 128 + the signal that ended it.

@@ -6,9 +6,6 @@
 namespace kovlan {
 namespace {
 
-// The share of the network's extent the largest ellipse is drawn across.
-constexpr double ELLIPSE_SHARE = 1.0 / 15.0;
-
 // The mantissas of round numbers, ascending.
 constexpr double MANTISSAS[] = {1.0, 2.0, 5.0};
 constexpr double MANTISSAS_UP_TO_TEN[] = {1.0, 2.0, 5.0, 10.0};
@@ -42,10 +39,10 @@ double NearestRoundNumber(double value) {
   return best;
 }
 
-double EllipseEnlargement(double largestSemiMajor, double extent) {
+double EllipseEnlargement(double largestSemiMajor, double extent, double share) {
   const double across = 2.0 * largestSemiMajor / 1000.0;  // m
   if (!(across > 0.0) || !(extent > 0.0) || !std::isfinite(across) || !std::isfinite(extent)) return 1.0;
-  return NearestRoundNumber(ELLIPSE_SHARE * extent / across);
+  return NearestRoundNumber(share * extent / across);
 }
 
 }  // namespace kovlan

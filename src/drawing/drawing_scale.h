@@ -26,8 +26,8 @@ struct MapFrame {
 
 // The enlargement of every error ellipse of a drawing: a round number such
 // that the largest ellipse, 2 x `largestSemiMajor` (mm) across, comes out
-// about one fifteenth of the network's extent (m, the larger of its north
-// and east spans). 1 when there is no ellipse to size.
-double EllipseEnlargement(double largestSemiMajor, double extent);
+// about `share` of the network's extent (m, the larger of its north and east
+// spans; by default one fifteenth). 1 when there is no ellipse to size.
+double EllipseEnlargement(double largestSemiMajor, double extent, double share = 1.0 / 15.0);
 
 }  // namespace kovlan

@@ -2,6 +2,8 @@
 // of its parts, in drawing units (about a screen pixel at natural size).
 #pragma once
 
+#include <cstddef>
+
 namespace kovlan {
 
 inline constexpr const char* FONT_FAMILY = "DejaVu Sans, Arial, Helvetica, sans-serif";
@@ -35,5 +37,32 @@ inline constexpr double MAP_INNER = 760.0;     // the longer side of the network
 inline constexpr double MAP_MARGIN = 60.0;     // around the network inside the map frame
 inline constexpr double MAP_MIN_SIDE = 360.0;  // the map frame is never narrower or lower
 inline constexpr double PANEL_WIDTH = 340.0;   // legend and table beside the map
+
+// Networks of this many stations and more are drawn in the dense style.
+inline constexpr std::size_t DENSE_NETWORK_STATIONS = 1000;
+
+// What changes on the map with the size of the network. Up to
+// DENSE_NETWORK_STATIONS the map is MAP_INNER long whatever the network, the
+// largest ellipse a fifteenth of its extent, every name drawn. A larger
+// network gets a map that grows with the square root of its station count,
+// about DENSE_SPACING units between neighbouring stations, so that symbols
+// keep their size and do not run together; the largest ellipse about half
+// that spacing across; thinner observation lines; and only the names that
+// find a place clear of other names and symbols.
+struct MapStyle {
+  double inner = MAP_INNER;          // the longer side of the network, drawing units
+  double ellipseShare = 1.0 / 15.0;  // of the extent, for the largest ellipse across
+  double angleWidth = ANGLE_WIDTH;
+  double distanceWidth = DISTANCE_WIDTH;
+  double azimuthWidth = AZIMUTH_LINE_WIDTH;
+  double ellipseWidth = ELLIPSE_WIDTH;
+  double relativeWidth = RELATIVE_WIDTH;
+  bool namesOnlyWhereClear = false;  // leave out a name that would collide
+};
+
+inline constexpr double DENSE_SPACING = 40.0;  // drawing units between neighbouring stations
+
+// The style of the map of a network of `stations` stations.
+MapStyle MapStyleFor(std::size_t stations);
 
 }  // namespace kovlan

@@ -351,22 +351,46 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
 
     LabelPlace best;
     double bestCost = 0.0;
+    bool clearFound = false;  // a place without collisions, when they leave names out
     for (std::size_t c = 0; c < CANDIDATES.size(); ++c) {
       const LabelPlace& place = places[c];
       double cost = PREFERENCE_STEP * static_cast<double>(c);
-      if (!Inside(place.box, scene.frame)) cost += OUTSIDE_FRAME_COST;
-      for (const std::size_t j : nearPlaced) cost += OverlapArea(place.box, placedBoxes[j]);
-      for (const std::size_t j : nearSymbols) cost += OverlapArea(place.box, symbols[j]);
+      // What makes a name unreadable or misleading (leaving the frame,
+      // covering a name or a symbol, standing nearer another station)...
+      bool collides = !Inside(place.box, scene.frame);
+      if (collides) cost += OUTSIDE_FRAME_COST;
+      for (const std::size_t j : nearPlaced) {
+        const double area = OverlapArea(place.box, placedBoxes[j]);
+        collides = collides || area > 0.0;
+        cost += area;
+      }
+      for (const std::size_t j : nearSymbols) {
+        const double area = OverlapArea(place.box, symbols[j]);
+        collides = collides || area > 0.0;
+        cost += area;
+      }
+      // ...and what only makes it less comfortable.
       for (const std::size_t j : nearShapes) cost += SHAPE_COST * OverlapArea(place.box, scene.shapes[j]);
       for (const std::size_t j : nearStations) {
-        if (NearerThan(requests[j].x, requests[j].y, place.box, own[c])) cost += AMBIGUITY_COST;
+        if (!NearerThan(requests[j].x, requests[j].y, place.box, own[c])) continue;
+        collides = true;
+        cost += AMBIGUITY_COST;
       }
       // Each crossing adds the same cost, so only their number matters.
       for (int n = lines.CountMeeting(place.box); n > 0; --n) cost += LINE_CROSSING_COST;
-      if (c == 0 || cost < bestCost) {
-        best = place;
-        bestCost = cost;
+      if (scene.leaveOutColliding) {
+        if (collides || (clearFound && !(cost < bestCost))) continue;
+        clearFound = true;
+      } else if (c != 0 && !(cost < bestCost)) {
+        continue;
       }
+      best = place;
+      bestCost = cost;
+    }
+    if (scene.leaveOutColliding && !clearFound) {
+      best.shown = false;
+      placed.push_back(best);
+      continue;
     }
     placed.push_back(best);
     placedBoxes.push_back(best.box);

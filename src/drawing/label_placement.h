@@ -1,7 +1,8 @@
 // Placing the station names of a drawing: each name goes to one of eight
 // places around its symbol, the one that covers the fewest other names,
 // symbols, lines and ellipses (greedy, in station order; the upper right
-// preferred, as on maps).
+// preferred, as on maps). In a dense drawing a name that finds no place clear
+// of the frame's edge, other names and symbols is left out.
 #pragma once
 
 #include <vector>
@@ -24,6 +25,7 @@ struct LabelPlace {
   double x = 0.0, y = 0.0;
   TextAnchor anchor = TextAnchor::Start;
   Box box;  // the area the text covers
+  bool shown = true;  // false: left out, no place is clear (see LabelScene)
 };
 
 struct LabelRequest {
@@ -37,9 +39,13 @@ struct LabelScene {
   std::vector<Segment> lines;  // lines the names should not cross
   std::vector<Box> shapes;     // areas the names should rather not cover (error ellipses)
   Box frame;                   // names stay inside
+  // Leave out a name whose every place leaves the frame, covers another name
+  // or a symbol, or lies nearer another station than its own; otherwise the
+  // least bad place is taken.
+  bool leaveOutColliding = false;
 };
 
-// One place per request, in order.
+// One place per request, in order (a left-out name's place is not shown).
 std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, const LabelScene& scene);
 
 // True when the segment crosses or touches the box (Liang-Barsky clipping).

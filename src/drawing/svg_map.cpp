@@ -111,7 +111,8 @@ void AppendGrid(std::string& out, const MapLayout& layout, double extent) {
   AppendGroup(out, "font-size=\"" + SvgNumber(SMALL_SIZE - 1.0, 0) + "\" fill=\"" + FAINT_INK + "\"", labels);
 }
 
-void AppendConnections(std::string& out, const NetworkPicture& picture, const StationPoints& points) {
+void AppendConnections(std::string& out, const NetworkPicture& picture, const MapStyle& style,
+                       const StationPoints& points) {
   std::string bands, distances, azimuthLines, arrows;
   for (const PicturePair& p : picture.pairs) {
     if (!points.Has(p.from) || !points.Has(p.to)) continue;
@@ -123,13 +124,13 @@ void AppendConnections(std::string& out, const NetworkPicture& picture, const St
     if (p.azimuthBackward) AppendAzimuthArrow(arrows, {s.x2, s.y2, s.x1, s.y1});
   }
   AppendGroup(out, std::string("id=\"angles\" stroke=\"") + ANGLE_COLOUR + "\" stroke-width=\"" +
-                       SvgNumber(ANGLE_WIDTH, 1) + "\"",
+                       SvgNumber(style.angleWidth, 1) + "\"",
               bands);
   AppendGroup(out, std::string("id=\"distances\" stroke=\"") + INK + "\" stroke-width=\"" +
-                       SvgNumber(DISTANCE_WIDTH, 1) + "\"",
+                       SvgNumber(style.distanceWidth, 1) + "\"",
               distances);
   out += std::string("<g id=\"azimuths\" stroke=\"") + INK + "\" fill=\"" + INK + "\" stroke-width=\"" +
-         SvgNumber(AZIMUTH_LINE_WIDTH, 1) + "\">\n";
+         SvgNumber(style.azimuthWidth, 1) + "\">\n";
   AppendGroup(out, "stroke-dasharray=\"2 3\"", azimuthLines);
   out += arrows;
   out += "</g>\n";
@@ -153,10 +154,10 @@ void AppendEllipses(std::string& out, const NetworkPicture& picture, const MapLa
                   st.ellipse.azimuth);
   }
   AppendGroup(out, std::string("id=\"relative-ellipses\" fill=\"none\" stroke=\"") + RELATIVE_COLOUR +
-                       "\" stroke-width=\"" + SvgNumber(RELATIVE_WIDTH, 1) + "\"",
+                       "\" stroke-width=\"" + SvgNumber(layout.style.relativeWidth, 1) + "\"",
               relative);
   AppendGroup(out, std::string("id=\"ellipses\" fill=\"") + ELLIPSE_COLOUR + "\" fill-opacity=\"0.08\" stroke=\"" +
-                       ELLIPSE_COLOUR + "\" stroke-width=\"" + SvgNumber(ELLIPSE_WIDTH, 1) + "\"",
+                       ELLIPSE_COLOUR + "\" stroke-width=\"" + SvgNumber(layout.style.ellipseWidth, 1) + "\"",
               absolute);
 }
 
@@ -177,8 +178,9 @@ MapLayout LayOutMap(const NetworkPicture& picture, double left, double top, doub
   if (!(extent > 0.0) || !std::isfinite(extent)) extent = 1.0;
 
   MapLayout layout;
+  layout.style = MapStyleFor(picture.stations.size());
   MapFrame& f = layout.frame;
-  f.scale = MAP_INNER / extent;
+  f.scale = layout.style.inner / extent;
   const double innerWidth = spanEast * f.scale;
   const double innerHeight = spanNorth * f.scale;
   const double width = std::max(innerWidth + 2.0 * MAP_MARGIN, MAP_MIN_SIDE);
@@ -188,7 +190,7 @@ MapLayout LayOutMap(const NetworkPicture& picture, double left, double top, doub
   f.northNorth = b.maxNorth;
   f.left = left + (width - innerWidth) / 2.0;
   f.top = top + (height - innerHeight) / 2.0;
-  layout.enlargement = EllipseEnlargement(LargestSemiMajor(picture), extent);
+  layout.enlargement = EllipseEnlargement(LargestSemiMajor(picture), extent, layout.style.ellipseShare);
   return layout;
 }
 
@@ -197,11 +199,11 @@ void AppendMap(std::string& out, const NetworkPicture& picture, const MapLayout&
   out += "<rect id=\"map\" x=\"" + Coordinate(box.left) + "\" y=\"" + Coordinate(box.top) + "\" width=\"" +
          Coordinate(box.right - box.left) + "\" height=\"" + Coordinate(box.bottom - box.top) +
          "\" fill=\"#ffffff\" stroke=\"#555555\" stroke-width=\"1\"/>\n";
-  const double extent = MAP_INNER / layout.frame.scale;
+  const double extent = layout.style.inner / layout.frame.scale;
   AppendGrid(out, layout, extent);
 
   const StationPoints points(picture, layout.frame);
-  AppendConnections(out, picture, points);
+  AppendConnections(out, picture, layout.style, points);
   AppendEllipses(out, picture, layout, points);
   AppendSuspectMarks(out, picture, points);
   AppendStations(out, picture, points);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drawing/drawing_scale.h"
+#include "drawing/drawing_style.h"
 #include "drawing/label_placement.h"
 #include "drawing/network_picture.h"
 
@@ -15,10 +16,11 @@ struct MapLayout {
   MapFrame frame;             // metres to drawing units
   Box box;                    // the map frame, drawing units
   double enlargement = 1.0;   // of every error ellipse
+  MapStyle style;             // by the size of the network
 };
 
 // The map placed with its upper left corner at (left, top): the network's
-// longer side MAP_INNER units long, MAP_MARGIN around it, at least
+// longer side MapStyle::inner units long (MAP_INNER up to a dense network), MAP_MARGIN around it, at least
 // MAP_MIN_SIDE wide and `minHeight` high (the network centred in it).
 MapLayout LayOutMap(const NetworkPicture& picture, double left, double top, double minHeight);
 

@@ -212,6 +212,7 @@ void AppendStationNames(std::string& out, const NetworkPicture& picture, const M
   scene.symbolRadius = SYMBOL_RADIUS;
   scene.textHeight = NAME_SIZE;
   scene.frame = {layout.box.left + 3.0, layout.box.top + 3.0, layout.box.right - 3.0, layout.box.bottom - 3.0};
+  scene.leaveOutColliding = layout.style.namesOnlyWhereClear;
   for (const PicturePair& p : picture.pairs) {
     if (points.Has(p.from) && points.Has(p.to)) scene.lines.push_back(points.Between(p.from, p.to));
   }
@@ -224,6 +225,7 @@ void AppendStationNames(std::string& out, const NetworkPicture& picture, const M
 
   std::string halo, text;
   for (std::size_t k = 0; k < places.size(); ++k) {
+    if (!places[k].shown) continue;
     AppendText(halo, places[k].x, places[k].y, names[k], places[k].anchor);
     AppendText(text, places[k].x, places[k].y, names[k], places[k].anchor);
   }

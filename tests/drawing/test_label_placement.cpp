@@ -98,5 +98,37 @@ TEST(PlaceLabels, StaysInsideTheFrameAndOffOtherNamesAndSymbols) {
   EXPECT_EQ(OverlapArea(p[2].box, Box{94.0, 94.0, 106.0, 106.0}), 0.0);
 }
 
+// A dense drawing leaves out a name that finds no clear place; a classic one
+// draws every name at its least bad place.
+TEST(PlaceLabels, DenseDrawingLeavesOutNamesWithoutAClearPlace) {
+  // A 5 x 5 block of stations 10 units apart: the inner ones have no place
+  // clear of their neighbours' symbols.
+  std::vector<LabelRequest> crowded;
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 5; ++column) crowded.push_back({150.0 + 10.0 * column, 150.0 + 10.0 * row, 30.0});
+  }
+  LabelScene scene = Scene();
+  for (const LabelPlace& p : PlaceLabels(crowded, scene)) EXPECT_TRUE(p.shown);
+  scene.leaveOutColliding = true;
+  const std::vector<LabelPlace> dense = PlaceLabels(crowded, scene);
+  ASSERT_EQ(dense.size(), crowded.size());
+  EXPECT_FALSE(dense[12].shown);  // the centre
+  std::size_t shown = 0;
+  for (std::size_t a = 0; a < dense.size(); ++a) {
+    if (!dense[a].shown) continue;
+    ++shown;
+    for (std::size_t b = 0; b < dense.size(); ++b) {
+      const Box symbol{crowded[b].x - 6.0, crowded[b].y - 6.0, crowded[b].x + 6.0, crowded[b].y + 6.0};
+      EXPECT_EQ(OverlapArea(dense[a].box, symbol), 0.0);
+      if (b != a && dense[b].shown) {
+        EXPECT_EQ(OverlapArea(dense[a].box, dense[b].box), 0.0);
+      }
+    }
+  }
+  EXPECT_GT(shown, 0u);
+  // A station alone keeps its name in the dense style too.
+  EXPECT_TRUE(PlaceLabels({{200.0, 200.0, 30.0}}, scene)[0].shown);
+}
+
 }  // namespace
 }  // namespace kovlan

@@ -2,6 +2,8 @@
 // adjustment that did not converge, and a station that cannot be placed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -82,6 +84,54 @@ TEST(NetworkSvg, CoordinatesNear1e15MetresInFull) {
   EXPECT_EQ(svg.find("N 0 m"), std::string::npos);
   EXPECT_EQ(svg.find(">N 0<"), std::string::npos);
   EXPECT_EQ(svg.find(">E 0<"), std::string::npos);
+}
+
+// Stations on a square grid 400 m apart, each joined by a distance to its
+// east and north neighbours.
+NetworkPicture GridOf(int stations) {
+  NetworkPicture picture;
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(stations))));
+  for (int k = 1; k <= stations; ++k) {
+    const int row = (k - 1) / side, column = (k - 1) % side;
+    picture.stations.push_back({k, "S" + std::to_string(k), 400.0 * row, 400.0 * column, StationControl::New,
+                                {true, 10.0, 6.0, 45.0}});
+    for (const int to : {column + 1 < side ? k + 1 : 0, k + side <= stations ? k + side : 0}) {
+      if (to == 0 || to > stations) continue;
+      PicturePair pair;
+      pair.from = k;
+      pair.to = to;
+      pair.distance = true;
+      picture.pairs.push_back(pair);
+    }
+  }
+  return picture;
+}
+
+std::string Attribute(const std::string& svg, const std::string& element, const std::string& name) {
+  const std::size_t at = svg.find(element);
+  if (at == std::string::npos) return {};
+  const std::size_t start = svg.find(name + "=\"", at) + name.size() + 2;
+  return svg.substr(start, svg.find('"', start) - start);
+}
+
+// From 1,000 stations on, the map grows with the network, its lines are
+// thinner, and only names with a clear place are drawn.
+TEST(NetworkSvg, DenseStyleFromAThousandStations) {
+  const std::string classic = NetworkSvg(GridOf(999));
+  const std::string dense = NetworkSvg(GridOf(1000));
+  EXPECT_EQ(Attribute(classic, "<g id=\"distances\"", "stroke-width"), "1.3");
+  EXPECT_EQ(Attribute(dense, "<g id=\"distances\"", "stroke-width"), "0.6");
+  EXPECT_LT(std::stod(Attribute(classic, "<svg", "width")), 1300.0);
+  EXPECT_GT(std::stod(Attribute(dense, "<svg", "width")), 1500.0);
+  const auto names = [](const std::string& svg) {
+    const std::size_t from = svg.find("<g id=\"names\"");
+    const std::size_t to = svg.find("</g>", from);
+    std::size_t count = 0;
+    for (std::size_t at = svg.find("<text", from); at < to; at = svg.find("<text", at + 1)) ++count;
+    return count;
+  };
+  EXPECT_EQ(names(classic), 999u);
+  EXPECT_GT(names(dense), 500u);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::string CoordinateRecordName(int ordinal) { return "registro de coordenadas 
 
 void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
   static const Layout erro("(/,' Erro na leitura das coordenadas aproximadas',' na linha ',I2,/)");
-  ShowMessage(io.messages, {io.console}, erro, {ordinal});
+  io.messages().Show({Messages::CONSOLE}, erro, {ordinal});
 }
 
 // As many records as stations: a station given twice leaves another one

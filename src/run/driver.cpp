@@ -33,7 +33,7 @@ namespace {
 // with its messages.
 void ReadObservations(NetworkStore& store, RunUnits& io) {
   try {
-    if (store.angleCount > 0) ReadAngles(store, *io.data, *io.report, *io.console, io.messages);
+    if (store.angleCount > 0) ReadAngles(store, *io.data, *io.report, *io.console, io.log);
     if (store.distanceCount > 0) ReadDistances(store, *io.data, *io.report);
     if (store.azimuthCount > 0) ReadAzimuths(store, *io.data, *io.report);
     if (store.positionCount > 0) ReadPositions(store, *io.data, *io.report);

@@ -19,7 +19,7 @@ std::string StationText(const NetworkStore& store, int k) {
 }
 
 [[noreturn]] void StopOnNonFinite(const NetworkStore& store, RunUnits& io, const std::string& quantity) {
-  RefuseData(io, "Resultado nao finito na iteracao " + std::to_string(store.iteration) + ": " + quantity +
+  RefuseData(io.messages(), "Resultado nao finito na iteracao " + std::to_string(store.iteration) + ": " + quantity +
                      ".\nA geometria da rede e degenerada (estacoes muito proximas ou coordenadas aproximadas"
                      " inadequadas);\no ajustamento foi interrompido e seus resultados nao podem ser usados.");
 }

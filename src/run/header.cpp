@@ -62,7 +62,8 @@ void StopIfInsufficient(const NetworkStore& store, RunUnits& io) {
       "(/,/,' ','DADOS INSUFICIENTES :',I4,' observacoes e ',I4,' icognitas',/,"
       "' Programa Requer mais observacoes que icognitas',/,/)");
   if (store.observationCount > store.unknownCount) return;
-  ShowMessage(io.messages, {io.console, io.report}, insufficient, {store.observationCount, store.unknownCount});
+  io.messages().Show({Messages::CONSOLE, Messages::REPORT}, insufficient,
+                     {store.observationCount, store.unknownCount});
   throw OrderlyStop{1};
 }
 

@@ -18,7 +18,7 @@ namespace {
   const std::string text = " Sistema normal singular: a incognita " + std::to_string(diagnosis.unknown) + " (" +
                            (north ? "norte" : "este") + " da estacao " + std::to_string(diagnosis.station) +
                            ") nao e determinada.";
-  ShowMessage(io.messages, {io.console, io.report}, layout, {text});
+  io.messages().Show({Messages::CONSOLE, Messages::REPORT}, layout, {text});
   throw OrderlyStop{1};
 }
 
@@ -32,18 +32,19 @@ void StopOnInversionFailure(RunUnits& io, const InversionDiagnosis& diagnosis) {
   static const Layout negativeRadicand(
       "(/,10X,'Diagonal negativa na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
   const int k = diagnosis.unknown;
+  const Messages messages = io.messages();
   switch (diagnosis.kind) {
     case Kind::None:
       return;
     case Kind::NonPositiveDiagonal:
-      for (const int i : diagnosis.nonPositiveDiagonals) ShowMessage(io.messages, {io.console}, nonPositive, {i});
+      for (const int i : diagnosis.nonPositiveDiagonals) messages.Show({Messages::CONSOLE}, nonPositive, {i});
       break;
     case Kind::ZeroPivot:
-      ShowMessage(io.messages, {io.console}, zeroPivot, {k, k, k});
+      messages.Show({Messages::CONSOLE}, zeroPivot, {k, k, k});
       break;
     case Kind::NegativeRadicand:
       // The operator sees the message before the run goes on to its end.
-      ShowMessage(io.messages, {io.report, io.console}, negativeRadicand, {k, k, k});
+      messages.Show({Messages::REPORT, Messages::CONSOLE}, negativeRadicand, {k, k, k});
       ConsolePause(io.console, io.keyboard, io.keyboardIsTerminal);
       break;
   }

@@ -45,9 +45,10 @@ TauOutcome EnsureTauCriticalValue(NetworkStore& store) {
 
 void ShowTauNotComputed(RunUnits& io) {
   static const char* const notice = "  =====> GRAU DE LIBERDADE =1, TAU NAO SERA CALCULADO";
-  WriteFreeForm(*io.console, {});
-  WriteFreeForm(*io.console, {notice});
-  LogMessage(io.messages, notice);
+  io.messages().ShowWritten({Messages::CONSOLE}, [](OutputUnit& unit) {
+    WriteFreeForm(unit, {});
+    WriteFreeForm(unit, {notice});
+  });
 }
 
 // Every angle without reliability: its message on the console, then the
@@ -55,8 +56,7 @@ void ShowTauNotComputed(RunUnits& io) {
 void ShowAnglesWithoutReliability(RunUnits& io, const ReliabilityResult& reliability) {
   for (const ObservationReliability& o : reliability.observations) {
     if (o.listing != ReliabilityListing::WithoutReliability) continue;
-    WriteAngleWithoutReliability(*io.console, o.row);
-    LogWritten(io.messages, [&](OutputUnit& unit) { WriteAngleWithoutReliability(unit, o.row); });
+    io.messages().ShowWritten({Messages::CONSOLE}, [&](OutputUnit& unit) { WriteAngleWithoutReliability(unit, o.row); });
     ConsolePause(io.console, io.keyboard, io.keyboardIsTerminal);
   }
 }

@@ -14,22 +14,25 @@
 #include <string>
 #include <vector>
 
+#include "drawing/network_svg.h"
+#include "files/data_file.h"
+#include "files/end_outputs.h"
+#include "files/file_names.h"
+#include "files/run_outputs.h"
 #include "model/network_store.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_failure.h"
 #include "platform/working_memory.h"
 #include "report/banners.h"
-#include "run/drawing_file.h"
+#include "report/file_name_field.h"
+#include "run/data_file_prompt.h"
 #include "run/driver.h"
 #include "run/elapsed_time.h"
 #include "run/header.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
-#include "run/results_file.h"
-#include "run/run_files.h"
 #include "run/run_memory.h"
-#include "run/run_outputs.h"
 #include "run/run_units.h"
 #include "text/data_reader.h"
 #include "text/message_log.h"
@@ -55,10 +58,7 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
 
   CloseOutput(outputs.plot, outputs.plotFile);
 
-  if (!converged) {
-    WriteNotConvergedNotice(*io.report);
-    LogWritten(io.messages, [&](OutputUnit& unit) { WriteNotConvergedNotice(unit); });
-  }
+  if (!converged) io.messages().ShowWritten({Messages::REPORT}, WriteNotConvergedNotice);
   WriteEndBanner(*io.report, date, end);
   CloseOutput(outputs.report, outputs.reportFile);
 
@@ -79,9 +79,7 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
 // failed step held. The run ends with exit status 2 and a message, and the
 // results file says no more than how the run ended. Returns the status.
 int OutOfMemory(RunUnits& io, RunRecord& record) {
-  const std::string text = "Memoria insuficiente: a execucao foi interrompida.";
-  io.console->EmitPlainLine(text);
-  LogMessage(io.messages, text);
+  io.messages().ShowPlainLine("Memoria insuficiente: a execucao foi interrompida.");
   record.status = RunStatus::Failed;
   record.store = nullptr;
   record.adjustment = nullptr;
@@ -107,7 +105,7 @@ int RunProgram(const RunSettings& settings) {
   io.consoleIsTerminal = settings.consoleIsTerminal;
   io.scratch = &outputs.scratch;
   MessageLog messages;
-  io.messages = &messages;
+  io.log = &messages;
 
   int status = 0;
   std::string resultsPath;  // set once the outputs of the run are open and a results file is asked for
@@ -120,7 +118,9 @@ int RunProgram(const RunSettings& settings) {
     RunFiles files;
     if (settings.dataFileGiven) {
       files = FilesFromArgument(settings.dataFileArgument);
-      OpenDataFile(io, files, dataStream);
+      if (!OpenDataFile(console, io.consoleIsTerminal, files, dataStream, DataFileName::Argument)) {
+        throw OrderlyStop{1};
+      }
     } else {
       files = AskForDataFile(io, dataStream);
     }
@@ -131,7 +131,7 @@ int RunProgram(const RunSettings& settings) {
     std::vector<std::string> endOutputs;
     if (settings.writeDrawing) endOutputs.push_back(files.drawingPath);
     if (settings.writeResults) endOutputs.push_back(files.resultsPath);
-    OpenRunOutputs(io, files, outputs, endOutputs);
+    if (const auto refusal = OpenRunOutputs(files, outputs, endOutputs)) RefuseData(io.messages(), *refusal);
     earlierDrawing = drawingPath;  // ours to replace or delete from now on
     io.plot = &outputs.plot;
     io.report = &outputs.report;
@@ -155,26 +155,27 @@ int RunProgram(const RunSettings& settings) {
     record.store = &store;
     record.adjustment = &*adjustment;
     earlierDrawing.clear();
-    if (!drawingPath.empty() && !WriteDrawingFile(io, drawingPath, store, *adjustment)) status = 1;
+    if (!drawingPath.empty() &&
+        !WriteDrawingFile(io.messages(), drawingPath, [&] { return NetworkSvg(PictureOfAdjustment(store, *adjustment)); })) {
+      status = 1;
+    }
   } catch (const OrderlyStop& stop) {
     status = stop.exitStatus;
     record.status = RunStatus::Refused;
   } catch (const FileFailure& failure) {
-    ShowFileFailure(io, outputs, failure);
+    ShowFileFailure(io.messages(), outputs, failure);
     status = 1;
     record.status = RunStatus::Failed;
   } catch (const std::bad_alloc&) {
     status = OutOfMemory(io, record);
   } catch (const std::exception& fault) {
     // A fault of the program itself: say so instead of crashing.
-    const std::string text = std::string("Erro interno: ") + fault.what();
-    console.EmitPlainLine(text);
-    LogMessage(io.messages, text);
+    io.messages().ShowPlainLine(std::string("Erro interno: ") + fault.what());
     status = 2;
     record.status = RunStatus::Failed;
   }
   // Whatever stopped the run: the files closed.
-  if (!CloseAfterStop(io, outputs) && status == 0) {
+  if (!CloseAfterStop(io.messages(), outputs) && status == 0) {
     status = 1;
     record = RunRecord{RunStatus::Failed, status, record.dataFile, {}, nullptr, nullptr};
   }
@@ -185,7 +186,7 @@ int RunProgram(const RunSettings& settings) {
     if (status != 0 || settings.console->flush()) return false;
     status = 1;
     record.status = RunStatus::Failed;
-    LogMessage(io.messages, CONSOLE_WRITE_FAILURE);
+    io.messages().Keep(CONSOLE_WRITE_FAILURE);
     return true;
   };
   int writtenStatus = -1;  // the exit status the results file gives
@@ -211,7 +212,7 @@ int RunProgram(const RunSettings& settings) {
   if (!resultsPath.empty()) writeResults();
   if (!earlierDrawing.empty()) RemoveEarlierDrawing(earlierDrawing);
   // Only now, with every output written, the lock ends.
-  if (!ReleaseScratchFile(io, outputs) && status == 0) {
+  if (!ReleaseScratchFile(io.messages(), outputs) && status == 0) {
     status = 1;
     record.status = RunStatus::Failed;
   }

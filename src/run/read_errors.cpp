@@ -39,22 +39,8 @@ const char* ExpectedText(ReadTarget::Kind kind) {
   return "um valor";
 }
 
-// Writes the lines, the first preceded by an empty record, on one unit.
-void WriteMessage(OutputUnit* unit, const std::vector<std::string>& lines) {
-  if (unit == nullptr) return;
-  static const Layout kFirstLine("(/,' ',A)");
-  static const Layout kNextLine("(' ',A)");
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    WriteWithLayout(*unit, k == 0 ? kFirstLine : kNextLine, {Value(lines[k])});
-  }
-}
-
 [[noreturn]] void ShowAndStop(RunUnits& io, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + '\n';
-  LogMessage(io.messages, text);
-  WriteMessage(io.console, lines);
-  WriteMessage(io.report, lines);
+  io.messages().ShowLines(lines);
   throw OrderlyStop{1};
 }
 
@@ -83,8 +69,9 @@ void WriteMessage(OutputUnit* unit, const std::vector<std::string>& lines) {
 void ShowGroupMessage(RunUnits& io, RecordRef record) {
   static const Layout angle("(/,'  Erro na leitura do angulo, linha ',I2,/)");
   static const Layout distance("(/,' Erro na leitura de distancias, linha ',I3,/)");
-  if (record.kind == RecordKind::Angle) ShowMessage(io.messages, {io.console}, angle, {record.ordinal});
-  if (record.kind == RecordKind::Distance) ShowMessage(io.messages, {io.report}, distance, {record.ordinal});
+  const Messages messages = io.messages();
+  if (record.kind == RecordKind::Angle) messages.Show({Messages::CONSOLE}, angle, {record.ordinal});
+  if (record.kind == RecordKind::Distance) messages.Show({Messages::REPORT}, distance, {record.ordinal});
 }
 
 }  // namespace
@@ -122,22 +109,8 @@ void StopOnRecordRefusal(RunUnits& io, const RecordRefusal& refusal) {
   RefuseRecord(io, RecordName(refusal.record), refusal.problem);
 }
 
-void WriteRefusal(RunUnits& io, std::string_view message) {
-  LogMessage(io.messages, message);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = message.find('\n', start);
-    lines.emplace_back(message.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  WriteMessage(io.console, lines);
-  WriteMessage(io.report, lines);
-}
-
-void RefuseData(RunUnits& io, std::string_view message) {
-  WriteRefusal(io, message);
+void RefuseData(const Messages& messages, std::string_view message) {
+  messages.ShowText(message);
   throw OrderlyStop{1};
 }
 

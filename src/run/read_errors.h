@@ -9,6 +9,7 @@
 #include "observations/observation_records.h"
 #include "run/run_units.h"
 #include "text/data_reader.h"
+#include "text/messages.h"
 
 namespace kovlan {
 
@@ -42,11 +43,9 @@ void ReadRecordOrStop(RunUnits& io, std::initializer_list<ReadTarget> targets, s
 // then the run ends (throws OrderlyStop).
 [[noreturn]] void StopOnRecordRefusal(RunUnits& io, const RecordRefusal& refusal);
 
-// Writes `message` (one or more lines separated by '\n') on the console and
-// then in the report (when it is open), and goes on.
-void WriteRefusal(RunUnits& io, std::string_view message);
-
-// WriteRefusal, then ends the run (throws OrderlyStop).
-[[noreturn]] void RefuseData(RunUnits& io, std::string_view message);
+// Shows `message` (one or more lines separated by '\n') on the console and
+// then in the report (when it is open), and ends the run (throws
+// OrderlyStop).
+[[noreturn]] void RefuseData(const Messages& messages, std::string_view message);
 
 }  // namespace kovlan

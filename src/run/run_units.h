@@ -1,5 +1,5 @@
-// The input and output units of one run, handed to every operation that
-// reads the data file or writes a report, plot or console line.
+// The input and output units of one run, handed to the steps of the run that
+// read the data file or write a report, plot or console line.
 #pragma once
 
 #include <iosfwd>
@@ -7,6 +7,7 @@
 #include "platform/scratch_file.h"
 #include "text/data_reader.h"
 #include "text/message_log.h"
+#include "text/messages.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
@@ -17,10 +18,14 @@ struct RunUnits {
   OutputUnit* plot = nullptr;      // ".grf"
   DataReader* data = nullptr;      // ".dat"
   ScratchFile* scratch = nullptr;  // ".tmp", design rows
-  MessageLog* messages = nullptr;  // the messages shown, for the results file; none when null
+  MessageLog* log = nullptr;       // the messages shown, for the results file; none when null
   std::istream* keyboard = nullptr;
   bool keyboardIsTerminal = false;
   bool consoleIsTerminal = false;
+
+  // The messages of the run: on the console, in the report while it is open,
+  // kept in the log.
+  Messages messages() const { return Messages(console, report, log); }
 };
 
 }  // namespace kovlan

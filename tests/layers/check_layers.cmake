@@ -12,7 +12,10 @@
 #   report        the report text (header box, banners, sections, plot records) and
 #                 the text of the results file, written from them
 #   drawing       the network drawing (SVG) made from them
-#   run           the run: command line, files, order, messages
+#   files         the files of a run: their names from one rule, the data
+#                 file opened, the outputs opened and locked, the drawing and
+#                 the results file written atomically
+#   run           the run: command line and prompt, the order of a run
 # A file may include headers of its own layer and of the layers below it,
 # never of a layer above. Besides, nothing in solver/ or analysis/ includes
 # the console, the run units, a file or a file stream (no platform/ header,
@@ -20,7 +23,7 @@
 # speaks. Every violation is listed; any makes the check fail.
 cmake_minimum_required(VERSION 3.20)
 
-set(LAYERS model text platform observations solver analysis report drawing run)
+set(LAYERS model text platform observations solver analysis report drawing files run)
 set(QUIET_LAYERS solver analysis)
 set(QUIET_FORBIDDEN "<fstream>" "<iostream>" "<cstdio>")
 

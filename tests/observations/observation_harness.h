@@ -42,7 +42,7 @@ struct ObservationRun {
 
   // The readers of the four observation groups; a refused record writes its
   // messages and throws OrderlyStop.
-  void ReadAngles() { AsTheRun([&] { kovlan::ReadAngles(store, data, reportUnit, consoleUnit, io.messages); }); }
+  void ReadAngles() { AsTheRun([&] { kovlan::ReadAngles(store, data, reportUnit, consoleUnit, io.log); }); }
   void ReadDistances() { AsTheRun([&] { kovlan::ReadDistances(store, data, reportUnit); }); }
   void ReadAzimuths() { AsTheRun([&] { kovlan::ReadAzimuths(store, data, reportUnit); }); }
   void ReadPositions() { AsTheRun([&] { kovlan::ReadPositions(store, data, reportUnit); }); }

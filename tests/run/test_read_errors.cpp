@@ -107,7 +107,7 @@ TEST(ReadRecordOrStop, MissingUnitsAreSkipped) {
 
 TEST(RefuseData, MessageLinesOnConsoleThenReport) {
   Units u("");
-  ExpectStop([&] { RefuseData(u.io, "A rede tem 31 estacoes;\no limite e 30."); });
+  ExpectStop([&] { RefuseData(u.io.messages(), "A rede tem 31 estacoes;\no limite e 30."); });
   EXPECT_EQ(u.reportText.str(), "\r\n A rede tem 31 estacoes;\r\n o limite e 30.\r\n");
   EXPECT_EQ(u.consoleText.str(), "\nA rede tem 31 estacoes;\no limite e 30.");
 }

@@ -1,10 +1,9 @@
+// The names of a run's files from the typed name or the command line.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "run/elapsed_time.h"
-#include "run/program_run.h"
-#include "run/run_files.h"
+#include "files/file_names.h"
 
 namespace kovlan {
 namespace {
@@ -50,6 +49,8 @@ TEST(FileNameRule, CommandLineNamesKeepTheWholePath) {
   EXPECT_EQ(b.plotPath, "../dados/rede.grf");
   EXPECT_EQ(b.scratchPath, "../dados/rede.tmp");
   EXPECT_EQ(b.reportShown, "../dados/rede.txt");
+  EXPECT_EQ(b.drawingPath, "../dados/rede.svg");
+  EXPECT_EQ(b.resultsPath, "../dados/rede.json");
   EXPECT_EQ(FilesFromArgument("t.dat").dataShown, Pad16("t.dat"));
 }
 
@@ -90,20 +91,6 @@ TEST(TrimmedLength, CountsUpToTheLastPrintableCharacter) {
   EXPECT_EQ(TrimmedLength("      ", 6), 0);
   EXPECT_EQ(TrimmedLength("a\t\x7f\xe9", 4), 1);
   EXPECT_EQ(TrimmedLength("a b~", 4), 4);
-}
-
-TEST(ElapsedTime, FollowsTheHourFractionFormula) {
-  ElapsedTime e = ComputeElapsedTime({10, 0, 0, 0}, {10, 1, 5, 50});
-  EXPECT_EQ(e.hourCount, 0);
-  EXPECT_EQ(e.minuteCount, 1);
-  EXPECT_NEAR(e.secondCount, 5.5, 1e-9);
-  e = ComputeElapsedTime({10, 59, 59, 90}, {11, 0, 0, 10});
-  EXPECT_NEAR(e.seconds, 0.2, 1e-12);
-  e = ComputeElapsedTime({23, 59, 59, 0}, {0, 0, 1, 0});  // past midnight
-  EXPECT_NEAR(e.seconds, 2.0, 1e-12);
-  e = ComputeElapsedTime({1, 0, 0, 0}, {3, 30, 0, 0});
-  EXPECT_EQ(e.hourCount, 2);
-  EXPECT_EQ(e.minuteCount, 30);
 }
 
 }  // namespace

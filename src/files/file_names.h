@@ -2,12 +2,15 @@
 // one rule for the name typed at the prompt and the name given on the
 // command line. The name up to its stem end is kept and the extension of
 // each file is written there: ".dat" for the data file, ".txt" for the
-// report, ".grf" for the plot file, ".tmp" for the scratch file.
+// report, ".grf" for the plot file, ".tmp" for the scratch file; the files
+// written whole at the end stand beside the report: ".svg" for the drawing,
+// ".json" for the results file.
 #pragma once
 
 #include <string>
 
 #include "platform/platform_files.h"
+#include "text/data_reader.h"
 
 namespace kovlan {
 
@@ -33,9 +36,23 @@ FileNames DeriveFileNames(const std::string& typed16);
 FileNames FileNamesFromArgument(const std::string& argument,
                                 PathConvention convention = NativePathConvention());
 
-// A file beside the report (the results file, the drawing): `reportPath`
-// with its ".txt" replaced by `extension` (added when the path does not end
-// in ".txt").
-std::string ReportSibling(const std::string& reportPath, const std::string& extension);
+// The files of a run.
+struct RunFiles {
+  std::string dataPath, reportPath, plotPath, scratchPath;  // as handed to the file system
+  // The files written whole at the end, beside the report: NAME.svg and
+  // NAME.json (the report path with ".txt" replaced).
+  std::string drawingPath, resultsPath;
+  std::string dataShown, reportShown;                       // as shown in 16-column fields
+  FileIdentity dataIdentity;                                // the data file itself, once it has opened
+  SourceText dataText = SourceText::Windows1252;            // UTF-8 when the data file is (IsUtf8Text)
+};
+
+// Names from a command-line argument: the data file as given (NAME.dat when
+// its file-name part has no "."), the others with everything from the first
+// "." of the file-name part replaced by .txt, .grf, .tmp. No length limit.
+RunFiles FilesFromArgument(const std::string& argument);
+
+// Names from a typed 16-character name (the file-name rule of the prompt).
+RunFiles FilesFromTypedName(const std::string& typed16);
 
 }  // namespace kovlan

@@ -1,14 +1,14 @@
 // Safe opening of the report, plot and scratch files, and their closing at
 // the end of a run, with every failure shown.
-#include "run/run_outputs.h"
+#include "files/run_outputs.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 
 #include "platform/platform_files.h"
-#include "run/read_errors.h"
 
 namespace kovlan {
 
@@ -20,15 +20,20 @@ struct OpenedFile {
   const std::string* path;
 };
 
+// The refusal of the outputs, thrown from the checks to OpenRunOutputs.
+struct Refusal {
+  std::string message;
+};
+
 // Closes the files opened so far, deleting those this run created, and
-// refuses the run with `message`.
-[[noreturn]] void Refuse(RunUnits& io, std::span<const OpenedFile> opened, const std::string& message) {
+// refuses the outputs with `message`.
+[[noreturn]] void Refuse(std::span<const OpenedFile> opened, const std::string& message) {
   for (const OpenedFile& f : opened) {
     int ignored = 0;
     if (f.file->isOpen() && f.file->created()) RemovePath(*f.path, ignored);
     f.file->Close();
   }
-  RefuseData(io, message);
+  throw Refusal{message};
 }
 
 std::string CannotCreate(const std::string& path, const PlatformFile& file) {
@@ -51,10 +56,10 @@ std::string HasOtherNames(const std::string& path) {
   return "O arquivo de saida " + path + " tem outros nomes (links); o kovlan nao grava nele." + DELETE_ADVICE;
 }
 
-// Closes `file`, leaving it as it is, and refuses the run with `message`.
-[[noreturn]] void RefuseClosing(RunUnits& io, PlatformFile& file, const std::string& message) {
+// Closes `file`, leaving it as it is, and refuses the outputs with `message`.
+[[noreturn]] void RefuseClosing(PlatformFile& file, const std::string& message) {
   file.Close();
-  RefuseData(io, message);
+  throw Refusal{message};
 }
 
 // Creates the scratch file anew and locks it; the lock is held as long as
@@ -66,12 +71,12 @@ std::string HasOtherNames(const std::string& path) {
 // by another run before it is locked, and a run that has just ended deletes
 // the name while it holds the lock: the name must still denote the locked
 // file afterwards, or else it is tried again.
-void LockScratchFile(RunUnits& io, const RunFiles& files, PlatformFile& scratch) {
+void LockScratchFile(const RunFiles& files, PlatformFile& scratch) {
   const std::string& path = files.scratchPath;
   const std::string inUse = "Os arquivos " + files.reportPath + ", " + files.plotPath + " e " + path +
                             " estao em uso por outra execucao do kovlan.\n"
                             "Nenhum arquivo foi alterado; tente de novo quando ela terminar.";
-  const auto refuse = [&](const std::string& message) { RefuseClosing(io, scratch, message); };
+  const auto refuse = [&](const std::string& message) { RefuseClosing(scratch, message); };
   FileIdentity named;
   if (IdentityOfPath(path, named) && named == files.dataIdentity) refuse(IsTheDataFile(path, files));
   constexpr int ATTEMPTS = 10;
@@ -87,12 +92,12 @@ void LockScratchFile(RunUnits& io, const RunFiles& files, PlatformFile& scratch)
     }
     switch (scratch.TryLockExclusive()) {
       case PlatformFile::LockResult::Busy:
-        RefuseClosing(io, scratch, inUse);  // someone else's file: left as it is
+        RefuseClosing(scratch, inUse);  // someone else's file: left as it is
       case PlatformFile::LockResult::Failed: {
         const std::string failed = FailureOfFile("bloquear", path, SystemReason(scratch.error())).message;
         int ignored = 0;
         if (created) RemovePath(path, ignored);
-        RefuseClosing(io, scratch, failed);
+        RefuseClosing(scratch, failed);
       }
       case PlatformFile::LockResult::Locked:
         break;
@@ -112,7 +117,7 @@ void LockScratchFile(RunUnits& io, const RunFiles& files, PlatformFile& scratch)
     if (!RemovePath(path, error)) refuse(FailureOfFile("apagar", path, SystemReason(error)).message);
     scratch.Close();
   }
-  RefuseData(io, inUse);
+  throw Refusal{inUse};
 }
 
 // A file written whole at the end (the drawing, the results file) replaces
@@ -121,13 +126,13 @@ void LockScratchFile(RunUnits& io, const RunFiles& files, PlatformFile& scratch)
 // would be. A symbolic link there is replaced, its target left as it is. A
 // folder at the name is no protected file (Windows answers "access denied"
 // when it is opened for writing): the rename onto it fails at the end.
-void RefuseProtectedEndOutputs(RunUnits& io, std::span<const OpenedFile> outputs,
+void RefuseProtectedEndOutputs(std::span<const OpenedFile> outputs,
                                const std::vector<std::string>& endOutputs) {
   for (const std::string& path : endOutputs) {
     if (CheckInputPath(path).kind == InputPathKind::Folder) continue;
     PlatformFile existing;
     if (!existing.OpenExistingName(path, FileAccess::Write) && IsPermissionError(existing.error())) {
-      Refuse(io, outputs, CannotCreate(path, existing));
+      Refuse(outputs, CannotCreate(path, existing));
     }
   }
 }
@@ -138,7 +143,7 @@ void RefuseProtectedEndOutputs(RunUnits& io, std::span<const OpenedFile> outputs
 // end are checked by their names. An output file is never written through a
 // symbolic link nor into a file with other names (a link to a device such
 // as /dev/null is kept).
-void RefuseSharedFiles(RunUnits& io, const RunFiles& files, std::span<const OpenedFile> outputs,
+void RefuseSharedFiles(const RunFiles& files, std::span<const OpenedFile> outputs,
                        const std::vector<std::string>& endOutputs) {
   struct Output {
     const std::string* path;
@@ -149,7 +154,7 @@ void RefuseSharedFiles(RunUnits& io, const RunFiles& files, std::span<const Open
   for (const OpenedFile& f : outputs) {
     Output output{f.path, {}, false};
     if (!f.file->Identity(output.identity)) {
-      Refuse(io, outputs, FailureOfFile("abrir", *f.path, SystemReason(f.file->error())).message);
+      Refuse(outputs, FailureOfFile("abrir", *f.path, SystemReason(f.file->error())).message);
     }
     output.regular = f.file->IsRegularFile();
     all.push_back(output);
@@ -159,12 +164,12 @@ void RefuseSharedFiles(RunUnits& io, const RunFiles& files, std::span<const Open
     if (IdentityOfPath(path, output.identity, output.regular)) all.push_back(output);
   }
   for (const Output& output : all) {
-    if (output.identity == files.dataIdentity) Refuse(io, outputs, IsTheDataFile(*output.path, files));
+    if (output.identity == files.dataIdentity) Refuse(outputs, IsTheDataFile(*output.path, files));
   }
   for (std::size_t k = 0; k < all.size(); ++k) {
     for (std::size_t j = k + 1; j < all.size(); ++j) {
       if (all[k].identity == all[j].identity && all[k].regular) {
-        Refuse(io, outputs,
+        Refuse(outputs,
                "Os arquivos de saida " + *all[k].path + " e " + *all[j].path + " sao o mesmo arquivo." + KEEP_ADVICE);
       }
     }
@@ -173,9 +178,33 @@ void RefuseSharedFiles(RunUnits& io, const RunFiles& files, std::span<const Open
     if (!f.file->IsRegularFile()) continue;
     PlatformFile name;
     if (!name.OpenExistingName(*f.path, FileAccess::Read) && IsSymbolicLinkError(name.error())) {
-      Refuse(io, outputs, IsASymbolicLink(*f.path));
+      Refuse(outputs, IsASymbolicLink(*f.path));
     }
-    if (f.file->LinkCount() > 1) Refuse(io, outputs, HasOtherNames(*f.path));
+    if (f.file->LinkCount() > 1) Refuse(outputs, HasOtherNames(*f.path));
+  }
+}
+
+// The steps of OpenRunOutputs up to the adoption of the scratch file; a
+// refusal is thrown as a Refusal.
+void OpenAndCheck(const RunFiles& files, RunOutputs& outputs, const std::vector<std::string>& endOutputs,
+                  PlatformFile& scratch) {
+  LockScratchFile(files, scratch);
+  const std::array<OpenedFile, 3> opened = {OpenedFile{&scratch, &files.scratchPath},
+                                            OpenedFile{&outputs.plotFile.file(), &files.plotPath},
+                                            OpenedFile{&outputs.reportFile.file(), &files.reportPath}};
+  std::size_t count = 1;
+  for (OutputFile* output : {&outputs.plotFile, &outputs.reportFile}) {
+    if (!output->Open(*opened[count].path)) {
+      Refuse(std::span(opened.data(), count), CannotCreate(output->path(), output->file()));
+    }
+    ++count;
+  }
+  RefuseSharedFiles(files, opened, endOutputs);
+  RefuseProtectedEndOutputs(opened, endOutputs);
+  for (const OpenedFile& f : opened) {
+    if (!f.file->TruncateToEmpty()) {
+      Refuse(opened, FailureOfFile("esvaziar", *f.path, SystemReason(f.file->error())).message);
+    }
   }
 }
 
@@ -187,28 +216,16 @@ RunOutputs::RunOutputs()
   plot.SetBuffered(true);
 }
 
-void OpenRunOutputs(RunUnits& io, const RunFiles& files, RunOutputs& outputs,
-                    const std::vector<std::string>& endOutputs) {
+std::optional<std::string> OpenRunOutputs(const RunFiles& files, RunOutputs& outputs,
+                                          const std::vector<std::string>& endOutputs) {
   PlatformFile scratch;
-  LockScratchFile(io, files, scratch);
-  const std::array<OpenedFile, 3> opened = {OpenedFile{&scratch, &files.scratchPath},
-                                            OpenedFile{&outputs.plotFile.file(), &files.plotPath},
-                                            OpenedFile{&outputs.reportFile.file(), &files.reportPath}};
-  std::size_t count = 1;
-  for (OutputFile* output : {&outputs.plotFile, &outputs.reportFile}) {
-    if (!output->Open(*opened[count].path)) {
-      Refuse(io, std::span(opened.data(), count), CannotCreate(output->path(), output->file()));
-    }
-    ++count;
-  }
-  RefuseSharedFiles(io, files, opened, endOutputs);
-  RefuseProtectedEndOutputs(io, opened, endOutputs);
-  for (const OpenedFile& f : opened) {
-    if (!f.file->TruncateToEmpty()) {
-      Refuse(io, opened, FailureOfFile("esvaziar", *f.path, SystemReason(f.file->error())).message);
-    }
+  try {
+    OpenAndCheck(files, outputs, endOutputs, scratch);
+  } catch (const Refusal& refusal) {
+    return refusal.message;
   }
   outputs.scratch.Adopt(std::move(scratch), files.scratchPath);
+  return std::nullopt;
 }
 
 void CloseOutput(OutputUnit& unit, OutputFile& file) {
@@ -217,12 +234,12 @@ void CloseOutput(OutputUnit& unit, OutputFile& file) {
   file.Close();
 }
 
-void ShowFileFailure(RunUnits& io, RunOutputs& outputs, const FileFailure& failure) {
+void ShowFileFailure(const Messages& messages, const RunOutputs& outputs, const FileFailure& failure) {
   std::string message = failure.message;
   for (;;) {
-    if (outputs.reportFile.failed() || !outputs.reportFile.isOpen()) io.report = nullptr;
+    const bool reportHealthy = !outputs.reportFile.failed() && outputs.reportFile.isOpen();
     try {
-      WriteRefusal(io, message);
+      (reportHealthy ? messages : messages.WithoutReport()).ShowText(message);
       return;
     } catch (const FileFailure& report) {
       message = report.message;  // the console has the first message already
@@ -234,26 +251,26 @@ namespace {
 
 // Runs `close`, showing a FileFailure it throws; false then.
 template <typename Close>
-bool Attempt(RunUnits& io, RunOutputs& outputs, Close&& close) {
+bool Attempt(const Messages& messages, const RunOutputs& outputs, Close&& close) {
   try {
     close();
     return true;
   } catch (const FileFailure& failure) {
-    ShowFileFailure(io, outputs, failure);
+    ShowFileFailure(messages, outputs, failure);
     return false;
   }
 }
 
 }  // namespace
 
-bool CloseAfterStop(RunUnits& io, RunOutputs& outputs) {
-  const bool plot = Attempt(io, outputs, [&] { CloseOutput(outputs.plot, outputs.plotFile); });
-  const bool report = Attempt(io, outputs, [&] { CloseOutput(outputs.report, outputs.reportFile); });
+bool CloseAfterStop(const Messages& messages, RunOutputs& outputs) {
+  const bool plot = Attempt(messages, outputs, [&] { CloseOutput(outputs.plot, outputs.plotFile); });
+  const bool report = Attempt(messages, outputs, [&] { CloseOutput(outputs.report, outputs.reportFile); });
   return plot && report;
 }
 
-bool ReleaseScratchFile(RunUnits& io, RunOutputs& outputs) {
-  return Attempt(io, outputs, [&] { outputs.scratch.Close(true); });
+bool ReleaseScratchFile(const Messages& messages, RunOutputs& outputs) {
+  return Attempt(messages, outputs, [&] { outputs.scratch.Close(true); });
 }
 
 }  // namespace kovlan

@@ -1,5 +1,6 @@
-// Names of the data, report, plot and scratch files of a run.
-#include "run/file_names.h"
+// Names of the data, report, plot and scratch files of a run, and of the
+// drawing and the results file beside the report.
+#include "files/file_names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,6 +33,33 @@ std::size_t FileNamePartStart(const std::string& path, PathConvention convention
   const std::size_t separator = path.find_last_of(windows ? "\\/" : "/");
   if (separator != std::string::npos && separator + 1 > start) start = separator + 1;
   return start;
+}
+
+// A file beside the report (the results file, the drawing): `reportPath`
+// with its ".txt" replaced by `extension` (added when the path does not end
+// in ".txt").
+std::string ReportSibling(const std::string& reportPath, const std::string& extension) {
+  const std::string txt = ".txt";
+  if (reportPath.size() >= txt.size() && reportPath.compare(reportPath.size() - txt.size(), txt.size(), txt) == 0) {
+    return reportPath.substr(0, reportPath.size() - txt.size()) + extension;
+  }
+  return reportPath + extension;
+}
+
+// Trailing blanks are not part of a name handed to the file system.
+std::string WithoutTrailingBlanks(const std::string& name) {
+  const std::size_t last = name.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : name.substr(0, last + 1);
+}
+
+std::string PaddedTo16(const std::string& name) {
+  return name.size() >= 16 ? name : name + std::string(16 - name.size(), ' ');
+}
+
+// The drawing and the results file beside the report.
+void NameEndOutputs(RunFiles& files) {
+  files.drawingPath = ReportSibling(files.reportPath, ".svg");
+  files.resultsPath = ReportSibling(files.reportPath, ".json");
 }
 
 }  // namespace
@@ -69,12 +97,30 @@ FileNames FileNamesFromArgument(const std::string& argument, PathConvention conv
   return names;
 }
 
-std::string ReportSibling(const std::string& reportPath, const std::string& extension) {
-  const std::string txt = ".txt";
-  if (reportPath.size() >= txt.size() && reportPath.compare(reportPath.size() - txt.size(), txt.size(), txt) == 0) {
-    return reportPath.substr(0, reportPath.size() - txt.size()) + extension;
-  }
-  return reportPath + extension;
+RunFiles FilesFromArgument(const std::string& argument) {
+  const FileNames names = FileNamesFromArgument(argument);
+  RunFiles files;
+  files.dataPath = names.data;
+  files.reportPath = names.report;
+  files.plotPath = names.plot;
+  files.scratchPath = names.scratch;
+  files.dataShown = PaddedTo16(files.dataPath);
+  files.reportShown = PaddedTo16(files.reportPath);
+  NameEndOutputs(files);
+  return files;
+}
+
+RunFiles FilesFromTypedName(const std::string& typed16) {
+  const FileNames names = DeriveFileNames(typed16);
+  RunFiles files;
+  files.dataPath = WithoutTrailingBlanks(names.data);
+  files.reportPath = WithoutTrailingBlanks(names.report);
+  files.plotPath = WithoutTrailingBlanks(names.plot);
+  files.scratchPath = WithoutTrailingBlanks(names.scratch);
+  files.dataShown = names.data;
+  files.reportShown = names.report;
+  NameEndOutputs(files);
+  return files;
 }
 
 }  // namespace kovlan

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "files/data_file.h"
+#include "report/run_lines.h"
 #include "run/read_errors.h"
 #include "text/data_reader.h"
-#include "text/report_writer.h"
 
 namespace kovlan {
 
@@ -20,10 +20,7 @@ bool ReadTypedName(RunUnits& io, std::string& typed) {
   std::string line;
   int status = ReadKeyboardLine(*io.keyboard, 16, line);
   if (status == READ_LINE_TOO_LONG) {
-    static const Layout longa(
-        "(/,10X,' A linha tem mais de ',I7,' caracteres: nao e um nome de arquivo',/,"
-        "10X,' tente outro.   Para parar digite [Ctrl] C ')");
-    WriteWithLayout(*io.console, longa, {static_cast<int>(DATA_FILE_LINE_LIMIT)});
+    WriteTypedLineTooLong(*io.console, static_cast<int>(DATA_FILE_LINE_LIMIT));
     std::string rest;
     do {
       status = ReadKeyboardLine(*io.keyboard, 0, rest);
@@ -31,9 +28,9 @@ bool ReadTypedName(RunUnits& io, std::string& typed) {
     if (status == READ_OK) return false;
   }
   if (status != READ_OK) {
-    WriteFreeForm(*io.console, {"ler dados, ierr =", status});
+    WriteKeyboardFailure(*io.console, status);
     // Nothing more can ever be typed: end the run instead of asking forever.
-    RefuseData(io.messages(), "Fim da entrada: nenhum arquivo de dados foi informado.");
+    RefuseData(io.messages(), NO_DATA_FILE_TYPED);
   }
   typed = line;
   if (io.keyboardIsTerminal) io.console->NoteLineEndedByKeyboard();
@@ -43,10 +40,9 @@ bool ReadTypedName(RunUnits& io, std::string& typed) {
 }  // namespace
 
 RunFiles AskForDataFile(RunUnits& io, std::ifstream& data) {
-  static const Layout prompt("(a\\)");
   std::string typed(16, ' ');
   for (;;) {
-    WriteWithLayout(*io.console, prompt, {"    Entre com o nome do arquivo de dados  --> "});
+    WriteDataFilePrompt(*io.console);
     if (!ReadTypedName(io, typed)) continue;
     RunFiles files = FilesFromTypedName(typed);
     if (OpenDataFile(*io.console, io.consoleIsTerminal, files, data, DataFileName::Typed)) return files;

@@ -25,10 +25,10 @@
 #include "platform/file_failure.h"
 #include "platform/working_memory.h"
 #include "report/banners.h"
-#include "report/file_name_field.h"
+#include "report/elapsed_time.h"
+#include "report/run_lines.h"
 #include "run/data_file_prompt.h"
 #include "run/driver.h"
-#include "run/elapsed_time.h"
 #include "run/header.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
@@ -62,24 +62,14 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
   WriteEndBanner(*io.report, date, end);
   CloseOutput(outputs.report, outputs.reportFile);
 
-  static const Layout saida("(15X,' : SAIDA NO ARQUIVO  ',A16)");
-  static const Layout saidaLonga("(15X,' : SAIDA NO ARQUIVO  ',A)");
-  static const Layout terminado("(/,15X,' : Ajustamento terminado',/,/)");
-  static const Layout tempo("(/,'        Tempo gasto:',I3,'h ',I3,'min',F6.2,'seg')");
-  WriteWithFileName(*io.console, saida, saidaLonga, files.reportShown);
-  if (converged) {
-    WriteWithLayout(*io.console, terminado);
-  } else {
-    WriteNotConvergedNotice(*io.console);
-  }
-  WriteWithLayout(*io.console, tempo, {elapsed.hourCount, elapsed.minuteCount, elapsed.secondCount});
+  WriteClosingLines(*io.console, files.reportShown, converged, elapsed);
 }
 
 // Memory ran out (std::bad_alloc): the unwinding has given back what the
 // failed step held. The run ends with exit status 2 and a message, and the
 // results file says no more than how the run ended. Returns the status.
 int OutOfMemory(RunUnits& io, RunRecord& record) {
-  io.messages().ShowPlainLine("Memoria insuficiente: a execucao foi interrompida.");
+  ShowOutOfMemory(io.messages());
   record.status = RunStatus::Failed;
   record.store = nullptr;
   record.adjustment = nullptr;
@@ -138,11 +128,7 @@ int RunProgram(const RunSettings& settings) {
     record.dataFile = files.dataPath;
     if (settings.writeResults) resultsPath = files.resultsPath;
 
-    static const Layout lendo("(/,/,/,15X,' Lendo os dados de ',A16)");
-    static const Layout lendoLongo("(/,/,/,15X,' Lendo os dados de ',A)");
-    static const Layout checados("(/,15X,' Dados estao sendo checados e processados')");
-    WriteWithFileName(console, lendo, lendoLongo, files.dataShown);
-    WriteWithLayout(console, checados);
+    WriteReadingData(console, files.dataShown);
 
     ReadNetworkHeader(store, io);
     PrepareWorkingMemory(RunWorkingMemoryBytes(store, settings.writeDrawing));
@@ -170,7 +156,7 @@ int RunProgram(const RunSettings& settings) {
     status = OutOfMemory(io, record);
   } catch (const std::exception& fault) {
     // A fault of the program itself: say so instead of crashing.
-    io.messages().ShowPlainLine(std::string("Erro interno: ") + fault.what());
+    ShowInternalError(io.messages(), fault.what());
     status = 2;
     record.status = RunStatus::Failed;
   }
@@ -216,7 +202,7 @@ int RunProgram(const RunSettings& settings) {
     status = 1;
     record.status = RunStatus::Failed;
   }
-  console.EmitPlainLine("Stop - Program terminated.");
+  WriteStopLine(console);
   console.Finish();
   EndConsoleWindow(&console, settings.keyboard, settings.consoleIsTerminal, settings.keyboardIsTerminal);
   consoleLost();

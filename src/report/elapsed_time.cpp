@@ -1,5 +1,5 @@
 // Elapsed time of a run (seconds, and split into hours, minutes, seconds).
-#include "run/elapsed_time.h"
+#include "report/elapsed_time.h"
 
 namespace kovlan {
 

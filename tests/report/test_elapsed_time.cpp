@@ -1,7 +1,7 @@
 // The elapsed time of a run from two readings of the time of day.
 #include <gtest/gtest.h>
 
-#include "run/elapsed_time.h"
+#include "report/elapsed_time.h"
 
 namespace kovlan {
 namespace {

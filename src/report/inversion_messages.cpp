@@ -1,0 +1,40 @@
+// Messages of a failed inversion of the normal matrix.
+#include "report/inversion_messages.h"
+
+#include <string>
+
+namespace kovlan {
+
+void ShowInversionProblem(const Messages& messages, const InversionDiagnosis& diagnosis) {
+  using Kind = InversionDiagnosis::Kind;
+  static const Layout nonPositive("(/,10X,'!!! PROBLEMAS diagonal',I3,'menor ou igual a zero')");
+  static const Layout zeroPivot(
+      "(/,10X,'Divisao por zero na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
+  static const Layout negativeRadicand(
+      "(/,10X,'Diagonal negativa na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
+  const int k = diagnosis.unknown;
+  switch (diagnosis.kind) {
+    case Kind::None:
+      return;
+    case Kind::NonPositiveDiagonal:
+      for (const int i : diagnosis.nonPositiveDiagonals) messages.Show({Messages::CONSOLE}, nonPositive, {i});
+      return;
+    case Kind::ZeroPivot:
+      messages.Show({Messages::CONSOLE}, zeroPivot, {k, k, k});
+      return;
+    case Kind::NegativeRadicand:
+      messages.Show({Messages::REPORT, Messages::CONSOLE}, negativeRadicand, {k, k, k});
+      return;
+  }
+}
+
+void ShowUndeterminedUnknown(const Messages& messages, const InversionDiagnosis& diagnosis) {
+  static const Layout layout("(/,A)");
+  const bool north = diagnosis.component == InversionDiagnosis::Component::North;
+  const std::string text = " Sistema normal singular: a incognita " + std::to_string(diagnosis.unknown) + " (" +
+                           (north ? "norte" : "este") + " da estacao " + std::to_string(diagnosis.station) +
+                           ") nao e determinada.";
+  messages.Show({Messages::CONSOLE, Messages::REPORT}, layout, {text});
+}
+
+}  // namespace kovlan

@@ -1,0 +1,74 @@
+// The lines of a refused read or record, and the group messages.
+#include "report/refusal_text.h"
+
+namespace kovlan {
+
+namespace {
+
+// The text found, as it can be shown on one line: control characters become
+// '?', a very long text is cut.
+std::string ShownText(const std::string& found) {
+  constexpr std::size_t kMaxShown = 40;
+  std::string shown;
+  for (std::size_t k = 0; k < found.size() && k < kMaxShown; ++k) {
+    const unsigned char c = static_cast<unsigned char>(found[k]);
+    shown.push_back(c < 32 || c == 127 ? '?' : found[k]);
+  }
+  if (found.size() > kMaxShown) shown += "...";
+  return shown;
+}
+
+const char* ExpectedText(ReadTarget::Kind kind) {
+  switch (kind) {
+    case ReadTarget::Kind::Integer:
+      return "um numero inteiro";
+    case ReadTarget::Kind::Real:
+      return "um numero real";
+    case ReadTarget::Kind::Text:
+      return "um texto";
+  }
+  return "um valor";
+}
+
+}  // namespace
+
+std::vector<std::string> ReadFailureLines(std::string_view file, std::size_t lineLimit, const ReadFailure& failure,
+                                          std::string_view what) {
+  std::string first = "Erro de leitura no arquivo ";
+  first += file;
+  if (failure.lineNumber > 0) first += ", linha " + std::to_string(failure.lineNumber);
+  first += " (";
+  first += what;
+  first += "):";
+  std::string second;
+  if (failure.status == READ_END_OF_FILE) {
+    second = "o arquivo terminou antes do fim do registro";
+  } else if (failure.status == READ_LINE_TOO_LONG) {
+    second = std::string("esperado ") + ExpectedText(failure.expected) + ", encontrada uma linha longa demais (mais de " +
+             std::to_string(lineLimit) + " caracteres)";
+  } else {
+    second = std::string("esperado ") + ExpectedText(failure.expected) + ", encontrado \"" +
+             ShownText(failure.found) + "\"";
+  }
+  return {first, second};
+}
+
+std::vector<std::string> RecordRefusalLines(std::string_view file, int line, std::string_view record,
+                                            std::string_view problem) {
+  std::string first = "Erro no arquivo ";
+  first += file;
+  if (line > 0) first += ", linha " + std::to_string(line);
+  first += " (";
+  first += record;
+  first += "):";
+  return {first, std::string(problem)};
+}
+
+void ShowRecordGroupMessage(const Messages& messages, RecordRef record) {
+  static const Layout angle("(/,'  Erro na leitura do angulo, linha ',I2,/)");
+  static const Layout distance("(/,' Erro na leitura de distancias, linha ',I3,/)");
+  if (record.kind == RecordKind::Angle) messages.Show({Messages::CONSOLE}, angle, {record.ordinal});
+  if (record.kind == RecordKind::Distance) messages.Show({Messages::REPORT}, distance, {record.ordinal});
+}
+
+}  // namespace kovlan

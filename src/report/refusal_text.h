@@ -1,0 +1,34 @@
+// The text of a refusal of the data file: a read that failed, a record that
+// was read but cannot be adjusted, and the group's own message of a refused
+// observation record. In Portuguese, ASCII without accents.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "observations/observation_records.h"
+#include "text/data_reader.h"
+#include "text/messages.h"
+
+namespace kovlan {
+
+// The two lines of `failure`, a failed read of the record `what` in the file
+// `file` (whose lines hold at most `lineLimit` characters): the file, the
+// line and the record; then what was expected and what was found.
+std::vector<std::string> ReadFailureLines(std::string_view file, std::size_t lineLimit, const ReadFailure& failure,
+                                          std::string_view what);
+
+// The two lines of a record that cannot be adjusted: the file, the line
+// where the record ends (none when `line` is 0) and the record; then
+// `problem`.
+std::vector<std::string> RecordRefusalLines(std::string_view file, int line, std::string_view record,
+                                            std::string_view problem);
+
+// The group's own message of a refused record with its position: an angle's
+// on the console ("Erro na leitura do angulo, linha"), a distance's in the
+// report ("Erro na leitura de distancias, linha"); none for the others.
+void ShowRecordGroupMessage(const Messages& messages, RecordRef record);
+
+}  // namespace kovlan

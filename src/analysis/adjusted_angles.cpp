@@ -13,8 +13,8 @@
 namespace kovlan {
 namespace {
 
-AdjustedAngle AngleOfRow(const NetworkStore& store, int row) {
-  const auto& stations = store.Rows[static_cast<std::size_t>(row)].stations;
+AdjustedAngle AngleOfRow(const Network& network, const AdjustmentState& state, int row) {
+  const auto& stations = network.row(row).stations;
   AdjustedAngle angle;
   angle.row = row;
   angle.at = stations[0];
@@ -22,31 +22,32 @@ AdjustedAngle AngleOfRow(const NetworkStore& store, int row) {
   angle.ahead = stations[2];
   // A blank name for a station number out of range.
   const auto name = [&](int k) {
-    return StationInStore(store, k) ? StationName(store.StationTable[static_cast<std::size_t>(k)].name) : StationName();
+    return StationInMatrix(state, k) ? StationName(network.station(k).name) : StationName();
   };
   angle.atName = name(angle.at);
   angle.backName = name(angle.back);
   angle.aheadName = name(angle.ahead);
   // Cannot come from a data file the reader accepted; shown, not computed.
-  angle.computed = StationInStore(store, angle.at) && StationInStore(store, angle.back) && StationInStore(store, angle.ahead);
+  angle.computed =
+      StationInMatrix(state, angle.at) && StationInMatrix(state, angle.back) && StationInMatrix(state, angle.ahead);
   if (!angle.computed) return angle;
 
-  const Sight back = SightBetween(store, angle.at, angle.back);
-  const Sight ahead = SightBetween(store, angle.at, angle.ahead);
+  const Sight back = SightBetween(state.station(angle.at), state.station(angle.back));
+  const Sight ahead = SightBetween(state.station(angle.at), state.station(angle.ahead));
   angle.angle = ClockwiseAngle(back, ahead);
   const std::array<int, 6> unknowns = Unknowns::Angle(angle.at, angle.back, angle.ahead);
   double block[36];
-  GatherCofactorBlock(store, unknowns.data(), 6, block);
+  GatherCofactorBlock(state, unknowns.data(), 6, block);
   angle.sigma = PropagatedStdDev(AngleGradient(back, ahead).data(), block, 6);
   return angle;
 }
 
 }  // namespace
 
-std::vector<AdjustedAngle> AdjustedAngles(const NetworkStore& store) {
+std::vector<AdjustedAngle> AdjustedAngles(const Network& network, const AdjustmentState& state) {
   std::vector<AdjustedAngle> angles;
-  angles.reserve(static_cast<std::size_t>(store.angleCount > 0 ? store.angleCount : 0));
-  for (int row = 1; row <= store.angleCount; ++row) angles.push_back(AngleOfRow(store, row));
+  angles.reserve(static_cast<std::size_t>(network.angleCount > 0 ? network.angleCount : 0));
+  for (int row = 1; row <= network.angleCount; ++row) angles.push_back(AngleOfRow(network, state, row));
   return angles;
 }
 

@@ -4,20 +4,22 @@
 
 #include <vector>
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 
 namespace kovlan {
 
 struct AdjustedAngle {
   int row = 0;                 // the angle row
   int at = 0, back = 0, ahead = 0;  // stations: occupied, back sight, forward sight
-  StationName atName, backName, aheadName;  // blank for a station outside the store
-  bool computed = false;       // false when a station number lies outside the store
+  StationName atName, backName, aheadName;  // blank for a station outside the network
+  bool computed = false;       // false when a station number lies outside the network
   double angle = 0.0;          // rad, clockwise from back to ahead, 0 up to 2*pi
   double sigma = 0.0;          // arc seconds; NaN when a sight has zero length
 };
 
-// One entry per angle row 1..angleCount, in row order.
-std::vector<AdjustedAngle> AdjustedAngles(const NetworkStore& store);
+// One entry per angle row 1..angleCount, in row order, at the current
+// coordinates of `state` with its cofactor matrix.
+std::vector<AdjustedAngle> AdjustedAngles(const Network& network, const AdjustmentState& state);
 
 }  // namespace kovlan

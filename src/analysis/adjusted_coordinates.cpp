@@ -8,17 +8,17 @@
 
 namespace kovlan {
 
-std::vector<AdjustedStation> AdjustedStations(const NetworkStore& store) {
+std::vector<AdjustedStation> AdjustedStations(const Network& network, const AdjustmentState& state) {
   std::vector<AdjustedStation> stations;
-  stations.reserve(static_cast<std::size_t>(store.stationCount));
-  for (int k = 1; k <= store.stationCount; ++k) {
-    const Station& station = store.StationTable[static_cast<std::size_t>(k)];
+  stations.reserve(static_cast<std::size_t>(network.stationCount));
+  for (int k = 1; k <= network.stationCount; ++k) {
+    const Coordinates& station = state.station(k);
     AdjustedStation s;
     s.station = k;
-    s.name = station.name;
+    s.name = network.station(k).name;
     s.north = station.north;
     s.east = station.east;
-    s.cofactors = CofactorsOfStation(store, k);
+    s.cofactors = CofactorsOfStation(state, k);
     s.sigmaNorth = 1000.0 * GuardedSqrt(s.cofactors.qNN);
     s.sigmaEast = 1000.0 * GuardedSqrt(s.cofactors.qEE);
     s.ellipse = ErrorEllipse(s.cofactors.qNN, s.cofactors.qEE, s.cofactors.qNE);

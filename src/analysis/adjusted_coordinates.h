@@ -8,7 +8,8 @@
 
 #include "analysis/cofactor_tools.h"
 #include "analysis/error_ellipse.h"
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 
 namespace kovlan {
 
@@ -23,7 +24,8 @@ struct AdjustedStation {
   Ellipse ellipse;          // absolute error ellipse: semi-axes mm, azimuth whole degrees
 };
 
-// Stations 1..stationCount at their current coordinates.
-std::vector<AdjustedStation> AdjustedStations(const NetworkStore& store);
+// Stations 1..stationCount at their current coordinates in `state`, with
+// their cofactors from its matrix storage.
+std::vector<AdjustedStation> AdjustedStations(const Network& network, const AdjustmentState& state);
 
 }  // namespace kovlan

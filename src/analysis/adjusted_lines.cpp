@@ -32,19 +32,19 @@ StationCofactors RelativeCofactors(const double (&block)[16]) {
           q(ni, ei) + q(nj, ej) - q(ni, ej) - q(ei, nj)};
 }
 
-AdjustedLine LineBetween(const NetworkStore& store, int i, int j) {
+AdjustedLine LineBetween(const Network& network, const AdjustmentState& state, int i, int j) {
   AdjustedLine line;
   line.from = i;
   line.to = j;
-  line.fromName = StationName(store.StationTable[static_cast<std::size_t>(i)].name);
-  line.toName = StationName(store.StationTable[static_cast<std::size_t>(j)].name);
-  const Sight sight = SightBetween(store, i, j);
+  line.fromName = StationName(network.station(i).name);
+  line.toName = StationName(network.station(j).name);
+  const Sight sight = SightBetween(state.station(i), state.station(j));
   line.distance = sight.distance;
   line.azimuth = sight.azimuth;
 
   const std::array<int, 4> unknowns = Unknowns::Line(i, j);
   double block[16];
-  GatherCofactorBlock(store, unknowns.data(), 4, block);
+  GatherCofactorBlock(state, unknowns.data(), 4, block);
   line.sigmaDistance = 1000.0 * PropagatedStdDev(DistanceGradient(sight).data(), block, 4);
   line.sigmaAzimuth = PropagatedStdDev(AzimuthGradient(sight).data(), block, 4);
   line.shortLine = IsShortLine(line.distance, line.sigmaAzimuth);
@@ -56,12 +56,12 @@ AdjustedLine LineBetween(const NetworkStore& store, int i, int j) {
 
 }  // namespace
 
-std::vector<AdjustedLine> AdjustedLines(const NetworkStore& store) {
+std::vector<AdjustedLine> AdjustedLines(const Network& network, const AdjustmentState& state) {
   std::vector<AdjustedLine> lines;
-  const int s = store.stationCount;
+  const int s = network.stationCount;
   if (s > 1) lines.reserve(static_cast<std::size_t>(s) * static_cast<std::size_t>(s - 1) / 2);
   for (int i = 1; i < s; ++i) {
-    for (int j = i + 1; j <= s; ++j) lines.push_back(LineBetween(store, i, j));
+    for (int j = i + 1; j <= s; ++j) lines.push_back(LineBetween(network, state, i, j));
   }
   return lines;
 }

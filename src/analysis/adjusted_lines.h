@@ -8,7 +8,8 @@
 
 #include "analysis/cofactor_tools.h"
 #include "analysis/error_ellipse.h"
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 
 namespace kovlan {
 
@@ -29,8 +30,9 @@ struct AdjustedLine {
   std::optional<long long> relativePrecision;
 };
 
-// The pairs (1,2), (1,3), ..., (s-1,s) at the current coordinates.
-std::vector<AdjustedLine> AdjustedLines(const NetworkStore& store);
+// The pairs (1,2), (1,3), ..., (s-1,s) at the current coordinates of
+// `state`, with the cofactors of its matrix storage.
+std::vector<AdjustedLine> AdjustedLines(const Network& network, const AdjustmentState& state);
 
 // The relative error ellipse of the line: semi-axes mm, azimuth whole degrees.
 // Formed on demand: the report shows only whether it is a circle

@@ -24,7 +24,7 @@
 
 #include "analysis/reliability.h"
 #include "model/design_row_source.h"
-#include "model/network_store.h"
+#include "model/network.h"
 
 namespace kovlan {
 

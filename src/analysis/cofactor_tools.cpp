@@ -5,12 +5,12 @@
 
 namespace kovlan {
 
-bool StationInStore(const NetworkStore& store, int k) { return Unknowns::StationWithin(k, store.leadingDimension); }
+bool StationInMatrix(const AdjustmentState& state, int k) { return Unknowns::StationWithin(k, state.leadingDimension); }
 
-StationCofactors CofactorsOfStation(const NetworkStore& store, int k) {
+StationCofactors CofactorsOfStation(const AdjustmentState& state, int k) {
   const int north = Unknowns::North(k);
   const int east = Unknowns::East(k);
-  return {store.N(north, north), store.N(east, east), store.N(north, east)};
+  return {state.N(north, north), state.N(east, east), state.N(north, east)};
 }
 
 }  // namespace kovlan

@@ -3,13 +3,13 @@
 // through such a block.
 #pragma once
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
 #include "model/numeric_guards.h"
 
 namespace kovlan {
 
 // True when station k has its two unknowns inside the matrix storage.
-bool StationInStore(const NetworkStore& store, int k);
+bool StationInMatrix(const AdjustmentState& state, int k);
 
 // The cofactors (m^2) of the north and east unknowns of a station, or of the
 // coordinate differences of two stations.
@@ -19,15 +19,15 @@ struct StationCofactors {
   double qNE;
 };
 
-StationCofactors CofactorsOfStation(const NetworkStore& store, int k);
+StationCofactors CofactorsOfStation(const AdjustmentState& state, int k);
 
 // B (count x count, row-major) with B[r * count + m] = Q(unknowns[r], unknowns[m]).
 // This and PropagatedStdDev are defined here, so that the calls with a fixed
 // count (4 for a line, 6 for an angle) are unrolled where they are made.
-inline void GatherCofactorBlock(const NetworkStore& store, const int* unknowns, int count, double* B) {
+inline void GatherCofactorBlock(const AdjustmentState& state, const int* unknowns, int count, double* B) {
   for (int r = 0; r < count; ++r) {
     for (int m = 0; m < count; ++m) {
-      B[r * count + m] = store.N(unknowns[r], unknowns[m]);
+      B[r * count + m] = state.N(unknowns[r], unknowns[m]);
     }
   }
 }

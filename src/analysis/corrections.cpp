@@ -7,18 +7,18 @@
 
 namespace kovlan {
 
-std::vector<StationCorrection> CorrectedCoordinates(const NetworkStore& store) {
+std::vector<StationCorrection> CorrectedCoordinates(const Network& network, const AdjustmentState& state) {
   std::vector<StationCorrection> corrections;
-  corrections.reserve(static_cast<std::size_t>(store.stationCount));
-  for (int k = 1; k <= store.stationCount; ++k) {
-    const Station& station = store.StationTable[static_cast<std::size_t>(k)];
+  corrections.reserve(static_cast<std::size_t>(network.stationCount));
+  for (int k = 1; k <= network.stationCount; ++k) {
+    const Coordinates& station = state.station(k);
     StationCorrection c;
     c.station = k;
-    c.name = station.name;
+    c.name = network.station(k).name;
     c.oldNorth = station.north;
     c.oldEast = station.east;
-    c.northCorrection = store.CorrectionVector[static_cast<std::size_t>(Unknowns::North(k))];
-    c.eastCorrection = store.CorrectionVector[static_cast<std::size_t>(Unknowns::East(k))];
+    c.northCorrection = state.CorrectionVector[static_cast<std::size_t>(network.unknowns.North(k))];
+    c.eastCorrection = state.CorrectionVector[static_cast<std::size_t>(network.unknowns.East(k))];
     c.north = c.oldNorth + c.northCorrection;
     c.east = c.oldEast + c.eastCorrection;
     corrections.push_back(c);
@@ -26,10 +26,10 @@ std::vector<StationCorrection> CorrectedCoordinates(const NetworkStore& store) {
   return corrections;
 }
 
-double LargestCorrection(const NetworkStore& store) {
+double LargestCorrection(const AdjustmentState& state) {
   double largest = 0.0;
-  for (int i = 1; i <= store.unknownCount; ++i) {
-    const double size = std::fabs(store.CorrectionVector[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= state.unknownCount; ++i) {
+    const double size = std::fabs(state.CorrectionVector[static_cast<std::size_t>(i)]);
     if (size > largest) largest = size;
   }
   return largest;

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 
 namespace kovlan {
 
@@ -21,10 +22,10 @@ struct StationCorrection {
 };
 
 // Stations 1..stationCount with the corrections of the CorrectionVector
-// added to the coordinates of the StationTable (the table is not changed).
-std::vector<StationCorrection> CorrectedCoordinates(const NetworkStore& store);
+// added to the current coordinates of `state` (which are not changed).
+std::vector<StationCorrection> CorrectedCoordinates(const Network& network, const AdjustmentState& state);
 
 // The largest |X(i)| over the unknowns (m); a NaN correction is passed over.
-double LargestCorrection(const NetworkStore& store);
+double LargestCorrection(const AdjustmentState& state);
 
 }  // namespace kovlan

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/limits.h"
 #include "model/numeric_guards.h"
 #include "observations/fixed_observations.h"
 #include "observations/geometry.h"
@@ -36,15 +37,15 @@ double ResidualStdDev(double sigma, double sigmaPost) { return GuardedSqrt(sigma
 double Standardised(double v, double sigmaV) { return std::fabs(GuardedQuotient(v, sigmaV)); }
 
 // The row's own values, before any decision; the standard deviations and
-// the residual still in the store's units (arc seconds or metres).
+// the residual still in the units of the row (arc seconds or metres).
 // `o` is a default element of the result, filled in place (see
 // ReliabilityAnalysis).
-void FillRowValues(const NetworkStore& store, const Residuals& residuals, const std::vector<double>& q, int i,
-                   RowKind kind, ObservationReliability& o) {
+void FillRowValues(const ObservationRow& row, const Residuals& residuals, const std::vector<double>& q, int i,
+                   ObservationReliability& o) {
   const auto index = static_cast<std::size_t>(i);
+  const RowKind kind = row.kind;
   o.row = i;
   o.kind = kind;
-  const ObservationRow& row = store.Rows[index];
   o.stations = row.stations;
   const bool angular = IsAngularRow(kind);
   o.observed = angular ? row.radians : row.metres;
@@ -123,23 +124,23 @@ void AnalysePositionComponent(ObservationReliability& o) {
 
 }  // namespace
 
-ReliabilityResult ReliabilityAnalysis(const NetworkStore& store, const Residuals& residuals, const std::vector<double>& q,
+ReliabilityResult ReliabilityAnalysis(const Network& network, const Residuals& residuals, const std::vector<double>& q,
                                       const TauOutcome& tau) {
   ReliabilityResult result;
   result.tauComputed = tau.computed;
   result.tauCriticalValue = tau.criticalValue;
   result.significanceLevel = SIGNIFICANCE_LEVEL;
   // Rows in order; the position rows in pairs, north then east.
-  const int lastRow = store.groupFirstRow[GROUP_POSITIONS] + 2 * (store.positionCount / 2) - 1;
+  const int lastRow = network.groupFirstRow[GROUP_POSITIONS] + 2 * (network.positionCount / 2) - 1;
   // Each row is analysed in its place in the result: a row built aside and
   // copied in would be read back in 16-byte pieces straight after its
   // fields were stored, which waits for the stores to complete.
   result.observations.reserve(static_cast<std::size_t>(lastRow > 0 ? lastRow : 0));
   for (int i = 1; i <= lastRow; ++i) {
-    const RowKind kind = KindOfRow(store, i);
+    const ObservationRow& row = network.row(i);
     ObservationReliability& o = result.observations.emplace_back();
-    FillRowValues(store, residuals, q, i, kind, o);
-    switch (kind) {
+    FillRowValues(row, residuals, q, i, o);
+    switch (row.kind) {
       case RowKind::Angle: AnalyseAngle(o); break;
       case RowKind::Distance: AnalyseDistance(o); break;
       case RowKind::Azimuth: AnalyseAzimuth(o); break;

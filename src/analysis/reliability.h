@@ -7,7 +7,7 @@
 
 #include "analysis/residuals.h"
 #include "analysis/tau.h"
-#include "model/network_store.h"
+#include "model/network.h"
 
 namespace kovlan {
 
@@ -58,7 +58,7 @@ struct ReliabilityResult {
 // observation rows, SIGNIFICANCE_LEVEL
 // and the critical value of the tau test (0.0 when it could not be computed:
 // then every non-zero standardised residual is flagged).
-ReliabilityResult ReliabilityAnalysis(const NetworkStore& store, const Residuals& residuals, const std::vector<double>& q,
+ReliabilityResult ReliabilityAnalysis(const Network& network, const Residuals& residuals, const std::vector<double>& q,
                                       const TauOutcome& tau);
 
 }  // namespace kovlan

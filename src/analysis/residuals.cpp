@@ -14,13 +14,13 @@ namespace kovlan {
 // coefficients that are +0.0 give such products: the sum runs over the row's
 // stored coefficients only, in ascending order, and is the full sum bit for
 // bit. A non-finite X takes every term (0 * inf is NaN).
-Residuals ComputeResiduals(const NetworkStore& store, DesignRowSource& rows) {
-  const int u = store.unknownCount;
-  const int n = store.observationCount;
+Residuals ComputeResiduals(const Network& network, const AdjustmentState& state, DesignRowSource& rows) {
+  const int u = state.unknownCount;
+  const int n = network.observationCount;
   const auto size = static_cast<std::size_t>(u > 0 ? u : 0) + 1;
   std::vector<double> a(size, 0.0);  // a[0..u-1]: the row, or its stored values
   std::vector<int> index(size, 0);
-  const double* x = &store.CorrectionVector[1];
+  const double* x = &state.CorrectionVector[1];
   bool finite = true;
   for (int j = 0; j < u; ++j) finite = finite && std::isfinite(x[j]);
   Residuals result;
@@ -35,10 +35,11 @@ Residuals ComputeResiduals(const NetworkStore& store, DesignRowSource& rows) {
       rows.ReadRow(a.data(), u);
       for (int j = 0; j < u; ++j) v += a[static_cast<std::size_t>(j)] * x[j];
     }
-    v -= store.MisclosureVector[static_cast<std::size_t>(i)];
-    const double sigma = store.Rows[static_cast<std::size_t>(i)].WeightSigma();
+    v -= state.MisclosureVector[static_cast<std::size_t>(i)];
+    const ObservationRow& row = network.row(i);
+    const double sigma = row.WeightSigma();
     if (IsHeldRow(sigma)) v = 0.0;
-    result.rows.push_back({KindOfRow(store, i), v});
+    result.rows.push_back({row.kind, v});
     result.weightedSquareSum += v * v / (sigma * sigma);
   }
   rows.Rewind();

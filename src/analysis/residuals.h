@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "model/design_row_source.h"
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 
 namespace kovlan {
 
@@ -22,6 +23,6 @@ struct Residuals {
 // v(i) = sum_j a(i, j) X(j) - L(i) for the rows i = 1..observationCount, read
 // in order from the start of `rows` (which is rewound before and after); a
 // held row (see IsHeldRow) gets v = 0 and adds nothing to vTPv = sum v^2 / sigma^2.
-Residuals ComputeResiduals(const NetworkStore& store, DesignRowSource& rows);
+Residuals ComputeResiduals(const Network& network, const AdjustmentState& state, DesignRowSource& rows);
 
 }  // namespace kovlan

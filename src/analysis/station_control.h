@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "model/network_store.h"
+#include "model/network.h"
 
 namespace kovlan {
 
 enum class StationControl { New, Weighted, Fixed };
 
 // Entries 1..stationCount (entry 0 unused), from the position rows of the
-// store (the stations and standard deviations of the position rows).
-std::vector<StationControl> StationControls(const NetworkStore& store);
+// network (the stations and standard deviations of the position rows).
+std::vector<StationControl> StationControls(const Network& network);
 
 }  // namespace kovlan

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "model/limits.h"
 #include "text/text_encoding.h"
 
 namespace kovlan {
@@ -66,12 +67,12 @@ DrawnEllipse DrawnEllipseOf(const Ellipse& reported) {
   return e;
 }
 
-NetworkPicture PictureOfAdjustment(const NetworkStore& store, const AdjustmentResult& result) {
+NetworkPicture PictureOfAdjustment(const Network& network, const AdjustmentResult& result) {
   const IterationResult& last = result.Final();
   NetworkPicture picture;
 
   PictureSummary& summary = picture.summary;
-  summary.title = ToUtf8(WithoutTrailingBlanks(store.title));
+  summary.title = ToUtf8(WithoutTrailingBlanks(network.title));
   summary.iterations = last.iteration;
   summary.maxIterations = MAX_ITERATIONS;
   summary.converged = result.converged;
@@ -82,7 +83,7 @@ NetworkPicture PictureOfAdjustment(const NetworkStore& store, const AdjustmentRe
   summary.tauCriticalValue = last.reliability.tauCriticalValue;
 
   const int stationCount = static_cast<int>(last.stations.size());
-  const std::vector<StationControl> controls = StationControls(store);
+  const std::vector<StationControl> controls = StationControls(network);
   for (const AdjustedStation& s : last.stations) {
     PictureStation station;
     station.number = s.station;

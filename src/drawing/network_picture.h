@@ -11,7 +11,7 @@
 #include "analysis/adjustment_result.h"
 #include "analysis/blunder_diagnostics.h"
 #include "analysis/station_control.h"
-#include "model/network_store.h"
+#include "model/network.h"
 
 namespace kovlan {
 
@@ -64,8 +64,8 @@ struct NetworkPicture {
 };
 
 // The picture of the final iteration of `result`, with the title and the
-// observed positions of `store`.
-NetworkPicture PictureOfAdjustment(const NetworkStore& store, const AdjustmentResult& result);
+// observed positions of `network`.
+NetworkPicture PictureOfAdjustment(const Network& network, const AdjustmentResult& result);
 
 // The ellipse of the report for drawing: its semi-axes and its unrounded
 // azimuth reduced to 0 <= azimuth < 180 (0 for a circle).

@@ -28,22 +28,22 @@ std::string TrimmedFixed(double value, int decimals) {
 
 // An angle needs existing, distinct stations, sights of non-zero length and
 // a usable weight.
-void CheckAngleRecord(const NetworkStore& store, RecordRef record, int at, int from, int to, double sigma) {
-  CheckStationNumber(store, record, at);
-  CheckStationNumber(store, record, from);
-  CheckStationNumber(store, record, to);
+void CheckAngleRecord(const Network& network, RecordRef record, int at, int from, int to, double sigma) {
+  CheckStationNumber(network, record, at);
+  CheckStationNumber(network, record, from);
+  CheckStationNumber(network, record, to);
   if (std::fabs(sigma) < MIN_ANGLE_STD_DEV) {
     RefuseObservationRecord(record, "desvio padrao de " + TrimmedFixed(sigma, 6) +
                                         " seg, angulo sem peso utilizavel (minimo .005 seg).");
   }
-  CheckLineEnds(store, record, at, from);
-  CheckLineEnds(store, record, at, to);
+  CheckLineEnds(network, record, at, from);
+  CheckLineEnds(network, record, at, to);
   CheckDistinctStations(record, from, to);
 }
 
 }  // namespace
 
-void ReadAngles(NetworkStore& store, DataReader& data, OutputUnit& report, OutputUnit& console,
+void ReadAngles(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console,
                 MessageLog* messages) {
   static const Layout heading(
       "(/,/,25X,'OBSERVACOES ANGULARES',/,/,' ','ANGULOS HORARIOS',7X,'OBSERVADO',14X,'CALCULADO',"
@@ -62,20 +62,21 @@ void ReadAngles(NetworkStore& store, DataReader& data, OutputUnit& report, Outpu
   // leaves the value of the previous angle record.
   int at = 0, from = 0, to = 0, degrees = 0, minutes = 0;
   double seconds = 0.0, sigma = 0.0;  // arc seconds
-  const int first = store.groupFirstRow[GROUP_ANGLES];
-  for (int r = first; r <= store.groupLastRow[GROUP_ANGLES]; ++r) {
+  const int first = network.groupFirstRow[GROUP_ANGLES];
+  for (int r = first; r <= network.groupLastRow[GROUP_ANGLES]; ++r) {
     const RecordRef record{RecordKind::Angle, r - first + 1};
     ReadObservationRecord(data, record,
                           {ReadTarget::Integer(at), ReadTarget::Integer(from), ReadTarget::Integer(to),
                            ReadTarget::Integer(degrees), ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
                            ReadTarget::Real(sigma)});
-    CheckAngleRecord(store, record, at, from, to, sigma);
-    ObservationRow& row = store.Rows[static_cast<std::size_t>(r)];
+    CheckAngleRecord(network, record, at, from, to, sigma);
+    ObservationRow& row = network.row(r);
     row.kind = RowKind::Angle;
     row.stations = {at, from, to};
     row.sigmaArcSeconds = sigma;  // sign kept: the weight uses sigma^2
 
-    const double computed = ClockwiseAngle(SightBetween(store, at, from), SightBetween(store, at, to));
+    const double computed = ClockwiseAngle(SightBetween(network.station(at), network.station(from)),
+                                           SightBetween(network.station(at), network.station(to)));
     const Dms computedDms = RadiansToDms(computed);
     const double observed = DmsToRadians(degrees, minutes, seconds);
     row.radians = observed;
@@ -93,15 +94,12 @@ void ReadAngles(NetworkStore& store, DataReader& data, OutputUnit& report, Outpu
   }
 }
 
-void AngleEquation(NetworkStore& store, int row) {
-  const ObservationRow& observation = store.Rows[static_cast<std::size_t>(row)];
+double AngleEquation(const ObservationRow& observation, AdjustmentState& state) {
   const int i = observation.stations[0], j = observation.stations[1], k = observation.stations[2];  // at, from, to
-  const Sight ij = SightBetween(store, i, j);
-  const Sight ik = SightBetween(store, i, k);
-  store.MisclosureVector[row] =
-      ReduceToHalfTurn(observation.radians - ClockwiseAngle(ij, ik)) * ARCSEC_PER_RADIAN;
-
-  PlaceInRow(store.DesignRowBuffer, Unknowns::Angle(i, j, k), AngleGradient(ij, ik));
+  const Sight ij = SightBetween(state.station(i), state.station(j));
+  const Sight ik = SightBetween(state.station(i), state.station(k));
+  PlaceInRow(state.DesignRowBuffer, Unknowns::Angle(i, j, k), AngleGradient(ij, ik));
+  return ReduceToHalfTurn(observation.radians - ClockwiseAngle(ij, ik)) * ARCSEC_PER_RADIAN;
 }
 
 }  // namespace kovlan

@@ -2,23 +2,24 @@
 // observation equation of one row at the current coordinates (AngleEquation).
 #pragma once
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 #include "text/data_reader.h"
 #include "text/message_log.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
 
-// Reads the angles group of the data file into its rows of the store and
+// Reads the angles group of the data file into its rows of the network and
 // writes its section of the first listing; the gross-error warning goes to
 // the console and the report and into `messages`. Refuses a bad record
 // (throws RecordRefusal).
-void ReadAngles(NetworkStore& store, DataReader& data, OutputUnit& report, OutputUnit& console,
+void ReadAngles(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console,
                 MessageLog* messages);
 
-// Fills MisclosureVector[row] (arc seconds) and the non-zero DesignRowBuffer
-// entries (arc seconds per metre) of angles row `row` from the current
-// StationTable coordinates.
-void AngleEquation(NetworkStore& store, int row);
+// Sets the non-zero DesignRowBuffer entries (arc seconds per metre) of the
+// angle row `observation` at the current coordinates of `state`; returns its
+// misclosure (arc seconds).
+double AngleEquation(const ObservationRow& observation, AdjustmentState& state);
 
 }  // namespace kovlan

@@ -10,7 +10,7 @@
 
 namespace kovlan {
 
-void ReadAzimuths(NetworkStore& store, DataReader& data, OutputUnit& report) {
+void ReadAzimuths(Network& network, DataReader& data, OutputUnit& report) {
   // The TAB byte before CALCULADO belongs to the heading text.
   static const Layout heading(
       "(/,/,/,/,31X,'AZIMUTES OBSERVADOS',/,' ',22X,'OBSERVADO',9X,'\t   CALCULADO',5X,'Vetor L',5X,"
@@ -25,22 +25,22 @@ void ReadAzimuths(NetworkStore& store, DataReader& data, OutputUnit& report) {
   // every record.
   int from = 0, to = 0, degrees = 0, minutes = 0;
   double seconds = 0.0;
-  const int first = store.groupFirstRow[GROUP_AZIMUTHS];
-  for (int r = first; r <= store.groupLastRow[GROUP_AZIMUTHS]; ++r) {
+  const int first = network.groupFirstRow[GROUP_AZIMUTHS];
+  for (int r = first; r <= network.groupLastRow[GROUP_AZIMUTHS]; ++r) {
     const RecordRef record{RecordKind::Azimuth, r - first + 1};
-    ObservationRow& row = store.Rows[static_cast<std::size_t>(r)];
+    ObservationRow& row = network.row(r);
     row.sigmaArcSeconds = 0.0;
     ReadObservationRecord(data, record,
                           {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
                            ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
                            ReadTarget::Real(row.sigmaArcSeconds)});
-    CheckStationNumber(store, record, from);
-    CheckStationNumber(store, record, to);
-    CheckLineEnds(store, record, from, to);
+    CheckStationNumber(network, record, from);
+    CheckStationNumber(network, record, to);
+    CheckLineEnds(network, record, from, to);
     row.kind = RowKind::Azimuth;
     row.stations = {from, to, 0};
 
-    double computed = SightBetween(store, from, to).azimuth;
+    double computed = SightBetween(network.station(from), network.station(to)).azimuth;
     const Dms computedDms = RadiansToDms(computed);
     if (IsFixedAzimuth(row.sigmaArcSeconds)) row.sigmaArcSeconds = FIXED_AZIMUTH_STD_DEV;
     const double observed = DmsToRadians(degrees, minutes, seconds);
@@ -55,13 +55,11 @@ void ReadAzimuths(NetworkStore& store, DataReader& data, OutputUnit& report) {
   }
 }
 
-void AzimuthEquation(NetworkStore& store, int row) {
-  const ObservationRow& observation = store.Rows[static_cast<std::size_t>(row)];
+double AzimuthEquation(const ObservationRow& observation, AdjustmentState& state) {
   const int i = observation.stations[0], j = observation.stations[1];  // from, to
-  const Sight line = SightBetween(store, i, j);
-  store.MisclosureVector[row] = ReduceToHalfTurn(observation.radians - line.azimuth) * ARCSEC_PER_RADIAN;
-
-  PlaceInRow(store.DesignRowBuffer, Unknowns::Line(i, j), AzimuthGradient(line));
+  const Sight line = SightBetween(state.station(i), state.station(j));
+  PlaceInRow(state.DesignRowBuffer, Unknowns::Line(i, j), AzimuthGradient(line));
+  return ReduceToHalfTurn(observation.radians - line.azimuth) * ARCSEC_PER_RADIAN;
 }
 
 }  // namespace kovlan

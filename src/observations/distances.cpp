@@ -26,7 +26,7 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
-void ReadDistances(NetworkStore& store, DataReader& data, OutputUnit& report) {
+void ReadDistances(Network& network, DataReader& data, OutputUnit& report) {
   static const Layout title("(/,/,/,/,' ','DISTANCIAS HORIZONTAIS OBSERVADAS (metros)')");
   static const Layout heading(
       "(/,/,' ','No.',3X,'de  para        OBSERVADO','     CALCULADO',5X,'Vetor L(mm)',5X,"
@@ -43,24 +43,26 @@ void ReadDistances(NetworkStore& store, DataReader& data, OutputUnit& report) {
   int from = 0, to = 0;
   double observed = 0.0;  // metres
   double sigma = 0.0;     // millimetres
-  const int first = store.groupFirstRow[GROUP_DISTANCES];
-  for (int r = first; r <= store.groupLastRow[GROUP_DISTANCES]; ++r) {
+  const int first = network.groupFirstRow[GROUP_DISTANCES];
+  for (int r = first; r <= network.groupLastRow[GROUP_DISTANCES]; ++r) {
     const RecordRef record{RecordKind::Distance, r - first + 1};
     ReadObservationRecord(data, record,
                           {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Real(observed),
                            ReadTarget::Real(sigma)});
-    CheckStationNumber(store, record, from);
-    CheckStationNumber(store, record, to);
-    CheckLineEnds(store, record, from, to);
+    CheckStationNumber(network, record, from);
+    CheckStationNumber(network, record, to);
+    CheckLineEnds(network, record, from, to);
     if (!(observed > 0.0)) {
       RefuseObservationRecord(record, "distancia observada de " + ShortestText(observed) +
                                           " m; uma distancia deve ser maior que zero.");
     }
-    ObservationRow& row = store.Rows[static_cast<std::size_t>(r)];
+    ObservationRow& row = network.row(r);
     row.kind = RowKind::Distance;
     row.stations = {from, to, 0};
 
-    const double computed = SightBetween(store, from, to).distance;
+    const Station& a = network.station(from);
+    const Station& b = network.station(to);
+    const double computed = SightBetween(a, b).distance;
     row.sigmaMetres = sigma / 1000.0;
     if (IsFixedDistance(row.sigmaMetres)) row.sigmaMetres = FIXED_DISTANCE_STD_DEV;
     const double sigmaMm = row.sigmaMetres * 1000.0;
@@ -69,8 +71,6 @@ void ReadDistances(NetworkStore& store, DataReader& data, OutputUnit& report) {
 
     if (std::fabs(misclosureMm) > sigmaMm * GROSS_ERROR_FACTOR) WriteWithLayout(report, warning);
     if (!IsFixedDistance(row.sigmaMetres)) {
-      const Station& a = store.StationTable[static_cast<std::size_t>(from)];
-      const Station& b = store.StationTable[static_cast<std::size_t>(to)];
       WriteWithLayout(report, ordinary, {r, a.name, b.name, observed, computed, misclosureMm, sigmaMm});
     } else {
       WriteWithLayout(report, fixed, {r, from, to, observed, computed, misclosureMm});
@@ -78,12 +78,11 @@ void ReadDistances(NetworkStore& store, DataReader& data, OutputUnit& report) {
   }
 }
 
-void DistanceEquation(NetworkStore& store, int row) {
-  const ObservationRow& observation = store.Rows[static_cast<std::size_t>(row)];
+double DistanceEquation(const ObservationRow& observation, AdjustmentState& state) {
   const int i = observation.stations[0], j = observation.stations[1];  // from, to
-  const Sight line = SightBetween(store, i, j);
-  store.MisclosureVector[row] = observation.metres - line.distance;
-  PlaceInRow(store.DesignRowBuffer, Unknowns::Line(i, j), DistanceGradient(line));
+  const Sight line = SightBetween(state.station(i), state.station(j));
+  PlaceInRow(state.DesignRowBuffer, Unknowns::Line(i, j), DistanceGradient(line));
+  return observation.metres - line.distance;
 }
 
 }  // namespace kovlan

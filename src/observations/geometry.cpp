@@ -28,9 +28,7 @@ void DirectionAndDistance(double fromNorth, double fromEast, double toNorth, dou
   if (azimuth < 0.0) azimuth += TWO_PI;
 }
 
-Sight SightBetween(const NetworkStore& store, int from, int to) {
-  const Station& a = store.StationTable[static_cast<std::size_t>(from)];
-  const Station& b = store.StationTable[static_cast<std::size_t>(to)];
+Sight SightBetween(const Coordinates& a, const Coordinates& b) {
   Sight sight;
   sight.dN = b.north - a.north;
   sight.dE = b.east - a.east;

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/network_store.h"
+#include "model/network.h"
 
 namespace kovlan {
 
@@ -28,14 +28,14 @@ inline constexpr double NEAR_ZERO_NORTHING = 9.999999747378752e-05;  // metres, 
 void DirectionAndDistance(double fromNorth, double fromEast, double toNorth, double toEast,
                           double& distance, double& azimuth);
 
-// The line from one station to another at their current coordinates in the
-// StationTable: coordinate differences, length and grid azimuth.
+// The line from one point to another (a station at its approximate or its
+// current coordinates): coordinate differences, length and grid azimuth.
 struct Sight {
   double dN = 0.0, dE = 0.0;  // to minus from, metres
   double distance = 0.0;      // metres
   double azimuth = 0.0;       // radians, 0 up to 2*pi
 };
-Sight SightBetween(const NetworkStore& store, int from, int to);
+Sight SightBetween(const Coordinates& from, const Coordinates& to);
 
 // Clockwise angle (radians, 0 up to 2*pi) from the first sight to the second,
 // both taken from the same station: the difference of their azimuths, plus a

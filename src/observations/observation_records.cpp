@@ -18,14 +18,14 @@ void ReadObservationRecord(DataReader& data, RecordRef record, std::initializer_
   if (data.ReadFreeForm(targets) != READ_OK) throw RecordRefusal{record, std::string(), data.lastFailure()};
 }
 
-bool IsStationNumber(const NetworkStore& store, int station) {
-  return station >= 1 && station <= store.stationCount;
+bool IsStationNumber(const Network& network, int station) {
+  return station >= 1 && station <= network.stationCount;
 }
 
-void CheckStationNumber(const NetworkStore& store, RecordRef record, int station) {
-  if (IsStationNumber(store, station)) return;
+void CheckStationNumber(const Network& network, RecordRef record, int station) {
+  if (IsStationNumber(network, station)) return;
   RefuseObservationRecord(record, "estacao " + std::to_string(station) + " fora do intervalo de 1 a " +
-                                      std::to_string(store.stationCount) + ".");
+                                      std::to_string(network.stationCount) + ".");
 }
 
 void CheckDistinctStations(RecordRef record, int first, int second) {
@@ -34,10 +34,10 @@ void CheckDistinctStations(RecordRef record, int first, int second) {
                                       " aparece duas vezes; as estacoes de uma observacao devem ser distintas.");
 }
 
-void CheckLineEnds(const NetworkStore& store, RecordRef record, int first, int second) {
+void CheckLineEnds(const Network& network, RecordRef record, int first, int second) {
   CheckDistinctStations(record, first, second);
-  const Station& a = store.StationTable[static_cast<std::size_t>(first)];
-  const Station& b = store.StationTable[static_cast<std::size_t>(second)];
+  const Station& a = network.station(first);
+  const Station& b = network.station(second);
   if (a.north == b.north && a.east == b.east) {
     RefuseObservationRecord(record, "as estacoes " + std::to_string(first) + " e " + std::to_string(second) +
                                         " tem coordenadas aproximadas identicas.");

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/network_store.h"
+#include "model/network.h"
 #include "text/data_reader.h"
 
 namespace kovlan {
@@ -47,10 +47,10 @@ struct RecordRefusal {
 void ReadObservationRecord(DataReader& data, RecordRef record, std::initializer_list<ReadTarget> targets);
 
 // True when `station` is a station number of the network (1..stationCount).
-bool IsStationNumber(const NetworkStore& store, int station);
+bool IsStationNumber(const Network& network, int station);
 
 // Refuses the data when `station` is not a station number of the network.
-void CheckStationNumber(const NetworkStore& store, RecordRef record, int station);
+void CheckStationNumber(const Network& network, RecordRef record, int station);
 
 // Refuses the data when two stations of one observation are the same.
 void CheckDistinctStations(RecordRef record, int first, int second);
@@ -58,6 +58,6 @@ void CheckDistinctStations(RecordRef record, int first, int second);
 // Refuses the data when the two ends of a line are the same station or two
 // stations with identical approximate coordinates: the line has no length
 // and hence no direction.
-void CheckLineEnds(const NetworkStore& store, RecordRef record, int first, int second);
+void CheckLineEnds(const Network& network, RecordRef record, int first, int second);
 
 }  // namespace kovlan

@@ -1,6 +1,6 @@
 // Observed positions of control points: each record gives the north and east
 // coordinates of one station (metres) with their standard deviations
-// (millimetres in the data file, metres in the store) and fills two rows,
+// (millimetres in the data file, metres in the network) and fills two rows,
 // north then east.
 #include "observations/positions.h"
 
@@ -26,24 +26,24 @@ double FloorPositionStdDev(double& sigma) {
 // angle, distance or azimuth sights from or to it: such a line has no length
 // and hence no direction (the readers of those records checked the
 // approximate coordinates as read from the file).
-void CheckMovedStation(const NetworkStore& store, RecordRef record, int station) {
+void CheckMovedStation(const Network& network, RecordRef record, int station) {
   static const RecordKind kinds[] = {RecordKind::Angle, RecordKind::Angle, RecordKind::Distance, RecordKind::Azimuth};
-  const Station& moved = store.StationTable[static_cast<std::size_t>(station)];
+  const Station& moved = network.station(station);
   for (int g = GROUP_ANGLES; g <= GROUP_AZIMUTHS; ++g) {
-    for (int r = store.groupFirstRow[g]; r <= store.groupLastRow[g]; ++r) {
-      const auto& stations = store.Rows[static_cast<std::size_t>(r)].stations;
+    for (int r = network.groupFirstRow[g]; r <= network.groupLastRow[g]; ++r) {
+      const auto& stations = network.row(r).stations;
       // Lines of the row: at to from and at to to for an angle, from to to
       // for a distance or an azimuth (its third station is 0).
       for (const std::size_t end : {1U, 2U}) {
         const int a = stations[0], b = stations[end];
         if (b == 0 || (a != station && b != station)) continue;
         const int other = a == station ? b : a;
-        const Station& o = store.StationTable[static_cast<std::size_t>(other)];
+        const Station& o = network.station(other);
         if (o.north != moved.north || o.east != moved.east) continue;
         RefuseObservationRecord(record, "a estacao " + std::to_string(station) +
                                             ", levada a posicao observada, coincide com a estacao " +
                                             std::to_string(other) + " do " +
-                                            RecordName({kinds[g], r - store.groupFirstRow[g] + 1}) + ".");
+                                            RecordName({kinds[g], r - network.groupFirstRow[g] + 1}) + ".");
       }
     }
   }
@@ -51,7 +51,7 @@ void CheckMovedStation(const NetworkStore& store, RecordRef record, int station)
 
 }  // namespace
 
-void ReadPositions(NetworkStore& store, DataReader& data, OutputUnit& report) {
+void ReadPositions(Network& network, DataReader& data, OutputUnit& report) {
   static const Layout heading(
       "(/,/,23X,'POSICOES  OBSERVADAS (metros)',/,/,' ',14X,'OBSERVADO',5X,'CALCULADO',8X,"
       "'Vetor L(mm)',10X,'DP (mm)',/,/,' ','No.',2X,'ESTAC',4X,'NORTE/ESTE',5X,'NORTE/ESTE',9X,"
@@ -65,24 +65,24 @@ void ReadPositions(NetworkStore& store, DataReader& data, OutputUnit& report) {
   // every record.
   int station = 0;
   double north = 0.0, east = 0.0;  // metres
-  const int first = store.groupFirstRow[GROUP_POSITIONS];
-  for (int pair = 0; pair < store.positionCount / 2; ++pair) {
+  const int first = network.groupFirstRow[GROUP_POSITIONS];
+  for (int pair = 0; pair < network.positionCount / 2; ++pair) {
     const int r = first + 2 * pair;  // north row; r + 1 is the east row
     const RecordRef record{RecordKind::Position, pair + 1};
-    ObservationRow& northRow = store.Rows[static_cast<std::size_t>(r)];
-    ObservationRow& eastRow = store.Rows[static_cast<std::size_t>(r) + 1];
+    ObservationRow& northRow = network.row(r);
+    ObservationRow& eastRow = network.row(r + 1);
     double northSigma = 0.0, eastSigma = 0.0;  // millimetres as read
     ReadObservationRecord(data, record,
                           {ReadTarget::Integer(station), ReadTarget::Real(north), ReadTarget::Real(east),
                            ReadTarget::Real(northSigma), ReadTarget::Real(eastSigma)});
-    CheckStationNumber(store, record, station);
+    CheckStationNumber(network, record, station);
     northRow.kind = RowKind::PositionNorth;
     eastRow.kind = RowKind::PositionEast;
     northRow.stations = {station, 0, 0};
     eastRow.stations = {station, 0, 0};
     northRow.sigmaMetres = northSigma / 1000.0;
     eastRow.sigmaMetres = eastSigma / 1000.0;
-    Station& s = store.StationTable[static_cast<std::size_t>(station)];
+    Station& s = network.station(station);
 
     const double northSigmaMm = FloorPositionStdDev(northRow.sigmaMetres);
     northRow.metres = north;
@@ -96,21 +96,19 @@ void ReadPositions(NetworkStore& store, DataReader& data, OutputUnit& report) {
     const double eastSigmaMm = FloorPositionStdDev(eastRow.sigmaMetres);
     if (holdsStation) s.east = east;
     WriteWithLayout(report, listing, {r, station, east, s.east, (east - s.east) * 1000.0, eastSigmaMm});
-    if (holdsStation) CheckMovedStation(store, record, station);
+    if (holdsStation) CheckMovedStation(network, record, station);
   }
 }
 
-void PositionEquation(NetworkStore& store, int row, bool northRow) {
-  const ObservationRow& observation = store.Rows[static_cast<std::size_t>(row)];
+double PositionEquation(const ObservationRow& observation, AdjustmentState& state) {
   const int s = observation.stations[0];
-  const Station& station = store.StationTable[static_cast<std::size_t>(s)];
-  if (northRow) {
-    store.MisclosureVector[row] = observation.metres - station.north;
-    store.DesignRowBuffer[static_cast<std::size_t>(Unknowns::North(s))] = 1.0;
-  } else {
-    store.MisclosureVector[row] = observation.metres - station.east;
-    store.DesignRowBuffer[static_cast<std::size_t>(Unknowns::East(s))] = 1.0;
+  const Coordinates& station = state.station(s);
+  if (observation.kind == RowKind::PositionNorth) {
+    state.DesignRowBuffer[static_cast<std::size_t>(Unknowns::North(s))] = 1.0;
+    return observation.metres - station.north;
   }
+  state.DesignRowBuffer[static_cast<std::size_t>(Unknowns::East(s))] = 1.0;
+  return observation.metres - station.east;
 }
 
 }  // namespace kovlan

@@ -3,7 +3,8 @@
 // (PositionEquation).
 #pragma once
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 #include "text/data_reader.h"
 #include "text/report_writer.h"
 
@@ -14,10 +15,11 @@ namespace kovlan {
 // fixed onto its observed position, and writes the position listing. Refuses
 // a bad record, and one whose move puts a station on the point of one that
 // an angle, distance or azimuth sights from or to it (throws RecordRefusal).
-void ReadPositions(NetworkStore& store, DataReader& data, OutputUnit& report);
+void ReadPositions(Network& network, DataReader& data, OutputUnit& report);
 
-// Fills MisclosureVector[row] (metres) and the one coefficient of a position
-// row of its station; `northRow` tells the component.
-void PositionEquation(NetworkStore& store, int row, bool northRow);
+// Sets the one DesignRowBuffer coefficient of the position row `observation`
+// (its kind tells the component: north or east of its station); returns its
+// misclosure at the current coordinates of `state` (metres).
+double PositionEquation(const ObservationRow& observation, AdjustmentState& state);
 
 }  // namespace kovlan

@@ -5,7 +5,7 @@
 
 namespace kovlan {
 
-void WriteHeaderBox(const NetworkStore& store, OutputUnit& report, const CalendarDate& date, const TimeOfDay& time) {
+void WriteHeaderBox(const Network& network, OutputUnit& report, const CalendarDate& date, const TimeOfDay& time) {
   static const Layout border("(' ',78('*'))");
   static const Layout institution(
       "(' ','*',5X,'INSTITUTO TECNICO DE MORVALENA',T79,'*',/,' ','*',25X,"
@@ -15,7 +15,7 @@ void WriteHeaderBox(const NetworkStore& store, OutputUnit& report, const Calenda
   static const Layout program(
       "(' ','*',14X,'KOVLAN - PROGRAMA DE AJUSTAMENTO PARA REDES PLANAS',T79,'*',/,"
       "' ','*',14X,'Prof. Tarvel',11X,A,' ',T79,'*')");
-  static const Layout network("(' ','*',5X,'Rede : ',A50,T79,'*')");
+  static const Layout networkTitle("(' ','*',5X,'Rede : ',A50,T79,'*')");
   static const Layout stations("(' ','*',21X,'Numero de estacoes : ',I3,T79,'*')");
   static const Layout unknowns("(' ','*',20X,'numero de parametros : ',I3,T79,'*')");
   static const Layout observations("(' ','*',21X,'Numero de observacoes :',I3,T79,'*')");
@@ -47,21 +47,21 @@ void WriteHeaderBox(const NetworkStore& store, OutputUnit& report, const Calenda
   WriteWithLayout(report, institution);
   WriteWithLayout(report, program, {CONTACT_EMAIL});
   WriteWithLayout(report, border);
-  WriteWithLayout(report, network, {store.title});
-  WriteWithLayout(report, stations, {store.stationCount});
-  WriteWithLayout(report, unknowns, {store.unknownCount});
-  WriteWithLayout(report, observations, {store.observationCount});
-  WriteWithLayout(report, angles, {store.angleCount});
-  WriteWithLayout(report, distances, {store.distanceCount});
-  WriteWithLayout(report, azimuths, {store.azimuthCount});
-  WriteWithLayout(report, positions, {store.positionCount});
+  WriteWithLayout(report, networkTitle, {network.title});
+  WriteWithLayout(report, stations, {network.stationCount});
+  WriteWithLayout(report, unknowns, {network.unknownCount()});
+  WriteWithLayout(report, observations, {network.observationCount});
+  WriteWithLayout(report, angles, {network.angleCount});
+  WriteWithLayout(report, distances, {network.distanceCount});
+  WriteWithLayout(report, azimuths, {network.azimuthCount});
+  WriteWithLayout(report, positions, {network.positionCount});
   // The program observes no height differences, heights or position
   // differences: their counts are always 0.
   WriteWithLayout(report, heightDifferences, {0});
   WriteWithLayout(report, heights, {0});
   WriteWithLayout(report, positionDifferences, {0});
   WriteWithLayout(report, empty);
-  WriteWithLayout(report, store.freeNetwork ? freeOption : controlOption);
+  WriteWithLayout(report, network.freeNetwork ? freeOption : controlOption);
   WriteWithLayout(report, dimensions, {2});  // plane network: north and east
   WriteWithLayout(report, mode);
   WriteWithLayout(report, distanceKind);

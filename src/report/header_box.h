@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "model/network_store.h"
+#include "model/network.h"
 #include "platform/clock.h"
 #include "text/report_writer.h"
 
@@ -17,6 +17,6 @@ inline constexpr std::string_view COURSE_WEB_PAGE = "http://www.itm.edu.mv/talbi
 
 // Writes the header box to the report (lines of 79 characters, the box from
 // column 2 to column 79).
-void WriteHeaderBox(const NetworkStore& store, OutputUnit& report, const CalendarDate& date, const TimeOfDay& time);
+void WriteHeaderBox(const Network& network, OutputUnit& report, const CalendarDate& date, const TimeOfDay& time);
 
 }  // namespace kovlan

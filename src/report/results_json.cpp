@@ -9,6 +9,7 @@
 
 #include "analysis/blunder_diagnostics.h"
 #include "analysis/station_control.h"
+#include "model/limits.h"
 #include "observations/geometry.h"
 #include "report/json_text.h"
 #include "text/text_encoding.h"
@@ -59,12 +60,12 @@ std::string Key(const char* name, const char* unit) { return std::string(name) +
 
 // The ordinal of the row's record in its group of the data file (a position
 // record fills two rows).
-int RecordOfRow(const NetworkStore& store, const ObservationReliability& o) {
+int RecordOfRow(const Network& network, const ObservationReliability& o) {
   const int group = o.kind == RowKind::Angle      ? GROUP_ANGLES
                     : o.kind == RowKind::Distance ? GROUP_DISTANCES
                     : o.kind == RowKind::Azimuth  ? GROUP_AZIMUTHS
                                                   : GROUP_POSITIONS;
-  const int offset = o.row - store.groupFirstRow[static_cast<std::size_t>(group)];
+  const int offset = o.row - network.groupFirstRow[static_cast<std::size_t>(group)];
   return (group == GROUP_POSITIONS ? offset / 2 : offset) + 1;
 }
 
@@ -99,17 +100,17 @@ const char* ListingName(ReliabilityListing listing) {
   return "ordinary";
 }
 
-void WriteNetwork(JsonText& j, const NetworkStore& store, const AdjustmentResult& adjustment) {
+void WriteNetwork(JsonText& j, const Network& network, const AdjustmentResult& adjustment) {
   const IterationResult& last = adjustment.Final();
   j.Key("network").BeginObject();
-  j.Member("title", Text(store.title));
-  j.Member("station_count", store.stationCount);
-  j.Member("angle_count", store.angleCount);
-  j.Member("distance_count", store.distanceCount);
-  j.Member("azimuth_count", store.azimuthCount);
-  j.Member("position_row_count", store.positionCount);
-  j.Member("observation_count", store.observationCount);
-  j.Member("unknown_count", store.unknownCount);
+  j.Member("title", Text(network.title));
+  j.Member("station_count", network.stationCount);
+  j.Member("angle_count", network.angleCount);
+  j.Member("distance_count", network.distanceCount);
+  j.Member("azimuth_count", network.azimuthCount);
+  j.Member("position_row_count", network.positionCount);
+  j.Member("observation_count", network.observationCount);
+  j.Member("unknown_count", network.unknownCount());
   j.Member("free_network", adjustment.freeNetwork);
   j.Member("datum_defect", adjustment.datumDefect);
   j.Member("degrees_of_freedom", last.variance.degreesOfFreedom);
@@ -177,8 +178,8 @@ const char* ControlName(StationControl c) {
   return "new";
 }
 
-void WriteStations(JsonText& j, const NetworkStore& store, const IterationResult& last) {
-  const std::vector<StationControl> controls = StationControls(store);
+void WriteStations(JsonText& j, const Network& network, const IterationResult& last) {
+  const std::vector<StationControl> controls = StationControls(network);
   j.Key("stations").BeginArray();
   for (std::size_t k = 0; k < last.stations.size(); ++k) {
     const AdjustedStation& s = last.stations[k];
@@ -210,14 +211,14 @@ void MemberIf(JsonText& j, const std::string& key, bool computed, double value) 
   }
 }
 
-void WriteObservation(JsonText& j, const NetworkStore& store, const ObservationReliability& o,
+void WriteObservation(JsonText& j, const Network& network, const ObservationReliability& o,
                       const RowDiagnostics* d) {
   const KindUnits u = UnitsOf(o.kind);
   const double valueScale = u.angular ? DEG_PER_RAD : 1.0;
   j.BeginObject();
   j.Member("row", o.row);
   j.Member("kind", u.name);
-  j.Member("record", RecordOfRow(store, o));
+  j.Member("record", RecordOfRow(network, o));
   WriteRowStations(j, o);
   j.Member(Key("observed", u.value), o.observed * valueScale);
   j.Member(Key("adjusted", u.value), o.adjusted * valueScale);
@@ -243,14 +244,14 @@ void WriteObservation(JsonText& j, const NetworkStore& store, const ObservationR
   j.EndObject();
 }
 
-void WriteObservations(JsonText& j, const NetworkStore& store, const AdjustmentResult& adjustment) {
+void WriteObservations(JsonText& j, const Network& network, const AdjustmentResult& adjustment) {
   const std::vector<ObservationReliability>& rows = adjustment.Final().reliability.observations;
   j.Key("observations").BeginArray();
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const RowDiagnostics* d = k < adjustment.diagnostics.size() && adjustment.diagnostics[k].row == rows[k].row
                                   ? &adjustment.diagnostics[k]
                                   : nullptr;
-    WriteObservation(j, store, rows[k], d);
+    WriteObservation(j, network, rows[k], d);
   }
   j.EndArray();
 }
@@ -294,7 +295,7 @@ void WriteAngles(JsonText& j, const std::vector<AdjustedAngle>& angles) {
   j.EndArray();
 }
 
-void WriteSuspects(JsonText& j, const NetworkStore& store, const AdjustmentResult& adjustment) {
+void WriteSuspects(JsonText& j, const Network& network, const AdjustmentResult& adjustment) {
   const ReliabilityResult& reliability = adjustment.Final().reliability;
   j.Key("suspects").BeginArray();
   for (const Suspect& s : Suspects(reliability, adjustment.diagnostics)) {
@@ -306,7 +307,7 @@ void WriteSuspects(JsonText& j, const NetworkStore& store, const AdjustmentResul
     j.BeginObject();
     j.Member("row", s.row);
     j.Member("kind", u.name);
-    j.Member("record", RecordOfRow(store, o));
+    j.Member("record", RecordOfRow(network, o));
     WriteRowStations(j, o);
     j.Member("standardised_residual", s.standardised);
     j.Member(Key("residual", u.small), s.residual);
@@ -330,19 +331,19 @@ std::string ResultsJson(const RunRecord& run) {
   j.Key("messages").BeginArray();
   for (const std::string& m : run.messages) j.Value(ToUtf8(m));
   j.EndArray();
-  if (run.store != nullptr && run.adjustment != nullptr && !run.adjustment->iterations.empty()) {
-    const NetworkStore& store = *run.store;
+  if (run.network != nullptr && run.adjustment != nullptr && !run.adjustment->iterations.empty()) {
+    const Network& network = *run.network;
     const AdjustmentResult& adjustment = *run.adjustment;
     const IterationResult& last = adjustment.Final();
-    WriteNetwork(j, store, adjustment);
+    WriteNetwork(j, network, adjustment);
     WriteVariance(j, last.variance);
     WriteTau(j, last.reliability);
     WriteBaarda(j);
-    WriteStations(j, store, last);
-    WriteObservations(j, store, adjustment);
+    WriteStations(j, network, last);
+    WriteObservations(j, network, adjustment);
     WriteLines(j, last.lines);
     WriteAngles(j, last.angles);
-    WriteSuspects(j, store, adjustment);
+    WriteSuspects(j, network, adjustment);
   }
   j.EndObject();
   return j.Finish();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/adjustment_result.h"
-#include "model/network_store.h"
+#include "model/network.h"
 
 namespace kovlan {
 
@@ -27,7 +27,7 @@ struct RunRecord {
   std::vector<std::string> messages;   // the messages shown, in order
   // The network and the adjustment, when the adjustment ran to its end;
   // otherwise null, and the file holds only the lines above.
-  const NetworkStore* store = nullptr;
+  const Network* network = nullptr;
   const AdjustmentResult* adjustment = nullptr;
 };
 

@@ -26,12 +26,12 @@ void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
 // As many records as stations: a station given twice leaves another one
 // without coordinates. Names the repeating record (ordinal and line of the
 // file), the record that gave the station first, and the stations never given.
-[[noreturn]] void RefuseRepeatedStation(const NetworkStore& store, RunUnits& io,
+[[noreturn]] void RefuseRepeatedStation(const Network& network, RunUnits& io,
                                         const std::vector<int>& givenBy, int record, int line,
                                         int station) {
   std::string missing;
   int missingCount = 0;
-  for (int s = 1; s <= store.stationCount; ++s) {
+  for (int s = 1; s <= network.stationCount; ++s) {
     if (givenBy[static_cast<std::size_t>(s)] != 0) continue;
     missing += (missingCount++ == 0 ? "" : ", ") + std::to_string(s);
   }
@@ -45,15 +45,15 @@ void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
 
 }  // namespace
 
-void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io) {
+void ReadApproximateCoordinates(Network& network, RunUnits& io) {
   // A null value keeps what the field held: the station number of the record
   // before, the coordinates and name the station already had.
   int k = 0;
   const double unset = std::numeric_limits<double>::quiet_NaN();
   // Ordinal of the record that first gave each station; 0 while none has.
-  std::vector<int> givenBy(static_cast<std::size_t>(store.stationCount) + 1, 0);
+  std::vector<int> givenBy(static_cast<std::size_t>(network.stationCount) + 1, 0);
   int repeatedRecord = 0, repeatedLine = 0, repeatedStation = 0;
-  for (int r = 1; r <= store.stationCount; ++r) {
+  for (int r = 1; r <= network.stationCount; ++r) {
     double north = unset;
     double east = unset;
     std::string name;
@@ -64,11 +64,11 @@ void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io) {
       WriteCoordinateRecordError(io, r);
       StopOnReadFailure(io, CoordinateRecordName(r));
     }
-    if (k < 1 || k > store.stationCount) {
+    if (k < 1 || k > network.stationCount) {
       WriteCoordinateRecordError(io, r);
       RefuseRecord(io, CoordinateRecordName(r),
                    "estacao " + std::to_string(k) + " fora do intervalo de 1 a " +
-                       std::to_string(store.stationCount) + ".");
+                       std::to_string(network.stationCount) + ".");
     }
     const auto slot = static_cast<std::size_t>(k);
     if (givenBy[slot] == 0) {
@@ -78,21 +78,21 @@ void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io) {
       repeatedLine = io.data->linesConsumed();
       repeatedStation = k;
     }
-    Station& station = store.StationTable[slot];
+    Station& station = network.station(k);
     if (!std::isnan(north)) station.north = north;
     if (!std::isnan(east)) station.east = east;
     if (!name.empty()) station.name = name;
   }
 
-  if (repeatedRecord != 0) RefuseRepeatedStation(store, io, givenBy, repeatedRecord, repeatedLine, repeatedStation);
+  if (repeatedRecord != 0) RefuseRepeatedStation(network, io, givenBy, repeatedRecord, repeatedLine, repeatedStation);
 
   static const Layout heading(
       "(/,70('-'),/,9X,'ENGENHARIA DE LOCALIZACAO ZEV',3X,'  Prof. TARVEL',/,70('-'),/,' ',"
       "'COORDENADAS APROXIMADAS(metros)    ',/,/,10X,'ESTACAO',14X,'NORTE         ESTE',/)");
   static const Layout line("(5X,I3,2X,A6,10X,F12.3,2X,F12.3)");
   WriteWithLayout(*io.report, heading);
-  for (int s = 1; s <= store.stationCount; ++s) {
-    const Station& station = store.StationTable[static_cast<std::size_t>(s)];
+  for (int s = 1; s <= network.stationCount; ++s) {
+    const Station& station = network.station(s);
     WriteWithLayout(*io.report, line, {s, station.name, station.north, station.east});
   }
 }

@@ -1,16 +1,16 @@
 // Approximate station coordinates: reading and listing.
 #pragma once
 
-#include "model/network_store.h"
+#include "model/network.h"
 #include "run/run_units.h"
 
 namespace kovlan {
 
 // Reads stationCount coordinate records (number, north and east in metres,
-// name) into the StationTable and lists them in the report. A record that
+// name) into the stations of `network` and lists them in the report. A record that
 // cannot be read, names no station of the network or repeats a station (so
 // that another one gets no coordinates) ends the run: the group's message
 // with the record's ordinal, then the file, line, record and problem.
-void ReadApproximateCoordinates(NetworkStore& store, RunUnits& io);
+void ReadApproximateCoordinates(Network& network, RunUnits& io);
 
 }  // namespace kovlan

@@ -10,16 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "observations/angles.h"
-#include "observations/azimuths.h"
-#include "observations/distances.h"
-#include "observations/positions.h"
+#include "model/limits.h"
 #include "report/corrections_section.h"
-#include "run/approximate_coordinates.h"
 #include "run/finite_results.h"
 #include "run/inversion_failure.h"
 #include "run/iteration.h"
-#include "run/read_errors.h"
 #include "solver/free_network.h"
 #include "solver/inversion.h"
 #include "solver/normal_equations.h"
@@ -29,88 +24,71 @@ namespace kovlan {
 
 namespace {
 
-// The observation groups in their order; a refused record stops the run
-// with its messages.
-void ReadObservations(NetworkStore& store, RunUnits& io) {
-  try {
-    if (store.angleCount > 0) ReadAngles(store, *io.data, *io.report, *io.console, io.log);
-    if (store.distanceCount > 0) ReadDistances(store, *io.data, *io.report);
-    if (store.azimuthCount > 0) ReadAzimuths(store, *io.data, *io.report);
-    if (store.positionCount > 0) ReadPositions(store, *io.data, *io.report);
-  } catch (const RecordRefusal& refusal) {
-    StopOnRecordRefusal(io, refusal);
-  }
-}
-
 // Clears the unknownCount block of the matrix storage, U, the design row
 // buffer and L before the normal equations are formed.
-void ClearIterationArrays(NetworkStore& store) {
-  const int u = store.unknownCount;
+void ClearIterationArrays(AdjustmentState& state, int observationCount) {
+  const int u = state.unknownCount;
   for (int j = 1; j <= u; ++j) {
-    std::fill_n(&store.N(1, j), u, 0.0);
+    std::fill_n(&state.N(1, j), u, 0.0);
   }
-  std::fill_n(&store.NormalVector[1], u, 0.0);
-  std::fill_n(&store.DesignRowBuffer[1], u, 0.0);
-  std::fill_n(&store.MisclosureVector[1], store.observationCount, 0.0);
+  std::fill_n(&state.NormalVector[1], u, 0.0);
+  std::fill_n(&state.DesignRowBuffer[1], u, 0.0);
+  std::fill_n(&state.MisclosureVector[1], observationCount, 0.0);
 }
 
-void InvertForIteration(NetworkStore& store, RunUnits& io) {
-  if (!store.freeNetwork) {
-    StopOnInversionFailure(io, InvertNormalMatrix(store));
+void InvertForIteration(const Network& network, AdjustmentState& state, RunUnits& io) {
+  if (!network.freeNetwork) {
+    StopOnInversionFailure(io, InvertNormalMatrix(state));
     return;
   }
   // A free network's degrees of freedom count its datum defect, found
   // numerically with the pseudo-inverse.
-  StopOnInversionFailure(io, InvertFreeNetworkMatrix(store));
-  store.degreesOfFreedom = store.observationCount - store.unknownCount + store.datumDefect;
+  StopOnInversionFailure(io, InvertFreeNetworkMatrix(state));
+  state.degreesOfFreedom = network.observationCount - state.unknownCount + state.datumDefect;
 }
 
 // The cofactor matrix of the coordinates, u x u column after column (m^2).
 // It takes over the memory of the inversion's column store, which the
 // adjustment no longer needs and whose pages are touched already: a fresh
 // copy of a 198 x 198 matrix would fault in 77 pages.
-std::vector<double> CofactorMatrix(NetworkStore& store) {
-  const int u = store.unknownCount;
-  std::vector<double> q = std::move(store.ColumnStore);
+std::vector<double> CofactorMatrix(AdjustmentState& state) {
+  const int u = state.unknownCount;
+  std::vector<double> q = std::move(state.ColumnStore);
   q.clear();
   q.reserve(static_cast<std::size_t>(u) * static_cast<std::size_t>(u));
   for (int j = 1; j <= u; ++j) {
-    for (int i = 1; i <= u; ++i) q.push_back(store.N(i, j));
+    for (int i = 1; i <= u; ++i) q.push_back(state.N(i, j));
   }
   return q;
 }
 
 }  // namespace
 
-AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io, const AdjustmentRequest& request) {
-  // Every array sized for this network and cleared.
-  store.SizeArrays(store.stationCount, store.observationCount);
-
-  ReadApproximateCoordinates(store, io);
-  store.iteration = 1;
-  ReadObservations(store, io);
+AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const AdjustmentRequest& request) {
+  // From the approximate coordinates, every array sized for this network.
+  AdjustmentState state(network);
 
   AdjustmentResult result;
   for (;;) {
-    if (store.iteration != 1) WriteIterationBanner(*io.report, store.iteration);
-    ClearIterationArrays(store);
-    FormNormalEquations(store, *io.scratch);
-    InvertForIteration(store, io);
-    MatrixTimesVector(store.NormalMatrix, store.NormalVector, store.CorrectionVector, store.unknownCount,
-                      store.unknownCount, store.leadingDimension);
-    CheckFiniteCorrections(store, io);
-    result.iterations.push_back(AnalyseIteration(store, io));
-    ReportIteration(store, io, result.iterations.back());
+    if (state.iteration != 1) WriteIterationBanner(*io.report, state.iteration);
+    ClearIterationArrays(state, network.observationCount);
+    FormNormalEquations(network, state, *io.scratch);
+    InvertForIteration(network, state, io);
+    MatrixTimesVector(state.NormalMatrix, state.NormalVector, state.CorrectionVector, state.unknownCount,
+                      state.unknownCount, state.leadingDimension);
+    CheckFiniteCorrections(network, state, io);
+    result.iterations.push_back(AnalyseIteration(network, state, io));
+    ReportIteration(io, result.iterations.back());
 
-    result.converged = CorrectionsConverged(store);
+    result.converged = CorrectionsConverged(state);
     if (result.converged) break;
-    ++store.iteration;
-    if (store.iteration > MAX_ITERATIONS) break;
+    ++state.iteration;
+    if (state.iteration > MAX_ITERATIONS) break;
   }
-  result.freeNetwork = store.freeNetwork;
-  result.datumDefect = store.datumDefect;
-  result.unknownCount = store.unknownCount;
-  result.cofactors = CofactorMatrix(store);
+  result.freeNetwork = network.freeNetwork;
+  result.datumDefect = state.datumDefect;
+  result.unknownCount = network.unknownCount();
+  result.cofactors = CofactorMatrix(state);
   // The scratch file still holds the design rows of the last iteration.
   if (request.blunderDiagnostics) {
     result.diagnostics =

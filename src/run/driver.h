@@ -1,10 +1,10 @@
-// Adjustment driver: approximate coordinates, the observation groups, and the
-// iteration of the parametric least-squares adjustment with its report.
+// Adjustment driver: the iteration of the parametric least-squares adjustment
+// of a network that has been read, with its report.
 #pragma once
 
 #include "analysis/adjustment_result.h"
 #include "analysis/blunder_diagnostics.h"
-#include "model/network_store.h"
+#include "model/network.h"
 #include "run/run_units.h"
 
 namespace kovlan {
@@ -15,9 +15,9 @@ struct AdjustmentRequest {
   DiagnosedRows diagnosedRows = DiagnosedRows::All;  // the results file needs all; the drawing the suspects
 };
 
-// Reads the approximate coordinates and the observations, iterates, writes
+// Iterates from the approximate coordinates of `network` (read whole), writes
 // the report of every iteration, and returns the results of all of them.
-AdjustmentResult AdjustNetwork(NetworkStore& store, RunUnits& io, const AdjustmentRequest& request = {});
+AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const AdjustmentRequest& request = {});
 
 
 }  // namespace kovlan

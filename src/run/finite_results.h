@@ -5,7 +5,8 @@
 #pragma once
 
 #include "analysis/variance_test.h"
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 #include "run/run_units.h"
 
 namespace kovlan {
@@ -14,10 +15,10 @@ namespace kovlan {
 // corrected coordinate must be finite. Otherwise the message names the
 // iteration, the station and the quantity, on the console and in the
 // report, and the run stops (throws OrderlyStop).
-void CheckFiniteCorrections(const NetworkStore& store, RunUnits& io);
+void CheckFiniteCorrections(const Network& network, const AdjustmentState& state, RunUnits& io);
 
-// After the residuals: the a-posteriori variance factor vTPv / f of the
-// iteration's test must be finite; otherwise the same kind of stop.
-void CheckFiniteVarianceFactor(const NetworkStore& store, RunUnits& io, const VarianceTest& test);
+// After the residuals: the a-posteriori variance factor vTPv / f of the test
+// of iteration `iteration` must be finite; otherwise the same kind of stop.
+void CheckFiniteVarianceFactor(int iteration, RunUnits& io, const VarianceTest& test);
 
 }  // namespace kovlan

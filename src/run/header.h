@@ -1,13 +1,17 @@
-// Network header: title and counts, run options, group row ranges, degrees of
-// freedom, the free-network decision, the plot file's first record and the
-// report header box.
+// Network header: title and counts, run options, the classic capacity, group
+// row ranges, the free-network decision, the plot file's first record and
+// the report header box.
 #pragma once
 
-#include "model/network_store.h"
+#include "model/network.h"
 #include "run/run_units.h"
 
 namespace kovlan {
 
-void ReadNetworkHeader(NetworkStore& store, RunUnits& io);
+// Reads the title and the counts into `network`, refuses counts beyond the
+// classic capacity (MAX_STATIONS stations, MAX_OBSERVATION_ROWS rows: the one
+// place that checks it) or that make no sense, and sizes the network's
+// tables for its stations and rows.
+void ReadNetworkHeader(Network& network, RunUnits& io);
 
 }  // namespace kovlan

@@ -9,6 +9,7 @@
 
 #include "analysis/reliability_rows.h"
 #include "analysis/tau.h"
+#include "model/limits.h"
 #include "platform/console.h"
 #include "report/angles_section.h"
 #include "report/coordinates_section.h"
@@ -25,9 +26,9 @@
 namespace kovlan {
 namespace {
 
-void ApplyCorrections(NetworkStore& store, const std::vector<StationCorrection>& corrections) {
+void ApplyCorrections(AdjustmentState& state, const std::vector<StationCorrection>& corrections) {
   for (const StationCorrection& c : corrections) {
-    Station& station = store.StationTable[static_cast<std::size_t>(c.station)];
+    Coordinates& station = state.station(c.station);
     station.north = c.north;
     station.east = c.east;
   }
@@ -36,10 +37,10 @@ void ApplyCorrections(NetworkStore& store, const std::vector<StationCorrection>&
 // The critical value of the tau test, computed once per run: while it is
 // 0.0 it is computed again, which fails every time with one degree of
 // freedom or fewer.
-TauOutcome EnsureTauCriticalValue(NetworkStore& store) {
-  if (store.tauCriticalValue != 0.0) return {true, store.tauCriticalValue};
-  const TauOutcome tau = TauCriticalValue(SIGNIFICANCE_LEVEL, store.observationCount, store.degreesOfFreedom);
-  if (tau.computed) store.tauCriticalValue = tau.criticalValue;
+TauOutcome EnsureTauCriticalValue(int observationCount, AdjustmentState& state) {
+  if (state.tauCriticalValue != 0.0) return {true, state.tauCriticalValue};
+  const TauOutcome tau = TauCriticalValue(SIGNIFICANCE_LEVEL, observationCount, state.degreesOfFreedom);
+  if (tau.computed) state.tauCriticalValue = tau.criticalValue;
   return tau;
 }
 
@@ -63,30 +64,30 @@ void ShowAnglesWithoutReliability(RunUnits& io, const ReliabilityResult& reliabi
 
 }  // namespace
 
-IterationResult AnalyseIteration(NetworkStore& store, RunUnits& io) {
+IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, RunUnits& io) {
   IterationResult result;
-  result.iteration = store.iteration;
-  result.corrections = CorrectedCoordinates(store);
-  result.largestCorrection = LargestCorrection(store);
-  ApplyCorrections(store, result.corrections);
+  result.iteration = state.iteration;
+  result.corrections = CorrectedCoordinates(network, state);
+  result.largestCorrection = LargestCorrection(state);
+  ApplyCorrections(state, result.corrections);
 
-  result.residuals = ComputeResiduals(store, *io.scratch);
-  result.variance = TestVarianceFactor(result.residuals.weightedSquareSum, store.degreesOfFreedom);
+  result.residuals = ComputeResiduals(network, state, *io.scratch);
+  result.variance = TestVarianceFactor(result.residuals.weightedSquareSum, state.degreesOfFreedom);
 
-  const TauOutcome tau = EnsureTauCriticalValue(store);
-  const std::vector<double> q = AdjustedObservationCofactors(store, *io.scratch);
-  result.reliability = ReliabilityAnalysis(store, result.residuals, q, tau);
-  result.stations = AdjustedStations(store);
-  result.lines = AdjustedLines(store);
-  if (store.angleCount > 0) result.angles = AdjustedAngles(store);
+  const TauOutcome tau = EnsureTauCriticalValue(network.observationCount, state);
+  const std::vector<double> q = AdjustedObservationCofactors(state, network.observationCount, *io.scratch);
+  result.reliability = ReliabilityAnalysis(network, result.residuals, q, tau);
+  result.stations = AdjustedStations(network, state);
+  result.lines = AdjustedLines(network, state);
+  if (network.angleCount > 0) result.angles = AdjustedAngles(network, state);
   return result;
 }
 
-void ReportIteration(const NetworkStore& store, RunUnits& io, const IterationResult& result) {
+void ReportIteration(RunUnits& io, const IterationResult& result) {
   OutputUnit& report = *io.report;
   WriteCorrectionsSection(report, result.corrections);
   WriteResidualsSection(report, result.residuals);
-  CheckFiniteVarianceFactor(store, io, result.variance);
+  CheckFiniteVarianceFactor(result.iteration, io, result.variance);
   WriteVarianceTestSection(report, result.variance);
 
   if (!result.reliability.tauComputed) ShowTauNotComputed(io);
@@ -99,8 +100,8 @@ void ReportIteration(const NetworkStore& store, RunUnits& io, const IterationRes
   if (!result.angles.empty()) ReportAdjustedAngles(report, result.angles);
 }
 
-bool CorrectionsConverged(const NetworkStore& store) {
-  return !(LargestCorrection(store) > CONVERGENCE_TOLERANCE);
+bool CorrectionsConverged(const AdjustmentState& state) {
+  return !(LargestCorrection(state) > CONVERGENCE_TOLERANCE);
 }
 
 }  // namespace kovlan

@@ -1,21 +1,22 @@
 // One iteration of the adjustment after its corrections X = Q U have been
-// formed: the analyses in their order, with the coordinates and the store's
-// iteration items updated; then the report block, the plot records of the
+// formed: the analyses in their order, with the current coordinates and the
+// tau critical value of the adjustment state updated; then the report block, the plot records of the
 // first iteration and the console lines of the analyses, in run order.
 #pragma once
 
 #include "analysis/adjustment_result.h"
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 #include "run/run_units.h"
 
 namespace kovlan {
 
-// Applies the corrections to the StationTable; computes the residuals and the
+// Applies the corrections to the current coordinates; computes the residuals and the
 // variance-factor test, sets tauCriticalValue while it is still 0.0 and can
 // be computed; then analyses reliability, coordinates, lines and angles, all
 // returned in the iteration's result. Reads the design rows from the scratch
 // file twice. Writes nothing.
-IterationResult AnalyseIteration(NetworkStore& store, RunUnits& io);
+IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, RunUnits& io);
 
 // Writes the report block of the iteration: corrections, residuals, the
 // variance-factor test (after the stop for a factor that is not finite),
@@ -23,9 +24,9 @@ IterationResult AnalyseIteration(NetworkStore& store, RunUnits& io);
 // be computed; followed, for every angle without reliability, by its
 // console message and a pause), coordinates and ellipses (with the plot
 // records in the first iteration), lines, and angles when there are any.
-void ReportIteration(const NetworkStore& store, RunUnits& io, const IterationResult& result);
+void ReportIteration(RunUnits& io, const IterationResult& result);
 
 // True when no correction exceeds CONVERGENCE_TOLERANCE in magnitude.
-bool CorrectionsConverged(const NetworkStore& store);
+bool CorrectionsConverged(const AdjustmentState& state);
 
 }  // namespace kovlan

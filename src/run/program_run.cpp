@@ -19,7 +19,7 @@
 #include "files/end_outputs.h"
 #include "files/file_names.h"
 #include "files/run_outputs.h"
-#include "model/network_store.h"
+#include "model/network.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_failure.h"
@@ -30,6 +30,7 @@
 #include "run/data_file_prompt.h"
 #include "run/driver.h"
 #include "run/header.h"
+#include "run/network_data.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
 #include "run/run_memory.h"
@@ -71,7 +72,7 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
 int OutOfMemory(RunUnits& io, RunRecord& record) {
   ShowOutOfMemory(io.messages());
   record.status = RunStatus::Failed;
-  record.store = nullptr;
+  record.network = nullptr;
   record.adjustment = nullptr;
   return 2;
 }
@@ -79,8 +80,8 @@ int OutOfMemory(RunUnits& io, RunRecord& record) {
 }  // namespace
 
 int RunProgram(const RunSettings& settings) {
-  // The arrays of the store are sized once the header has given the counts.
-  NetworkStore store(0, 0);
+  // The network's tables are sized once the header has given the counts.
+  Network network;
   const TimeOfDay start = ReadTimeOfDay();
 
   OutputUnit console(OutputUnit::Kind::Console, *settings.console);
@@ -130,19 +131,20 @@ int RunProgram(const RunSettings& settings) {
 
     WriteReadingData(console, files.dataShown);
 
-    ReadNetworkHeader(store, io);
-    PrepareWorkingMemory(RunWorkingMemoryBytes(store, settings.writeDrawing));
-    adjustment = AdjustNetwork(store, io,
+    ReadNetworkHeader(network, io);
+    PrepareWorkingMemory(RunWorkingMemoryBytes(network, settings.writeDrawing));
+    ReadNetworkData(network, io);
+    adjustment = AdjustNetwork(network, io,
                                {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
                                 .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects});
     WriteClosing(io, outputs, files, start, adjustment->converged);
     if (!adjustment->converged) status = EXIT_NOT_CONVERGED;
     record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;
-    record.store = &store;
+    record.network = &network;
     record.adjustment = &*adjustment;
     earlierDrawing.clear();
     if (!drawingPath.empty() &&
-        !WriteDrawingFile(io.messages(), drawingPath, [&] { return NetworkSvg(PictureOfAdjustment(store, *adjustment)); })) {
+        !WriteDrawingFile(io.messages(), drawingPath, [&] { return NetworkSvg(PictureOfAdjustment(network, *adjustment)); })) {
       status = 1;
     }
   } catch (const OrderlyStop& stop) {

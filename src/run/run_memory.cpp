@@ -6,8 +6,8 @@
 
 #include "analysis/adjustment_result.h"
 #include "drawing/network_svg.h"
-#include "model/limits.h"
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 #include "platform/working_memory.h"
 
 namespace kovlan {
@@ -26,19 +26,21 @@ constexpr std::size_t SMALL_ALLOCATIONS = std::size_t{64} << 10;
 
 }  // namespace
 
-std::size_t RunWorkingMemoryBytes(const NetworkStore& store, bool drawing) {
-  const auto s = static_cast<std::size_t>(std::clamp(store.stationCount, 0, MAX_STATIONS));
-  const auto r = static_cast<std::size_t>(std::clamp(store.observationCount, 0, MAX_OBSERVATION_ROWS));
-  const auto angles = static_cast<std::size_t>(std::clamp(store.angleCount, 0, MAX_OBSERVATION_ROWS));
+std::size_t RunWorkingMemoryBytes(const Network& network, bool drawing) {
+  const auto s = static_cast<std::size_t>(std::max(network.stationCount, 0));
+  const auto r = static_cast<std::size_t>(std::max(network.observationCount, 0));
+  const auto angles = static_cast<std::size_t>(std::max(network.angleCount, 0));
   const auto u = static_cast<std::size_t>(Unknowns(static_cast<int>(s)).count());
   const std::size_t pairs = s * (s > 0 ? s - 1 : 0) / 2;
   const std::size_t held = ITERATIONS_HELD;
   constexpr std::size_t D = sizeof(double);
   return SMALL_ALLOCATIONS +
          HeapBytesOf({
-             // The store's arrays, sized after the header (1-based: one more).
-             {s + 1, sizeof(Station)},
-             {r + 1, sizeof(ObservationRow)},
+             // The network's tables, sized after the header.
+             {s, sizeof(Station)},
+             {r, sizeof(ObservationRow)},
+             // The adjustment state's arrays (1-based: one more).
+             {s, sizeof(Coordinates)},  // the current coordinates
              {r + 1, D},      // misclosures
              {u * u, D},      // normal matrix, then its inverse
              {3 * (u + 1), D},  // normal vector, design row, corrections

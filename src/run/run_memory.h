@@ -6,12 +6,13 @@
 
 namespace kovlan {
 
-struct NetworkStore;
+struct Network;
 
-// The bytes the adjustment of `store` (its counts read from the header)
-// allocates: the store's arrays, the u x u matrices, the rows and the
+// The bytes the adjustment of `network` (its counts read from the header)
+// allocates: the network's tables, the adjustment state's arrays, the u x u
+// matrices, the rows and the
 // station-pair lines of the iterations a run holds, and the drawing's text
 // when the run writes the drawing.
-std::size_t RunWorkingMemoryBytes(const NetworkStore& store, bool drawing);
+std::size_t RunWorkingMemoryBytes(const Network& network, bool drawing);
 
 }  // namespace kovlan

@@ -42,10 +42,10 @@ void AddRowMultiples(double* sum, int first, int last, Row row, Coefficient coef
 
 }  // namespace
 
-InversionDiagnosis NonPositiveDiagonals(const NetworkStore& store, int u) {
+InversionDiagnosis NonPositiveDiagonals(const AdjustmentState& state, int u) {
   InversionDiagnosis diagnosis;
   for (int i = 1; i <= u; ++i) {
-    if (!(store.N(i, i) <= 0.0)) continue;  // a NaN is not named here
+    if (!(state.N(i, i) <= 0.0)) continue;  // a NaN is not named here
     if (diagnosis.inverted()) diagnosis = InversionDiagnosis::At(InversionDiagnosis::Kind::NonPositiveDiagonal, i);
     diagnosis.nonPositiveDiagonals.push_back(i);
   }
@@ -54,12 +54,12 @@ InversionDiagnosis NonPositiveDiagonals(const NetworkStore& store, int u) {
 
 double RankDeficiencyPivot(int u) { return u * DBL_EPSILON; }
 
-InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& diagonalScale,
+InversionDiagnosis FactorScaledNormalMatrix(AdjustmentState& state, int u, std::vector<double>& diagonalScale,
                                             double singularPivot) {
   using Kind = InversionDiagnosis::Kind;
-  InversionDiagnosis diagnosis = NonPositiveDiagonals(store, u);
+  InversionDiagnosis diagnosis = NonPositiveDiagonals(state, u);
   if (!diagnosis.inverted()) return diagnosis;
-  for (int i = 1; i <= u; ++i) diagonalScale[i] = std::sqrt(store.N(i, i));
+  for (int i = 1; i <= u; ++i) diagonalScale[i] = std::sqrt(state.N(i, i));
 
   // Scale the lower triangle to unit diagonal: N(i,j) / s_j / s_i for i >= j
   // (divided by the scale of the smaller index first, as scaling row after
@@ -67,7 +67,7 @@ InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vec
   // The lower triangle is walked down its contiguous columns.
   for (int j = 1; j <= u; ++j) {
     const double sj = diagonalScale[j];
-    double* column = &store.N(1, j);
+    double* column = &state.N(1, j);
     for (int i = j; i <= u; ++i) column[i - 1] = column[i - 1] / sj / diagonalScale[i];
   }
   if (u < 1) return diagnosis;
@@ -84,24 +84,24 @@ InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vec
   const auto n = static_cast<std::size_t>(u);
   std::vector<double> sum(n, 0.0);
   std::vector<double> squares(n + 1, 0.0);  // squares[j], rows j = 1..u
-  store.N(1, 1) = std::sqrt(store.N(1, 1));
+  state.N(1, 1) = std::sqrt(state.N(1, 1));
   for (int k = 1; k <= u; ++k) {
     if (k > 1) {
-      const double scaledDiagonal = store.N(k, k);
+      const double scaledDiagonal = state.N(k, k);
       const double d = scaledDiagonal - squares[static_cast<std::size_t>(k)];
       if (d < 0.0) return InversionDiagnosis::At(Kind::NegativeRadicand, k);
       // A zero pivot is found at the row where it arises (the next row would
       // divide by it; the last row has no next row to notice it).
       if (d <= singularPivot * scaledDiagonal) return InversionDiagnosis::At(Kind::ZeroPivot, k);
-      store.N(k, k) = std::sqrt(d);
+      state.N(k, k) = std::sqrt(d);
     }
     if (k == u) break;
     const std::size_t below = n - static_cast<std::size_t>(k);  // rows k+1..u
     std::fill_n(sum.begin(), below, 0.0);
-    AddRowMultiples(sum.data(), 1, k - 1, [&](int m) { return &store.N(k + 1, m); },
-                    [&](int m) { return store.N(k, m); }, [below](int) { return below; });
-    const double pivot = store.N(k, k);
-    double* column = &store.N(k + 1, k);
+    AddRowMultiples(sum.data(), 1, k - 1, [&](int m) { return &state.N(k + 1, m); },
+                    [&](int m) { return state.N(k, m); }, [below](int) { return below; });
+    const double pivot = state.N(k, k);
+    double* column = &state.N(k + 1, k);
     double* rowSquares = &squares[static_cast<std::size_t>(k) + 1];
     for (std::size_t r = 0; r < below; ++r) {
       column[r] = (column[r] - sum[r]) / pivot;
@@ -114,7 +114,7 @@ InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vec
 // Leading entries of b that are exactly +0 give y = +0 and add +0 to every
 // later sum, so the forward sums start at the first other entry: for a unit
 // column that saves a third of the work and changes no bit.
-void SolveUnitColumn(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+void SolveUnitColumn(const AdjustmentState& state, const std::vector<double>& diagonalScale, int u,
                      std::vector<double>& b, std::vector<double>& x) {
   if (u < 1) return;
   for (int k = 1; k <= u; ++k) b[k] = b[k] / diagonalScale[k];
@@ -122,25 +122,25 @@ void SolveUnitColumn(const NetworkStore& store, const std::vector<double>& diago
   while (first < u && b[first] == 0.0 && !std::signbit(b[first])) ++first;
 
   // Forward substitution L y = b; y takes the place of b.
-  b[1] = b[1] / store.N(1, 1);
+  b[1] = b[1] / state.N(1, 1);
   for (int j = 2; j <= u; ++j) {
     double sum = 0.0;
-    for (int m = first; m <= j - 1; ++m) sum += store.N(j, m) * b[m];
-    b[j] = (b[j] - sum) / store.N(j, j);
+    for (int m = first; m <= j - 1; ++m) sum += state.N(j, m) * b[m];
+    b[j] = (b[j] - sum) / state.N(j, j);
   }
 
   // Back substitution L' x = y.
-  x[u] = b[u] / store.N(u, u);
+  x[u] = b[u] / state.N(u, u);
   for (int i = u - 1; i >= 1; --i) {
     double sum = 0.0;
-    for (int m = i + 1; m <= u; ++m) sum += store.N(m, i) * x[m];
-    x[i] = (b[i] - sum) / store.N(i, i);
+    for (int m = i + 1; m <= u; ++m) sum += state.N(m, i) * x[m];
+    x[i] = (b[i] - sum) / state.N(i, i);
   }
 
   for (int k = 1; k <= u; ++k) x[k] = x[k] / diagonalScale[k];
 }
 
-void SolveAllUnitColumns(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+void SolveAllUnitColumns(const AdjustmentState& state, const std::vector<double>& diagonalScale, int u,
                          std::vector<double>& solutions) {
   if (u < 1) return;
   const auto n = static_cast<std::size_t>(u);
@@ -169,26 +169,26 @@ void SolveAllUnitColumns(const NetworkStore& store, const std::vector<double>& d
   bool finite = true;
   for (int j = 1; j <= u; ++j) {
     finite = finite && std::isfinite(diagonalScale[j]);
-    for (int m = 1; m <= j; ++m) finite = finite && std::isfinite(store.N(j, m));
+    for (int m = 1; m <= j; ++m) finite = finite && std::isfinite(state.N(j, m));
   }
   const auto width = [finite, n](int m) { return finite ? static_cast<std::size_t>(m) : n; };
-  for (std::size_t c = 0; c < n; ++c) row(1)[c] = row(1)[c] / store.N(1, 1);
+  for (std::size_t c = 0; c < n; ++c) row(1)[c] = row(1)[c] / state.N(1, 1);
   for (int j = 2; j <= u; ++j) {
     const std::size_t active = width(j);
     std::fill_n(sum.begin(), active, 0.0);
-    AddRowMultiples(sum.data(), 1, j - 1, row, [&](int m) { return store.N(j, m); }, width);
-    const double pivot = store.N(j, j);
+    AddRowMultiples(sum.data(), 1, j - 1, row, [&](int m) { return state.N(j, m); }, width);
+    const double pivot = state.N(j, j);
     double* yj = row(j);
     for (std::size_t c = 0; c < active; ++c) yj[c] = (yj[c] - sum[c]) / pivot;
   }
 
   // Back substitution L' X = Y, X in the place of Y; L(m, i) runs down
   // column i of the storage.
-  for (std::size_t c = 0; c < n; ++c) row(u)[c] = row(u)[c] / store.N(u, u);
+  for (std::size_t c = 0; c < n; ++c) row(u)[c] = row(u)[c] / state.N(u, u);
   for (int i = u - 1; i >= 1; --i) {
     std::fill(sum.begin(), sum.end(), 0.0);
-    AddRowMultiples(sum.data(), i + 1, u, row, [&](int m) { return store.N(m, i); }, [n](int) { return n; });
-    const double pivot = store.N(i, i);
+    AddRowMultiples(sum.data(), i + 1, u, row, [&](int m) { return state.N(m, i); }, [n](int) { return n; });
+    const double pivot = state.N(i, i);
     double* xi = row(i);
     for (std::size_t c = 0; c < n; ++c) xi[c] = (xi[c] - sum[c]) / pivot;
   }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
 #include "solver/inversion_diagnosis.h"
 
 namespace kovlan {
@@ -20,18 +20,18 @@ namespace kovlan {
 // at non-positive diagonal elements (the diagnosis lists them all), at a
 // zero pivot or at a negative radicand and returns the diagnosis; the
 // storage then holds a partial result of no use.
-InversionDiagnosis FactorScaledNormalMatrix(NetworkStore& store, int u, std::vector<double>& diagonalScale,
+InversionDiagnosis FactorScaledNormalMatrix(AdjustmentState& state, int u, std::vector<double>& diagonalScale,
                                             double singularPivot = 0.0);
 
 // Solves N x = b with N = S L L' S, S = diag(diagonalScale), L in the lower
 // triangle of the matrix storage; b (1-based) is overwritten.
-void SolveUnitColumn(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+void SolveUnitColumn(const AdjustmentState& state, const std::vector<double>& diagonalScale, int u,
                      std::vector<double>& b, std::vector<double>& x);
 
 // Solves N x = e_c for every unit column c = 1..u at once (the same values,
 // bit for bit, as SolveUnitColumn on each); x_k of column c lands at
 // (k - 1) * u + (c - 1) of `solutions`.
-void SolveAllUnitColumns(const NetworkStore& store, const std::vector<double>& diagonalScale, int u,
+void SolveAllUnitColumns(const AdjustmentState& state, const std::vector<double>& diagonalScale, int u,
                          std::vector<double>& solutions);
 
 // The relative pivot floor below which the normal matrix of u unknowns is
@@ -50,6 +50,6 @@ double RankDeficiencyPivot(int u);
 
 // Every unknown i = 1..u whose diagonal element N(i,i) is zero or negative
 // (none: the diagnosis says inverted).
-InversionDiagnosis NonPositiveDiagonals(const NetworkStore& store, int u);
+InversionDiagnosis NonPositiveDiagonals(const AdjustmentState& state, int u);
 
 }  // namespace kovlan

@@ -62,8 +62,8 @@ std::vector<UnknownVector> Orthonormalise(const std::vector<UnknownVector>& cand
 // Column j: (N b_j)_k / sum_l |N(k,l)| max_j |b_j(l)| over the rows k of N
 // that are not empty (an empty row, a station no observation reaches, is
 // not a datum matter).
-std::vector<std::vector<double>> RelativeResponse(const NetworkStore& store, const std::vector<UnknownVector>& basis) {
-  const int u = store.unknownCount;
+std::vector<std::vector<double>> RelativeResponse(const AdjustmentState& state, const std::vector<UnknownVector>& basis) {
+  const int u = state.unknownCount;
   std::vector<double> largest(static_cast<std::size_t>(u) + 1, 0.0);
   for (const UnknownVector& b : basis) {
     for (int l = 1; l <= u; ++l) largest[l] = std::max(largest[l], std::fabs(b[l]));
@@ -71,11 +71,11 @@ std::vector<std::vector<double>> RelativeResponse(const NetworkStore& store, con
   std::vector<std::vector<double>> response(basis.size());
   for (int k = 1; k <= u; ++k) {
     double bound = 0.0;
-    for (int l = 1; l <= u; ++l) bound += std::fabs(store.N(k, l)) * largest[l];
+    for (int l = 1; l <= u; ++l) bound += std::fabs(state.N(k, l)) * largest[l];
     if (bound == 0.0) continue;
     for (std::size_t j = 0; j < basis.size(); ++j) {
       double sum = 0.0;
-      for (int l = 1; l <= u; ++l) sum += store.N(k, l) * basis[j][l];
+      for (int l = 1; l <= u; ++l) sum += state.N(k, l) * basis[j][l];
       response[j].push_back(sum / bound);
     }
   }
@@ -115,22 +115,22 @@ std::vector<double> JacobiSingularValues(std::vector<std::vector<double>>& c, st
 
 }  // namespace
 
-std::vector<UnknownVector> SimilarityTransformations(const NetworkStore& store) {
-  const int stations = store.stationCount;
-  const auto size = static_cast<std::size_t>(store.unknownCount) + 1;
+std::vector<UnknownVector> SimilarityTransformations(const AdjustmentState& state) {
+  const int stations = static_cast<int>(state.coordinates.size());
+  const auto size = static_cast<std::size_t>(state.unknownCount) + 1;
   std::vector<UnknownVector> t(4, UnknownVector(size, 0.0));
   if (stations < 1) return t;
   double northSum = 0.0;
   double eastSum = 0.0;
   for (int k = 1; k <= stations; ++k) {
-    northSum += store.StationTable[k].north;
-    eastSum += store.StationTable[k].east;
+    northSum += state.station(k).north;
+    eastSum += state.station(k).east;
   }
   const double northCentroid = northSum / stations;
   const double eastCentroid = eastSum / stations;
   for (int k = 1; k <= stations; ++k) {
-    const double n = store.StationTable[k].north - northCentroid;
-    const double e = store.StationTable[k].east - eastCentroid;
+    const double n = state.station(k).north - northCentroid;
+    const double e = state.station(k).east - eastCentroid;
     const auto north = static_cast<std::size_t>(Unknowns::North(k));
     const auto east = static_cast<std::size_t>(Unknowns::East(k));
     t[0][north] = 1.0;
@@ -143,9 +143,9 @@ std::vector<UnknownVector> SimilarityTransformations(const NetworkStore& store) 
   return t;
 }
 
-std::vector<UnknownVector> DatumNullSpace(const NetworkStore& store) {
-  const std::vector<UnknownVector> basis = Orthonormalise(SimilarityTransformations(store));
-  std::vector<std::vector<double>> response = RelativeResponse(store, basis);
+std::vector<UnknownVector> DatumNullSpace(const AdjustmentState& state) {
+  const std::vector<UnknownVector> basis = Orthonormalise(SimilarityTransformations(state));
+  std::vector<std::vector<double>> response = RelativeResponse(state, basis);
   std::vector<std::vector<double>> v;
   const std::vector<double> sigma = JacobiSingularValues(response, v);
   std::vector<UnknownVector> nullSpace;

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
 
 namespace kovlan {
 
@@ -18,10 +18,10 @@ using UnknownVector = std::vector<double>;
 // order: north translation, east translation, rotation about the centroid
 // (dN = -e, dE = n with centred coordinates), scale about the centroid
 // (dN = n, dE = e).
-std::vector<UnknownVector> SimilarityTransformations(const NetworkStore& store);
+std::vector<UnknownVector> SimilarityTransformations(const AdjustmentState& state);
 
 // Orthonormal basis of the null space of the u x u block of N within the
 // span of the similarity transformations; its size is the datum defect.
-std::vector<UnknownVector> DatumNullSpace(const NetworkStore& store);
+std::vector<UnknownVector> DatumNullSpace(const AdjustmentState& state);
 
 }  // namespace kovlan

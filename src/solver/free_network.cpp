@@ -28,18 +28,18 @@ constexpr double FREE_NETWORK_SINGULAR_PIVOT = 1e-14;
 
 }  // namespace
 
-InversionDiagnosis InvertFreeNetworkMatrix(NetworkStore& store) {
-  const int u = store.unknownCount;
+InversionDiagnosis InvertFreeNetworkMatrix(AdjustmentState& state) {
+  const int u = state.unknownCount;
   // An unknown no observation reaches makes a zero row of N: no datum
   // matter, the same diagnosis as for any singular normal matrix.
-  InversionDiagnosis diagnosis = NonPositiveDiagonals(store, u);
+  InversionDiagnosis diagnosis = NonPositiveDiagonals(state, u);
   if (!diagnosis.inverted()) return diagnosis;
-  const std::vector<UnknownVector> h = DatumNullSpace(store);
-  store.datumDefect = static_cast<int>(h.size());
-  if (h.empty()) return InvertInPlace(store, FREE_NETWORK_SINGULAR_PIVOT);
+  const std::vector<UnknownVector> h = DatumNullSpace(state);
+  state.datumDefect = static_cast<int>(h.size());
+  if (h.empty()) return InvertInPlace(state, FREE_NETWORK_SINGULAR_PIVOT);
 
   double trace = 0.0;
-  for (int i = 1; i <= u; ++i) trace += store.N(i, i);
+  for (int i = 1; i <= u; ++i) trace += state.N(i, i);
   const double c = trace / u;
 
   // P = H H', formed element by element in the same order for (i,j) and
@@ -54,12 +54,12 @@ InversionDiagnosis InvertFreeNetworkMatrix(NetworkStore& store) {
     }
   }
   for (int j = 1; j <= u; ++j) {
-    for (int i = 1; i <= u; ++i) store.N(i, j) += c * projector[static_cast<std::size_t>(j - 1) * uu + (i - 1)];
+    for (int i = 1; i <= u; ++i) state.N(i, j) += c * projector[static_cast<std::size_t>(j - 1) * uu + (i - 1)];
   }
-  diagnosis = InvertInPlace(store, FREE_NETWORK_SINGULAR_PIVOT);
+  diagnosis = InvertInPlace(state, FREE_NETWORK_SINGULAR_PIVOT);
   if (!diagnosis.inverted()) return diagnosis;
   for (int j = 1; j <= u; ++j) {
-    for (int i = 1; i <= u; ++i) store.N(i, j) -= projector[static_cast<std::size_t>(j - 1) * uu + (i - 1)] / c;
+    for (int i = 1; i <= u; ++i) state.N(i, j) -= projector[static_cast<std::size_t>(j - 1) * uu + (i - 1)] / c;
   }
   return diagnosis;
 }

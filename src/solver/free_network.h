@@ -3,14 +3,14 @@
 // coordinates. Q is in square metres.
 #pragma once
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
 #include "solver/inversion_diagnosis.h"
 
 namespace kovlan {
 
-// Replaces N by its pseudo-inverse and sets store.datumDefect. An unknown
+// Replaces N by its pseudo-inverse and sets state.datumDefect. An unknown
 // that no observation reaches, or a defect outside the datum, stops it with
 // the diagnosis of the inversion.
-InversionDiagnosis InvertFreeNetworkMatrix(NetworkStore& store);
+InversionDiagnosis InvertFreeNetworkMatrix(AdjustmentState& state);
 
 }  // namespace kovlan

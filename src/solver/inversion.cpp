@@ -15,10 +15,10 @@ namespace kovlan {
 
 namespace {
 
-bool OffDiagonalAllZero(const NetworkStore& store, int u) {
+bool OffDiagonalAllZero(const AdjustmentState& state, int u) {
   for (int j = 1; j <= u; ++j) {
     for (int i = 1; i <= u; ++i) {
-      if (i != j && store.N(i, j) != 0.0) return false;
+      if (i != j && state.N(i, j) != 0.0) return false;
     }
   }
   return true;
@@ -27,36 +27,36 @@ bool OffDiagonalAllZero(const NetworkStore& store, int u) {
 // Diagonal matrix: Q(i,i) = 1 / N(i,i). A zero or negative element leaves the
 // unknown undetermined (or the matrix not positive definite): the diagnosis
 // lists every such element.
-InversionDiagnosis InvertDiagonal(NetworkStore& store, int u) {
-  InversionDiagnosis diagnosis = NonPositiveDiagonals(store, u);
+InversionDiagnosis InvertDiagonal(AdjustmentState& state, int u) {
+  InversionDiagnosis diagnosis = NonPositiveDiagonals(state, u);
   if (!diagnosis.inverted()) return diagnosis;
-  for (int i = 1; i <= u; ++i) store.N(i, i) = 1.0 / store.N(i, i);
+  for (int i = 1; i <= u; ++i) state.N(i, i) = 1.0 / state.N(i, i);
   return diagnosis;
 }
 
 }  // namespace
 
-InversionDiagnosis InvertInPlace(NetworkStore& store, double singularPivot) {
-  const int u = store.unknownCount;
-  if (OffDiagonalAllZero(store, u)) return InvertDiagonal(store, u);
+InversionDiagnosis InvertInPlace(AdjustmentState& state, double singularPivot) {
+  const int u = state.unknownCount;
+  if (OffDiagonalAllZero(state, u)) return InvertDiagonal(state, u);
   std::vector<double> diagonalScale(static_cast<std::size_t>(u) + 1, 0.0);
-  InversionDiagnosis diagnosis = FactorScaledNormalMatrix(store, u, diagonalScale, singularPivot);
+  InversionDiagnosis diagnosis = FactorScaledNormalMatrix(state, u, diagonalScale, singularPivot);
   if (!diagnosis.inverted()) return diagnosis;
 
   // Column store: record i holds the solution for unit column i, each value
   // rounded to 16 significant digits, and goes into row i.
   const auto uu = static_cast<std::size_t>(u);
-  std::vector<double>& solutions = store.ColumnStore;
-  SolveAllUnitColumns(store, diagonalScale, u, solutions);
+  std::vector<double>& solutions = state.ColumnStore;
+  SolveAllUnitColumns(state, diagonalScale, u, solutions);
   for (int k = 1; k <= u; ++k) {
     const double* xk = &solutions[static_cast<std::size_t>(k - 1) * uu];  // x_k of every column i
-    for (int i = 1; i <= u; ++i) store.N(i, k) = RoundToFreeFormDigits(xk[i - 1]);
+    for (int i = 1; i <= u; ++i) state.N(i, k) = RoundToFreeFormDigits(xk[i - 1]);
   }
   return diagnosis;
 }
 
-InversionDiagnosis InvertNormalMatrix(NetworkStore& store) {
-  return InvertInPlace(store, RankDeficiencyPivot(store.unknownCount));
+InversionDiagnosis InvertNormalMatrix(AdjustmentState& state) {
+  return InvertInPlace(state, RankDeficiencyPivot(state.unknownCount));
 }
 
 }  // namespace kovlan

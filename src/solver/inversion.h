@@ -6,7 +6,7 @@
 // coordinate unknowns).
 #pragma once
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
 #include "solver/inversion_diagnosis.h"
 
 namespace kovlan {
@@ -16,11 +16,11 @@ namespace kovlan {
 // their diagnosis (the storage then holds no usable values); a pivot
 // radicand within RankDeficiencyPivot of zero is a zero pivot, so that an
 // unknown the observations do not determine is never given a value.
-InversionDiagnosis InvertNormalMatrix(NetworkStore& store);
+InversionDiagnosis InvertNormalMatrix(AdjustmentState& state);
 
 // The same with the pivot floor of FactorScaledNormalMatrix: a matrix without
 // off-diagonal elements by the diagonal shortcut, any other by the scaled
 // Cholesky route.
-InversionDiagnosis InvertInPlace(NetworkStore& store, double singularPivot);
+InversionDiagnosis InvertInPlace(AdjustmentState& state, double singularPivot);
 
 }  // namespace kovlan

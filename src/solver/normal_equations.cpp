@@ -16,26 +16,17 @@ namespace kovlan {
 
 namespace {
 
-bool InGroup(const NetworkStore& store, int group, int count, int row) {
-  return count != 0 && store.groupFirstRow[group] <= row && row <= store.groupLastRow[group];
-}
-
-// Fills the design row buffer and the misclosure of `row` with the equation
-// of its group. Position rows come in pairs (north, then east of the same
-// station): a row is the east row when it lies `pairCounter` rows after the
-// first position row; the counter then moves on to the next pair.
-void FillDesignRow(NetworkStore& store, int row, int& pairCounter) {
-  if (store.angleCount != 0 && row <= store.groupLastRow[GROUP_ANGLES]) {
-    AngleEquation(store, row);
-  } else if (InGroup(store, GROUP_DISTANCES, store.distanceCount, row)) {
-    DistanceEquation(store, row);
-  } else if (InGroup(store, GROUP_AZIMUTHS, store.azimuthCount, row)) {
-    AzimuthEquation(store, row);
-  } else if (InGroup(store, GROUP_POSITIONS, store.positionCount, row)) {
-    const bool eastRow = row == store.groupFirstRow[GROUP_POSITIONS] + pairCounter;
-    if (eastRow) pairCounter += 2;
-    PositionEquation(store, row, !eastRow);
+// Fills the design row buffer with the equation of the row's kind and
+// returns its misclosure.
+double FillDesignRow(const ObservationRow& observation, AdjustmentState& state) {
+  switch (observation.kind) {
+    case RowKind::Angle: return AngleEquation(observation, state);
+    case RowKind::Distance: return DistanceEquation(observation, state);
+    case RowKind::Azimuth: return AzimuthEquation(observation, state);
+    case RowKind::PositionNorth:
+    case RowKind::PositionEast: return PositionEquation(observation, state);
   }
+  return 0.0;
 }
 
 // Adds row `row` (in the design row buffer), weighted by 1 / sigma^2, to U
@@ -48,12 +39,12 @@ void FillDesignRow(NetworkStore& store, int row, int& pairCounter) {
 // value takes the full loops, so that it reaches every sum it takes part in
 // (0 * inf is NaN).
 // `nonZero` has room for every unknown.
-void AccumulateRow(NetworkStore& store, int row, const int* stored, int storedCount, std::vector<int>& nonZero) {
-  const int u = store.unknownCount;
-  const std::vector<double>& a = store.DesignRowBuffer;
-  const double sigma = store.Rows[static_cast<std::size_t>(row)].WeightSigma();
+void AccumulateRow(AdjustmentState& state, const ObservationRow& observation, double misclosure, const int* stored,
+                   int storedCount, std::vector<int>& nonZero) {
+  const int u = state.unknownCount;
+  const std::vector<double>& a = state.DesignRowBuffer;
+  const double sigma = observation.WeightSigma();
   const double variance = sigma * sigma;
-  const double misclosure = store.MisclosureVector[row];
   int count = 0;
   bool finite = std::isfinite(misclosure);
   for (int e = 0; e < storedCount; ++e) {
@@ -69,38 +60,39 @@ void AccumulateRow(NetworkStore& store, int row, const int* stored, int storedCo
   }
   for (int p = 0; p < count; ++p) {
     const int k = nonZero[static_cast<std::size_t>(p)];
-    store.NormalVector[k] = store.NormalVector[k] + (a[k] * misclosure) / variance;
+    state.NormalVector[k] = state.NormalVector[k] + (a[k] * misclosure) / variance;
   }
   for (int p = 0; p < count; ++p) {
     const int k = nonZero[static_cast<std::size_t>(p)];
     for (int q = 0; q <= p; ++q) {
       const int j = nonZero[static_cast<std::size_t>(q)];
-      store.N(k, j) = store.N(k, j) + (a[j] * a[k]) / variance;
+      state.N(k, j) = state.N(k, j) + (a[j] * a[k]) / variance;
     }
   }
 }
 
 }  // namespace
 
-void FormNormalEquations(NetworkStore& store, DesignRowSink& rows) {
-  const int u = store.unknownCount;
-  int pairCounter = 1;
+void FormNormalEquations(const Network& network, AdjustmentState& state, DesignRowSink& rows) {
+  const int u = state.unknownCount;
   const auto size = static_cast<std::size_t>(u > 0 ? u : 0);
   std::vector<int> stored(size, 0);   // the row's coefficients that are not +0.0, 0-based
   std::vector<int> nonZero(size, 0);  // AccumulateRow's list of the non-zero ones
   rows.Rewind();
-  for (int row = 1; row <= store.observationCount; ++row) {
-    FillDesignRow(store, row, pairCounter);
-    const double* coefficients = &store.DesignRowBuffer[1];
+  for (int row = 1; row <= network.observationCount; ++row) {
+    const ObservationRow& observation = network.row(row);
+    const double misclosure = FillDesignRow(observation, state);
+    state.MisclosureVector[static_cast<std::size_t>(row)] = misclosure;
+    const double* coefficients = &state.DesignRowBuffer[1];
     const int storedCount = StoredEntries(coefficients, u, stored.data());
     rows.WriteSparseRow(coefficients, stored.data(), storedCount, u);
-    AccumulateRow(store, row, stored.data(), storedCount, nonZero);
+    AccumulateRow(state, observation, misclosure, stored.data(), storedCount, nonZero);
     // Back to all +0.0: every other coefficient is +0.0 already.
-    for (int e = 0; e < storedCount; ++e) store.DesignRowBuffer[static_cast<std::size_t>(stored[e]) + 1] = 0.0;
+    for (int e = 0; e < storedCount; ++e) state.DesignRowBuffer[static_cast<std::size_t>(stored[e]) + 1] = 0.0;
   }
   // The upper triangle is a copy of the lower one: N is exactly symmetric.
   for (int j = 1; j <= u - 1; ++j) {
-    for (int k = j + 1; k <= u; ++k) store.N(j, k) = store.N(k, j);
+    for (int k = j + 1; k <= u; ++k) state.N(j, k) = state.N(k, j);
   }
 }
 

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "model/design_row_sink.h"
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 
 namespace kovlan {
 
-// Forms N (unknownCount block of the matrix storage) and U from the current
-// coordinates and writes every design row to `rows` from its first row.
-// Expects N, U, L and the design row buffer cleared.
-void FormNormalEquations(NetworkStore& store, DesignRowSink& rows);
+// Forms N (unknownCount block of the matrix storage), U and L from the rows
+// of `network` at the current coordinates of `state` and writes every design
+// row to `rows` from its first row. Expects N, U, L and the design row buffer
+// cleared.
+void FormNormalEquations(const Network& network, AdjustmentState& state, DesignRowSink& rows);
 
 // y(i) = sum over k = 1..columns of M(i, k) * b(k), i = 1..rows; M column-major
 // with leading dimension `leadingDimension`; all vectors 1-based.

@@ -54,21 +54,26 @@ inline void BuildQuadrilateral(ReliabilityHarness& h) {
 // row's cofactor is one diagonal element; the critical value is set so that
 // the tau search does not run.
 struct HandCase {
-  explicit HandCase(double tau) {
+  explicit HandCase(double tau) : tau(tau) {
     h.AddStation(1, 0.0, 0.0);
     h.AddStation(2, 0.0, 100.0);
-    h.store.tauCriticalValue = tau;
+  }
+  // The network and its state, with the critical value set.
+  void Finish() {
+    h.Finish(false);
+    h.state.tauCriticalValue = tau;
   }
   ReliabilityResult Run(std::initializer_list<double> diagonal) {
-    h.Finish(false);
+    Finish();
     int k = 1;
     for (double q : diagonal) {
-      h.store.N(k, k) = q;
+      h.state.N(k, k) = q;
       ++k;
     }
     return h.Analyse();
   }
   ReliabilityHarness h;
+  double tau;  // the critical value set
 };
 
 // A fixed distance (stored floor, 0.001 mm) and an ordinary one; r = .75 for both.
@@ -133,10 +138,10 @@ inline ReliabilityResult WithoutCriticalValueCase() {
   HandCase c(0.0);
   c.h.AddRow(GROUP_DISTANCES, {0, 1, 2, 0}, 0.002, 0.001, {{1, 1.0}});
   c.h.AddRow(GROUP_DISTANCES, {0, 2, 1, 0}, 0.002, 0.0, {{2, 1.0}});
-  c.h.Finish(false);
-  c.h.store.degreesOfFreedom = 1;
-  c.h.store.N(1, 1) = 1.0e-6;
-  c.h.store.N(2, 2) = 1.0e-6;
+  c.Finish();
+  c.h.state.degreesOfFreedom = 1;
+  c.h.state.N(1, 1) = 1.0e-6;
+  c.h.state.N(2, 2) = 1.0e-6;
   return c.h.Analyse();
 }
 

@@ -19,10 +19,10 @@ using testing::ReliabilityHarness;
 
 // Q of the harness (computed there by Gauss-Jordan) as u x u column after column.
 std::vector<double> Cofactors(const ReliabilityHarness& h) {
-  const int u = h.store.unknownCount;
+  const int u = h.network.unknownCount();
   std::vector<double> q;
   for (int j = 1; j <= u; ++j) {
-    for (int i = 1; i <= u; ++i) q.push_back(h.store.N(i, j));
+    for (int i = 1; i <= u; ++i) q.push_back(h.state.N(i, j));
   }
   return q;
 }
@@ -31,7 +31,7 @@ std::vector<RowDiagnostics> Diagnose(ReliabilityHarness& h, ReliabilityResult* r
                                      DiagnosedRows which = DiagnosedRows::All) {
   const ReliabilityResult r = h.Analyse();
   if (reliability != nullptr) *reliability = r;
-  return BlunderDiagnostics(r, h.rows, Cofactors(h), h.store.unknownCount, which);
+  return BlunderDiagnostics(r, h.rows, Cofactors(h), h.network.unknownCount(), which);
 }
 
 // Station 1 observed twice by position, 4 mm and 6 mm per component:
@@ -67,13 +67,13 @@ struct Dense {
   std::vector<double> Q;               // u x u column after column
   double q(int i, int j) const { return Q[static_cast<std::size_t>(j * u + i)]; }
 
-  explicit Dense(ReliabilityHarness& h) : n(h.store.observationCount), u(h.store.unknownCount), Q(Cofactors(h)) {
+  explicit Dense(ReliabilityHarness& h) : n(h.network.observationCount), u(h.network.unknownCount()), Q(Cofactors(h)) {
     h.rows.Rewind();
     for (int i = 1; i <= n; ++i) {
       std::vector<double> row(static_cast<std::size_t>(u));
       h.rows.ReadRow(row.data(), u);
       A.push_back(row);
-      const double s = h.store.Rows[static_cast<std::size_t>(i)].WeightSigma();
+      const double s = h.network.row(i).WeightSigma();
       p.push_back(1.0 / (s * s));
     }
     h.rows.Rewind();

@@ -1,35 +1,52 @@
-// A hand-built network store for the coordinate, line and angle analyses:
-// stations, their cofactors and angle rows set directly.
+// A hand-built network and adjustment state for the coordinate, line and
+// angle analyses: stations and angle rows built into a Network, the
+// cofactors set in the state's matrix storage (sized for the classic
+// capacity, so that cofactors can be set before or after the rows).
 #pragma once
 
 #include <string>
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/limits.h"
+#include "model/network.h"
+#include "support/observation_rows.h"
 
 namespace kovlan::testing {
 
 struct SectionHarness {
-  NetworkStore store;
+  NetworkBuilder builder;
+  AdjustmentState state = EmptyState();
 
-  // Station k at (north, east) metres, name padded to 4 characters.
+  static AdjustmentState EmptyState() {
+    AdjustmentState s(StationsOnly(MAX_STATIONS));
+    s.coordinates.clear();
+    s.unknownCount = 0;
+    return s;
+  }
+
+  // The network of the stations and rows added so far.
+  Network network() const { return builder.Build(); }
+
+  // Station k (the next one) at (north, east) metres, name padded to 4
+  // characters; its current coordinates are the same.
   void AddStation(int k, double north, double east, std::string name) {
-    name.resize(4, ' ');
-    store.StationTable[k] = Station{name, north, east};
-    if (k > store.stationCount) store.stationCount = k;
-    store.unknownCount = 2 * store.stationCount;
+    builder.AddStation(north, east, name);
+    state.coordinates.push_back({north, east});
+    state.unknownCount = Unknowns(k).count();
   }
 
   // Cofactors of station k's north and east unknowns (m^2).
   void SetStationCofactors(int k, double qNN, double qEE, double qNE) {
-    store.N(2 * k - 1, 2 * k - 1) = qNN;
-    store.N(2 * k, 2 * k) = qEE;
-    store.N(2 * k - 1, 2 * k) = qNE;
-    store.N(2 * k, 2 * k - 1) = qNE;
+    const int n = Unknowns::North(k), e = Unknowns::East(k);
+    state.N(n, n) = qNN;
+    state.N(e, e) = qEE;
+    state.N(n, e) = qNE;
+    state.N(e, n) = qNE;
   }
 
   // Q = q times the identity over all unknowns of the stations added.
   void SetDiagonalCofactors(double q) {
-    for (int i = 1; i <= store.unknownCount; ++i) store.N(i, i) = q;
+    for (int i = 1; i <= state.unknownCount; ++i) state.N(i, i) = q;
   }
 };
 
@@ -55,9 +72,7 @@ inline void LoadAngle(SectionHarness& h, double northB, double eastB, double nor
 
 // The next angle row: at, back and forward stations.
 inline void AddAngleRow(SectionHarness& h, int at, int back, int forward) {
-  const int row = ++h.store.angleCount;
-  h.store.Rows[static_cast<std::size_t>(row)].kind = RowKind::Angle;
-  h.store.Rows[static_cast<std::size_t>(row)].stations = {at, back, forward};
+  h.builder.AddAngle(at, back, forward, 0.0, 1.0);
 }
 
 }  // namespace kovlan::testing

@@ -77,7 +77,7 @@ TEST(ReliabilityAnalysis, SecondCallKeepsCriticalValueAndRereadsRewoundRows) {
 TEST(ReliabilityAnalysis, SumOfRedundancyNumbersIsDegreesOfFreedom) {
   ReliabilityHarness h;
   BuildQuadrilateral(h);
-  ASSERT_EQ(h.store.observationCount - h.store.unknownCount, 6);
+  ASSERT_EQ(h.network.observationCount - h.network.unknownCount(), 6);
   const ReliabilityResult r = h.Analyse();
   EXPECT_NEAR(r.redundancySum, 6.0, 1e-9);
   for (const ObservationReliability& o : r.observations) {
@@ -89,17 +89,17 @@ TEST(ReliabilityAnalysis, SumOfRedundancyNumbersIsDegreesOfFreedom) {
 TEST(ReliabilityAnalysis, SparseCofactorEqualsFullProduct) {
   ReliabilityHarness h;
   BuildQuadrilateral(h);
-  const int u = h.store.unknownCount;
-  for (int i = 1; i <= h.store.observationCount; ++i) {
+  const int u = h.network.unknownCount();
+  for (int i = 1; i <= h.network.observationCount; ++i) {
     std::vector<double> a(static_cast<std::size_t>(u) + 1);
     h.rows.ReadRow(&a[1], u);
     double full = 0.0;
     for (int j = 1; j <= u; ++j) {
       double t = 0.0;
-      for (int l = 1; l <= u; ++l) t += h.store.N(l, j) * a[static_cast<std::size_t>(l)];
+      for (int l = 1; l <= u; ++l) t += h.state.N(l, j) * a[static_cast<std::size_t>(l)];
       full += t * a[static_cast<std::size_t>(j)];
     }
-    EXPECT_EQ(AdjustedObservationCofactor(h.store, a.data(), u), full) << "row " << i;
+    EXPECT_EQ(AdjustedObservationCofactor(h.state, a.data(), u), full) << "row " << i;
   }
 }
 

@@ -16,7 +16,9 @@
 #include "analysis/reliability.h"
 #include "analysis/reliability_rows.h"
 #include "analysis/tau.h"
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/limits.h"
+#include "model/network.h"
 #include "support/observation_rows.h"
 
 namespace kovlan::testing {
@@ -33,14 +35,17 @@ struct HandRow {
 
 class ReliabilityHarness {
  public:
-  NetworkStore store;
+  // Set by Finish(): the network of the stations and rows added, and its
+  // adjustment state with Q in the matrix storage.
+  Network network;
+  AdjustmentState state;
   Residuals residuals;  // the residuals the analysis reads, rows 1..n at 0..n-1
   MemoryRows rows;  // rows 1..n of the design matrix, coefficients 1..u
 
+  // Station k (the next one) at (north, east) metres.
   void AddStation(int k, double north, double east) {
-    store.StationTable[static_cast<std::size_t>(k)].north = north;
-    store.StationTable[static_cast<std::size_t>(k)].east = east;
-    if (k > store.stationCount) store.stationCount = k;
+    stations_.resize(static_cast<std::size_t>(k));
+    stations_[static_cast<std::size_t>(k - 1)] = {north, east};
   }
 
   // Rows must be added in group order (angles, distances, azimuths, positions).
@@ -73,31 +78,24 @@ class ReliabilityHarness {
     rows_.push_back({group, stations, sigma, residual, std::move(a)});
   }
 
-  // Counts and groups into the store, the design rows into `rows` and, with
-  // `invert`, Q = (A'PA)^-1 into the matrix storage.
+  // The network and its state (degrees of freedom n - u), the design rows
+  // into `rows` and, with `invert`, Q = (A'PA)^-1 into the matrix storage.
   void Finish(bool invert = true) {
-    const int u = 2 * store.stationCount;
-    const int n = static_cast<int>(rows_.size());
-    store.unknownCount = u;
-    store.observationCount = n;
-    store.degreesOfFreedom = n - u;
-    int* counts[5] = {nullptr, &store.angleCount, &store.distanceCount, &store.azimuthCount, &store.positionCount};
-    int next = 1;
-    for (int g = 1; g <= 4; ++g) {
-      store.groupFirstRow[g] = next;
-      for (const HandRow& row : rows_) {
-        if (row.group == g) ++*counts[g];
-      }
-      next += *counts[g];
-      store.groupLastRow[g] = next - 1;
+    NetworkBuilder builder;
+    for (const Coordinates& s : stations_) builder.AddStation(s.north, s.east);
+    int ordinal[5] = {0, 0, 0, 0, 0};  // rows of each group so far
+    for (const HandRow& row : rows_) {
+      builder.AddRow(MakeRow(KindOfGroupRow(row.group, ordinal[row.group]++),
+                             {row.stations[1], row.stations[2], row.stations[3]}, 0.0, row.sigma));
     }
+    network = builder.Free(false).Build();
+    state = AdjustmentState(network);
+    const int u = network.unknownCount();
+    const int n = network.observationCount;
     std::vector<double> normal(static_cast<std::size_t>(u * u), 0.0);
     residuals.rows.assign(static_cast<std::size_t>(n), RowResidual{});
     for (int i = 1; i <= n; ++i) {
       const HandRow& row = rows_[static_cast<std::size_t>(i - 1)];
-      store.Rows[static_cast<std::size_t>(i)] =
-          MakeRow(KindOfGroupRow(row.group, i - store.groupFirstRow[row.group]),
-                  {row.stations[1], row.stations[2], row.stations[3]}, 0.0, row.sigma);
       residuals.rows[static_cast<std::size_t>(i - 1)].residual = row.residual;
       std::vector<double> a(static_cast<std::size_t>(u) + 1, 0.0);
       for (const auto& [j, c] : row.a) a[static_cast<std::size_t>(j)] += c;
@@ -109,7 +107,7 @@ class ReliabilityHarness {
     if (!invert) return;
     Invert(normal, u);
     for (int k = 1; k <= u; ++k) {
-      for (int j = 1; j <= u; ++j) store.N(k, j) = normal[Index(u, k, j)];
+      for (int j = 1; j <= u; ++j) state.N(k, j) = normal[Index(u, k, j)];
     }
   }
 
@@ -117,22 +115,24 @@ class ReliabilityHarness {
   // while it is 0.0 and can be computed, then the row cofactors from the
   // design rows.
   ReliabilityResult Analyse() {
-    TauOutcome tau{true, store.tauCriticalValue};
+    TauOutcome tau{true, state.tauCriticalValue};
     if (tau.criticalValue == 0.0) {
-      tau = TauCriticalValue(SIGNIFICANCE_LEVEL, store.observationCount, store.degreesOfFreedom);
-      store.tauCriticalValue = tau.criticalValue;
+      tau = TauCriticalValue(SIGNIFICANCE_LEVEL, network.observationCount, state.degreesOfFreedom);
+      state.tauCriticalValue = tau.criticalValue;
     }
-    return ReliabilityAnalysis(store, residuals, AdjustedObservationCofactors(store, rows), tau);
+    return ReliabilityAnalysis(network, residuals,
+                               AdjustedObservationCofactors(state, network.observationCount, rows), tau);
   }
 
  private:
+  std::vector<Coordinates> stations_;
   std::vector<HandRow> rows_;
 
   static std::size_t Index(int u, int k, int j) { return static_cast<std::size_t>((j - 1) * u + (k - 1)); }
 
   std::array<double, 3> Delta(int from, int to) const {
-    const Station& a = store.StationTable[static_cast<std::size_t>(from)];
-    const Station& b = store.StationTable[static_cast<std::size_t>(to)];
+    const Coordinates& a = stations_[static_cast<std::size_t>(from - 1)];
+    const Coordinates& b = stations_[static_cast<std::size_t>(to - 1)];
     const double dN = b.north - a.north;
     const double dE = b.east - a.east;
     return {dN, dE, dN * dN + dE * dE};

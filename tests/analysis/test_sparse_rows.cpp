@@ -15,6 +15,7 @@
 #include "analysis/memory_rows.h"
 #include "analysis/reliability_rows.h"
 #include "analysis/residuals.h"
+#include "support/observation_rows.h"
 #include "model/design_row_sink.h"
 #include "support/random_cases.h"
 
@@ -47,14 +48,20 @@ std::vector<std::vector<double>> RandomRows(std::mt19937_64& random) {
   return rows;
 }
 
-NetworkStore StoreForRows() {
-  NetworkStore store(UNKNOWNS / 2, 0);
-  store.unknownCount = UNKNOWNS;
-  store.observationCount = ROWS;
-  store.MisclosureVector.assign(ROWS + 1, 0.0);
-  store.Rows.assign(ROWS + 1, ObservationRow{});  // angles (the default kind)
-  store.groupLastRow[GROUP_ANGLES] = ROWS;  // every row an angle
-  return store;
+// UNKNOWNS / 2 stations and ROWS angle rows of sigma 1 arc second, with the
+// state of their adjustment.
+struct RowsFixture {
+  Network network;
+  AdjustmentState state;
+};
+
+RowsFixture FixtureForRows() {
+  testing::NetworkBuilder builder;
+  builder.AddStations(UNKNOWNS / 2);
+  for (int i = 1; i <= ROWS; ++i) builder.AddAngle(1, 2, 3, 0.0, 1.0);
+  RowsFixture f{builder.Build(), {}};
+  f.state = AdjustmentState(f.network);
+  return f;
 }
 
 TEST(SparseRows, StoredEntriesAreEveryPositionWhoseBitsAreNotPlusZero) {
@@ -78,20 +85,20 @@ TEST(SparseRows, ResidualsEqualTheSumOverEveryCoefficient) {
   const std::vector<std::vector<double>> rows = RandomRows(random);
   for (bool finite : {true, false}) {
     SCOPED_TRACE(finite ? "finite corrections" : "an infinite correction");
-    NetworkStore store = StoreForRows();
-    for (int j = 1; j <= UNKNOWNS; ++j) store.CorrectionVector[static_cast<std::size_t>(j)] = RandomEntry(random);
-    if (!finite) store.CorrectionVector[3] = std::numeric_limits<double>::infinity();
+    RowsFixture f = FixtureForRows();
+    AdjustmentState& state = f.state;
+    for (int j = 1; j <= UNKNOWNS; ++j) state.CorrectionVector[static_cast<std::size_t>(j)] = RandomEntry(random);
+    if (!finite) state.CorrectionVector[3] = std::numeric_limits<double>::infinity();
     for (int i = 1; i <= ROWS; ++i) {
-      store.MisclosureVector[static_cast<std::size_t>(i)] = i % 3 == 0 ? 0.0 : RandomEntry(random);
-      store.Rows[static_cast<std::size_t>(i)].sigmaArcSeconds = 1.0;
+      state.MisclosureVector[static_cast<std::size_t>(i)] = i % 3 == 0 ? 0.0 : RandomEntry(random);
     }
     MemoryRows source(rows);
-    const Residuals r = ComputeResiduals(store, source);
+    const Residuals r = ComputeResiduals(f.network, state, source);
     for (int i = 1; i <= ROWS; ++i) {
       const std::vector<double>& a = rows[static_cast<std::size_t>(i - 1)];
       double v = 0.0;
-      for (int j = 0; j < UNKNOWNS; ++j) v += a[static_cast<std::size_t>(j)] * store.CorrectionVector[static_cast<std::size_t>(j) + 1];
-      v -= store.MisclosureVector[static_cast<std::size_t>(i)];
+      for (int j = 0; j < UNKNOWNS; ++j) v += a[static_cast<std::size_t>(j)] * state.CorrectionVector[static_cast<std::size_t>(j) + 1];
+      v -= state.MisclosureVector[static_cast<std::size_t>(i)];
       ASSERT_TRUE(SameBits(r.rows[static_cast<std::size_t>(i - 1)].residual, v) || (std::isnan(v) && std::isnan(r.rows[static_cast<std::size_t>(i - 1)].residual)))
           << i;
     }
@@ -101,20 +108,21 @@ TEST(SparseRows, ResidualsEqualTheSumOverEveryCoefficient) {
 TEST(SparseRows, CofactorsEqualTheProductWithEveryCoefficient) {
   std::mt19937_64 random(9);
   const std::vector<std::vector<double>> rows = RandomRows(random);
-  NetworkStore store = StoreForRows();
+  RowsFixture f = FixtureForRows();
+  AdjustmentState& state = f.state;
   std::uniform_real_distribution<double> cofactor(-1.0, 1.0);
   for (int j = 1; j <= UNKNOWNS; ++j) {
-    for (int l = 1; l <= UNKNOWNS; ++l) store.N(l, j) = l == j ? 2.0 : cofactor(random);
+    for (int l = 1; l <= UNKNOWNS; ++l) state.N(l, j) = l == j ? 2.0 : cofactor(random);
   }
-  store.N(2, 5) = -0.0;
+  state.N(2, 5) = -0.0;
   MemoryRows source(rows);
-  const std::vector<double> q = AdjustedObservationCofactors(store, source);
+  const std::vector<double> q = AdjustedObservationCofactors(state, ROWS, source);
   for (int i = 1; i <= ROWS; ++i) {
     const std::vector<double>& row = rows[static_cast<std::size_t>(i - 1)];
     double full = 0.0;
     for (int j = 1; j <= UNKNOWNS; ++j) {
       double t = 0.0;
-      for (int l = 1; l <= UNKNOWNS; ++l) t += store.N(l, j) * row[static_cast<std::size_t>(l - 1)];
+      for (int l = 1; l <= UNKNOWNS; ++l) t += state.N(l, j) * row[static_cast<std::size_t>(l - 1)];
       full += t * row[static_cast<std::size_t>(j - 1)];
     }
     ASSERT_TRUE(SameBits(q[static_cast<std::size_t>(i)], full)) << i;

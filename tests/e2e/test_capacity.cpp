@@ -1,4 +1,4 @@
-// Networks at the capacity of the store: 99 stations and 999 observation
+// Networks at the classic capacity: 99 stations and 999 observation
 // rows run to the end, and every station and row number fits its field.
 #include <gtest/gtest.h>
 

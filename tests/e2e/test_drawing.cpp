@@ -29,14 +29,15 @@ constexpr const char* kDrawingNetwork =
     "1 2 320.1562 3.0\n2 3 254.9510 3.0\n3 4 313.2242 3.0\n4 1 268.3282 3.0\n1 3 445.9821 3.0\n2 4 372.1559 3.0\n"
     "1 2 75 31 46.9 3.0\n1 2000.000 1000.000 0.0 0.0\n";
 
-struct Network {
+// A network drawn by a test: its name and its data.
+struct DrawnNetwork {
   std::string name;
   std::string data;  // the data file's text; empty: examples/NAME.dat
 };
 
-void PrintTo(const Network& network, std::ostream* out) { *out << network.name; }
+void PrintTo(const DrawnNetwork& network, std::ostream* out) { *out << network.name; }
 
-std::string DataOf(const Network& network) {
+std::string DataOf(const DrawnNetwork& network) {
   return network.data.empty() ? ReadFile(SourcePath("examples/" + network.name + ".dat")) : network.data;
 }
 
@@ -53,10 +54,10 @@ bool IsRed(const std::string& colour) {
   return channel(0) >= 180 && channel(1) <= 90 && channel(2) <= 90;
 }
 
-class DrawingRun : public ::testing::TestWithParam<Network> {
+class DrawingRun : public ::testing::TestWithParam<DrawnNetwork> {
  protected:
   void SetUp() override {
-    const Network& network = GetParam();
+    const DrawnNetwork& network = GetParam();
     WriteFile(scratch.path() + "/" + network.name + ".dat", DataOf(network));
     run = RunKovlan(scratch.path(), network.name + ".dat");
     svgPath = scratch.path() + "/" + network.name + ".svg";
@@ -142,9 +143,9 @@ TEST_P(DrawingRun, EveryFlaggedRowIsRed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, DrawingRun,
-                         ::testing::Values(Network{"desenho", kDrawingNetwork}, Network{"triangulo", ""},
-                                           Network{"poligonal", ""}, Network{"quadrilatero", ""},
-                                           Network{"controle", ""}, Network{"livre", ""}, Network{"estresse", ""}),
+                         ::testing::Values(DrawnNetwork{"desenho", kDrawingNetwork}, DrawnNetwork{"triangulo", ""},
+                                           DrawnNetwork{"poligonal", ""}, DrawnNetwork{"quadrilatero", ""},
+                                           DrawnNetwork{"controle", ""}, DrawnNetwork{"livre", ""}, DrawnNetwork{"estresse", ""}),
                          kovlan::testing::CaseName{});
 
 TEST(Drawing, FlaggedDistanceIsRedOnItsLine) {

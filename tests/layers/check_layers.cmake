@@ -3,7 +3,7 @@
 #   cmake -DSOURCE_DIR=<dir> -P check_layers.cmake
 #
 # Every folder of SOURCE_DIR is a layer; from the bottom up:
-#   model         the network store, its rows, unknowns and limits
+#   model         the network as read, the adjustment state, rows, unknowns, limits
 #   text          the text engine (layouts, field editing, writer, reader)
 #   platform      platform services (console, clock, files, scratch file)
 #   observations  the observation kinds

@@ -9,24 +9,28 @@
 #include <cmath>
 #include <vector>
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 
 namespace kovlan::testing {
 
+// `equation(observation, state)` fills the design row buffer of `state` and
+// returns the misclosure; row `row` of `network` at the coordinates of
+// `state`.
 template <typename Equation>
-void ExpectCoefficientsMatchDifferences(NetworkStore& store, int row, Equation&& equation,
-                                        double step = 1.0e-4) {
-  const int u = store.unknownCount;
+void ExpectCoefficientsMatchDifferences(const Network& network, AdjustmentState& state, int row,
+                                        Equation&& equation, double step = 1.0e-4) {
+  const int u = state.unknownCount;
   auto misclosureAt = [&]() {
-    std::fill(store.DesignRowBuffer.begin(), store.DesignRowBuffer.end(), 0.0);
-    equation(store, row);
-    return store.MisclosureVector[static_cast<std::size_t>(row)];
+    std::fill(state.DesignRowBuffer.begin(), state.DesignRowBuffer.end(), 0.0);
+    return equation(network.row(row), state);
   };
   misclosureAt();
-  const std::vector<double> coefficients = store.DesignRowBuffer;
+  const std::vector<double> coefficients = state.DesignRowBuffer;
   for (int k = 1; k <= u; ++k) {
-    Station& s = store.StationTable[static_cast<std::size_t>((k + 1) / 2)];
-    double& coordinate = (k % 2 == 1) ? s.north : s.east;  // unknown 2s-1 north, 2s east
+    const UnknownMeaning meaning = Unknowns::Meaning(k);
+    Coordinates& s = state.station(meaning.station);
+    double& coordinate = meaning.kind == UnknownMeaning::Kind::North ? s.north : s.east;
     const double saved = coordinate;
     coordinate = saved + step;
     const double plus = misclosureAt();

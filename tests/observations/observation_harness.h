@@ -1,14 +1,16 @@
 // An in-memory run for the readers of the data file: a data file given as
-// text, the console, report and plot as strings, and a network store. The
-// readers run as the driver runs them: a refused record is shown and stops
-// the run.
+// text, the console, report and plot as strings, and the network read. The
+// readers run as the run runs them: a refused record is shown and stops the
+// run. The observation equations take the adjustment state made from the
+// network read (StartAdjustment).
 #pragma once
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 #include "observations/angles.h"
 #include "observations/azimuths.h"
 #include "observations/distances.h"
@@ -23,7 +25,8 @@
 namespace kovlan::testing {
 
 struct ObservationRun {
-  NetworkStore store;
+  Network network;
+  AdjustmentState state;
   std::istringstream dataText;
   DataReader data;
   std::ostringstream consoleText, reportText, plotText;
@@ -37,15 +40,21 @@ struct ObservationRun {
     io.report = &reportUnit;
     io.plot = &plotUnit;
     io.data = &data;
-    store.iteration = 1;
+  }
+
+  // The state of the first iteration of the network read (its approximate
+  // coordinates, arrays cleared).
+  AdjustmentState& StartAdjustment() {
+    state = AdjustmentState(network);
+    return state;
   }
 
   // The readers of the four observation groups; a refused record writes its
   // messages and throws OrderlyStop.
-  void ReadAngles() { AsTheRun([&] { kovlan::ReadAngles(store, data, reportUnit, consoleUnit, io.log); }); }
-  void ReadDistances() { AsTheRun([&] { kovlan::ReadDistances(store, data, reportUnit); }); }
-  void ReadAzimuths() { AsTheRun([&] { kovlan::ReadAzimuths(store, data, reportUnit); }); }
-  void ReadPositions() { AsTheRun([&] { kovlan::ReadPositions(store, data, reportUnit); }); }
+  void ReadAngles() { AsTheRun([&] { kovlan::ReadAngles(network, data, reportUnit, consoleUnit, io.log); }); }
+  void ReadDistances() { AsTheRun([&] { kovlan::ReadDistances(network, data, reportUnit); }); }
+  void ReadAzimuths() { AsTheRun([&] { kovlan::ReadAzimuths(network, data, reportUnit); }); }
+  void ReadPositions() { AsTheRun([&] { kovlan::ReadPositions(network, data, reportUnit); }); }
 
   template <typename Read>
   void AsTheRun(Read&& read) {
@@ -56,43 +65,37 @@ struct ObservationRun {
     }
   }
 
-  // Counts and group row ranges of a network (angles, distances, azimuths,
-  // position rows), as the header sets them.
+  // Counts of a network (angles, distances, azimuths, position rows) and
+  // what follows from them, as the header sets them.
   void SetCounts(int stations, int angles, int distances, int azimuths, int positions) {
-    NetworkStore& s = store;
-    s.stationCount = stations;
-    s.angleCount = angles;
-    s.distanceCount = distances;
-    s.azimuthCount = azimuths;
-    s.positionCount = positions;
-    s.observationCount = angles + distances + azimuths + positions;
-    s.unknownCount = 2 * stations;
-    const int counts[5] = {0, angles, distances, azimuths, positions};
-    s.groupFirstRow[1] = 1;
-    s.groupLastRow[1] = angles;
-    for (int g = 2; g <= 4; ++g) {
-      s.groupFirstRow[g] = s.groupFirstRow[g - 1] + counts[g - 1];
-      s.groupLastRow[g] = s.groupLastRow[g - 1] + counts[g];
-    }
+    network.stationCount = stations;
+    network.angleCount = angles;
+    network.distanceCount = distances;
+    network.azimuthCount = azimuths;
+    network.positionCount = positions;
+    network.DeriveFromCounts();
   }
 
   // Station k at (north, east) metres; the name is padded to 4 characters.
   void SetStation(int k, double north, double east, std::string name = "") {
     if (name.empty()) name = "S" + std::to_string(k);
     name.resize(4, ' ');
-    store.StationTable[static_cast<std::size_t>(k)] = Station{name, north, east};
+    Station& station = network.station(k);
+    station.north = north;
+    station.east = east;
+    station.name = name;
   }
 
   // Reads the approximate-coordinate records that follow the counts, as the
   // adjustment does; false when one cannot be read.
   bool ReadApproximateCoordinates() {
-    for (int record = 1; record <= store.stationCount; ++record) {
+    for (int record = 1; record <= network.stationCount; ++record) {
       int k = 0;
       Station station;
       const int status = data.ReadFreeForm({ReadTarget::Integer(k), ReadTarget::Real(station.north),
                                             ReadTarget::Real(station.east), ReadTarget::Text(station.name, 4)});
-      if (status != READ_OK || k < 1 || k > store.stationCount) return false;
-      store.StationTable[static_cast<std::size_t>(k)] = station;
+      if (status != READ_OK || k < 1 || k > network.stationCount) return false;
+      network.station(k) = station;
     }
     return true;
   }

@@ -36,9 +36,9 @@ TEST(ReadAngles, FillsRowsAndListsAgainstApproximateCoordinates) {
   EXPECT_EQ(lines[4], " ANGULOS HORARIOS       OBSERVADO              CALCULADO       Vetor L    D P ");
   EXPECT_EQ(lines[8], "   1     1    2    3    90    0     .00    90    0     .00      .00      2.00");
   EXPECT_EQ(lines[9], "   2     1    3    2   270    0     .00   270    0     .00      .00      1.50");
-  EXPECT_EQ(run.store.Rows[2].stations, (std::array<int, 3>{1, 3, 2}));
-  EXPECT_EQ(run.store.Rows[2].radians, DmsToRadians(270, 0, 0.0));
-  EXPECT_EQ(run.store.Rows[2].sigmaArcSeconds, 1.5);
+  EXPECT_EQ(run.network.row(2).stations, (std::array<int, 3>{1, 3, 2}));
+  EXPECT_EQ(run.network.row(2).radians, DmsToRadians(270, 0, 0.0));
+  EXPECT_EQ(run.network.row(2).sigmaArcSeconds, 1.5);
   EXPECT_EQ(run.Console(), "");
 }
 
@@ -55,10 +55,10 @@ TEST(ReadAngles, ComputedAngleWrapsAndMisclosureIsReduced) {
   run.SetStation(4, 100.0 * std::cos(a351), 100.0 * std::sin(a351));
   run.ReadAngles();
 
-  AngleEquation(run.store, 1);
-  EXPECT_NEAR(run.store.MisclosureVector[1], 0.0, 1e-6);
-  AngleEquation(run.store, 2);  // 359 59 59 observed against 0 0 1 computed
-  EXPECT_NEAR(run.store.MisclosureVector[2], -2.0, 1e-6);
+  AdjustmentState& state = run.StartAdjustment();
+  EXPECT_NEAR(AngleEquation(run.network.row(1), state), 0.0, 1e-6);
+  // 359 59 59 observed against 0 0 1 computed
+  EXPECT_NEAR(AngleEquation(run.network.row(2), state), -2.0, 1e-6);
   EXPECT_NE(run.Report().find("   2     1    2    4   359   59   59.00     0    0    1.00    -2.00      2.00"),
             std::string::npos);
 }
@@ -76,7 +76,7 @@ TEST(ReadAngles, StandardDeviationBound) {
     ObservationRun run(std::string("1 2 3 90 0 0.0 ") + c.sigma + "\n");
     RightAngleStations(run, 1);
     run.ReadAngles();
-    EXPECT_EQ(run.store.Rows[1].sigmaArcSeconds, c.stored) << c.sigma;
+    EXPECT_EQ(run.network.row(1).sigmaArcSeconds, c.stored) << c.sigma;
   }
   for (const char* sigma : {"0.0049999998", "0.0", "-0.001"}) {
     ObservationRun run(std::string("1 2 3 90 0 0.0 ") + sigma + "\n");
@@ -130,7 +130,7 @@ TEST(ReadAngles, NullValueKeepsThePreviousRecordsField) {
   ObservationRun run("1 2 3 90 0 0.0 2.5\n1 3 2 270 0 0.0 /\n");
   RightAngleStations(run, 2);
   run.ReadAngles();
-  EXPECT_EQ(run.store.Rows[2].sigmaArcSeconds, 2.5);
+  EXPECT_EQ(run.network.row(2).sigmaArcSeconds, 2.5);
 }
 
 TEST(ReadAngles, ReadFailureNamesTheRecordOnTheConsole) {
@@ -197,19 +197,18 @@ TEST(AngleEquation, CoefficientsAreTheDerivativesOfTheComputedAngle) {
   run.SetStation(3, 1090.0, 1041.0);
   run.SetStation(4, 921.0, 1003.5);
   run.ReadAngles();
+  AdjustmentState& state = run.StartAdjustment();
   for (int row = 1; row <= 2; ++row) {
-    testing::ExpectCoefficientsMatchDifferences(run.store, row, AngleEquation);
+    testing::ExpectCoefficientsMatchDifferences(run.network, state, row, AngleEquation);
   }
   // Only the six entries of the three stations are set.
-  std::fill(run.store.DesignRowBuffer.begin(), run.store.DesignRowBuffer.end(), 0.0);
-  AngleEquation(run.store, 1);
-  EXPECT_EQ(run.store.DesignRowBuffer[7], 0.0);
-  EXPECT_EQ(run.store.DesignRowBuffer[8], 0.0);
+  std::fill(state.DesignRowBuffer.begin(), state.DesignRowBuffer.end(), 0.0);
+  const double before = AngleEquation(run.network.row(1), state);
+  EXPECT_EQ(state.DesignRowBuffer[7], 0.0);
+  EXPECT_EQ(state.DesignRowBuffer[8], 0.0);
   // The misclosure follows the current coordinates.
-  const double before = run.store.MisclosureVector[1];
-  run.store.StationTable[3].east += 0.05;
-  AngleEquation(run.store, 1);
-  EXPECT_NE(run.store.MisclosureVector[1], before);
+  state.station(3).east += 0.05;
+  EXPECT_NE(AngleEquation(run.network.row(1), state), before);
 }
 
 }  // namespace

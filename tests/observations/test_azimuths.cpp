@@ -39,9 +39,9 @@ TEST(ReadAzimuths, HeadingKeepsItsTabAndRowsAreListed) {
   EXPECT_EQ(lines[10], "   4    1     3       225    0     .00       225    0     .00    .00    1.5000000");
   // 0 0 1 observed against 359 59 59 computed: +2 seconds.
   EXPECT_EQ(lines[11], "   5    1     4         0    0    1.00       359   59   59.00   2.00    2.0000000");
-  EXPECT_EQ(run.store.Rows[4].stations, (std::array<int, 3>{1, 3, 0}));
-  EXPECT_EQ(run.store.Rows[4].radians, DmsToRadians(225, 0, 0.0));
-  EXPECT_EQ(run.store.Rows[4].sigmaArcSeconds, 1.5);
+  EXPECT_EQ(run.network.row(4).stations, (std::array<int, 3>{1, 3, 0}));
+  EXPECT_EQ(run.network.row(4).radians, DmsToRadians(225, 0, 0.0));
+  EXPECT_EQ(run.network.row(4).sigmaArcSeconds, 1.5);
 }
 
 TEST(ReadAzimuths, TinyStandardDeviationMakesAFixedAzimuth) {
@@ -49,12 +49,12 @@ TEST(ReadAzimuths, TinyStandardDeviationMakesAFixedAzimuth) {
     ObservationRun run(std::string("1 2 45 0 10.0 ") + sigma + "\n");
     FourStations(run, 1);
     run.ReadAzimuths();
-    EXPECT_EQ(run.store.Rows[3].sigmaArcSeconds, 1.0e-06) << sigma;
+    EXPECT_EQ(run.network.row(3).sigmaArcSeconds, 1.0e-06) << sigma;
     // Zero misclosure in the listing, computed parts from the coordinates.
     EXPECT_EQ(run.ReportRecords().back(),
               "   3    1     2        45    0   10.00        45    0     .00    .00     .0000010");
-    AzimuthEquation(run.store, 3);  // the adjustment sees the true misclosure
-    EXPECT_NEAR(run.store.MisclosureVector[3], 10.0, 1e-9);
+    // The adjustment sees the true misclosure.
+    EXPECT_NEAR(AzimuthEquation(run.network.row(3), run.StartAdjustment()), 10.0, 1e-9);
   }
   // The bound itself (0.0001 in single precision) is ordinary, just below is fixed.
   for (double sigma : {9.999999747378752e-05, std::nextafter(9.999999747378752e-05, 0.0)}) {
@@ -63,12 +63,12 @@ TEST(ReadAzimuths, TinyStandardDeviationMakesAFixedAzimuth) {
     ObservationRun run(record);
     FourStations(run, 1);
     run.ReadAzimuths();
-    EXPECT_EQ(run.store.Rows[3].sigmaArcSeconds, sigma == 9.999999747378752e-05 ? sigma : 1.0e-06) << record;
+    EXPECT_EQ(run.network.row(3).sigmaArcSeconds, sigma == 9.999999747378752e-05 ? sigma : 1.0e-06) << record;
   }
   ObservationRun ordinary("1 2 45 0 10.0 0.0001\n");
   FourStations(ordinary, 1);
   ordinary.ReadAzimuths();
-  EXPECT_EQ(ordinary.store.Rows[3].sigmaArcSeconds, 0.0001);
+  EXPECT_EQ(ordinary.network.row(3).sigmaArcSeconds, 0.0001);
   EXPECT_EQ(ordinary.ReportRecords().back(),
             "   3    1     2        45    0   10.00        45    0     .00  10.00     .0001000");
 }
@@ -77,8 +77,8 @@ TEST(ReadAzimuths, NullValuesKeepFieldsAndLeaveTheRowsZeroDeviation) {
   ObservationRun run("1 2 45 0 0.0 2.0\n,3,225,0,0.0 /\n");
   FourStations(run, 2);
   run.ReadAzimuths();
-  EXPECT_EQ(run.store.Rows[4].stations, (std::array<int, 3>{1, 3, 0}));
-  EXPECT_EQ(run.store.Rows[4].sigmaArcSeconds, 1.0e-06);  // the row started at zero
+  EXPECT_EQ(run.network.row(4).stations, (std::array<int, 3>{1, 3, 0}));
+  EXPECT_EQ(run.network.row(4).sigmaArcSeconds, 1.0e-06);  // the row started at zero
 }
 
 TEST(ReadAzimuths, ReadFailureNamesTheRecord) {
@@ -115,14 +115,14 @@ TEST(AzimuthEquation, CoefficientsAreTheDerivativesOfTheComputedAzimuth) {
   FourStations(run, 3);
   run.SetStation(3, -80.0, -120.5);
   run.ReadAzimuths();
+  AdjustmentState& state = run.StartAdjustment();
   for (int row = 3; row <= 5; ++row) {
-    testing::ExpectCoefficientsMatchDifferences(run.store, row, AzimuthEquation);
+    testing::ExpectCoefficientsMatchDifferences(run.network, state, row, AzimuthEquation);
   }
-  std::fill(run.store.DesignRowBuffer.begin(), run.store.DesignRowBuffer.end(), 0.0);
-  AzimuthEquation(run.store, 3);
-  EXPECT_NEAR(run.store.MisclosureVector[3], 3.0, 1e-9);
-  EXPECT_EQ(run.store.DesignRowBuffer[5], 0.0);
-  EXPECT_EQ(run.store.DesignRowBuffer[6], 0.0);
+  std::fill(state.DesignRowBuffer.begin(), state.DesignRowBuffer.end(), 0.0);
+  EXPECT_NEAR(AzimuthEquation(run.network.row(3), state), 3.0, 1e-9);
+  EXPECT_EQ(state.DesignRowBuffer[5], 0.0);
+  EXPECT_EQ(state.DesignRowBuffer[6], 0.0);
 }
 
 }  // namespace

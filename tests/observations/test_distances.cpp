@@ -33,10 +33,10 @@ TEST(ReadDistances, FillsRowsAndListsWithNamesCutToThree) {
   EXPECT_EQ(lines[7], " No.   de  para        OBSERVADO     CALCULADO     Vetor L(mm)     DP (mm)");
   EXPECT_EQ(lines[9], "   3 P10  P2           100.0000      100.0000          .0            3.0");
   EXPECT_EQ(lines[10], "   4 P3   P10          100.0000      100.0000          .0            2.0");
-  EXPECT_EQ(run.store.Rows[4].stations, (std::array<int, 3>{3, 1, 0}));
-  EXPECT_EQ(run.store.Rows[3].metres, 100.0);
-  EXPECT_EQ(run.store.Rows[3].sigmaMetres, 0.003);
-  EXPECT_EQ(run.store.Rows[4].sigmaMetres, 0.002);
+  EXPECT_EQ(run.network.row(4).stations, (std::array<int, 3>{3, 1, 0}));
+  EXPECT_EQ(run.network.row(3).metres, 100.0);
+  EXPECT_EQ(run.network.row(3).sigmaMetres, 0.003);
+  EXPECT_EQ(run.network.row(4).sigmaMetres, 0.002);
 }
 
 TEST(ReadDistances, WarningAboveFiveHundredSigmaOnlyInTheReport) {
@@ -61,7 +61,7 @@ TEST(ReadDistances, TinyStandardDeviationMakesAFixedDistance) {
     ObservationRun run(std::string("1 2 100.0 ") + sigma + "\n");
     ThreeStations(run, 1);
     run.ReadDistances();
-    EXPECT_EQ(run.store.Rows[3].sigmaMetres, 9.99999989639036e-07) << sigma;
+    EXPECT_EQ(run.network.row(3).sigmaMetres, 9.99999989639036e-07) << sigma;
     EXPECT_EQ(run.ReportRecords().back(),
               "   3   1    2          100.0000      100.0000          .0        DISTANCIA FIXA");
     EXPECT_EQ(run.Report().find("Pode haver erro"), std::string::npos);
@@ -69,7 +69,7 @@ TEST(ReadDistances, TinyStandardDeviationMakesAFixedDistance) {
   ObservationRun ordinary("1 2 100.0 0.06\n");
   ThreeStations(ordinary, 1);
   ordinary.ReadDistances();
-  EXPECT_EQ(ordinary.store.Rows[3].sigmaMetres, 0.06 / 1000.0);  // about 6.0e-05 m
+  EXPECT_EQ(ordinary.network.row(3).sigmaMetres, 0.06 / 1000.0);  // about 6.0e-05 m
   EXPECT_EQ(ordinary.ReportRecords().back(), "   3 P10  P2           100.0000      100.0000          .0             .1");
   // A fixed distance is screened against 500 x 0.001 mm: 1 mm warns.
   ObservationRun fixed("1 2 100.001 0\n");
@@ -82,11 +82,11 @@ TEST(ReadDistances, NullStandardDeviationKeepsThePreviousOne) {
   ObservationRun run("1 2 100.0 3.0\n2 3 100.0 /\n");
   ThreeStations(run, 2);
   run.ReadDistances();
-  EXPECT_EQ(run.store.Rows[4].sigmaMetres, 0.003);
+  EXPECT_EQ(run.network.row(4).sigmaMetres, 0.003);
   ObservationRun first("1 2 100.0 /\n");
   ThreeStations(first, 1);
   first.ReadDistances();
-  EXPECT_EQ(first.store.Rows[3].sigmaMetres, 9.99999989639036e-07);  // zero: fixed
+  EXPECT_EQ(first.network.row(3).sigmaMetres, 9.99999989639036e-07);  // zero: fixed
 }
 
 TEST(ReadDistances, BadRecordStopsWithTheDistanceMessageInTheReport) {
@@ -143,7 +143,7 @@ TEST(ReadDistances, RefusesWithoutWritingAnyMessage) {
     ObservationRun run(c.file);
     ThreeStations(run, 2);
     try {
-      ReadDistances(run.store, run.data, run.reportUnit);
+      ReadDistances(run.network, run.data, run.reportUnit);
       ADD_FAILURE() << "not refused";
     } catch (const RecordRefusal& refusal) {
       EXPECT_EQ(refusal.record.kind, RecordKind::Distance);
@@ -180,14 +180,14 @@ TEST(DistanceEquation, CoefficientsAreTheDerivativesOfTheComputedDistance) {
   ThreeStations(run, 2);
   run.SetStation(2, 12.5, 93.0);
   run.ReadDistances();
+  AdjustmentState& state = run.StartAdjustment();
   for (int row = 3; row <= 4; ++row) {
-    testing::ExpectCoefficientsMatchDifferences(run.store, row, DistanceEquation);
+    testing::ExpectCoefficientsMatchDifferences(run.network, state, row, DistanceEquation);
   }
-  std::fill(run.store.DesignRowBuffer.begin(), run.store.DesignRowBuffer.end(), 0.0);
-  DistanceEquation(run.store, 3);
-  EXPECT_EQ(run.store.MisclosureVector[3], 93.1 - std::sqrt(12.5 * 12.5 + 93.0 * 93.0));
-  EXPECT_EQ(run.store.DesignRowBuffer[5], 0.0);
-  EXPECT_EQ(run.store.DesignRowBuffer[6], 0.0);
+  std::fill(state.DesignRowBuffer.begin(), state.DesignRowBuffer.end(), 0.0);
+  EXPECT_EQ(DistanceEquation(run.network.row(3), state), 93.1 - std::sqrt(12.5 * 12.5 + 93.0 * 93.0));
+  EXPECT_EQ(state.DesignRowBuffer[5], 0.0);
+  EXPECT_EQ(state.DesignRowBuffer[6], 0.0);
 }
 
 }  // namespace

@@ -56,20 +56,17 @@ TEST(DirectionAndDistance, NearZeroNorthDifferenceSkipsTheArcTangent) {
   EXPECT_DOUBLE_EQ(az, PI / 4.0);
 }
 
-// Three stations of a store at arbitrary (non-round) coordinates.
-NetworkStore ThreeStations() {
-  NetworkStore store;
-  store.stationCount = 3;
-  store.StationTable[1] = Station{"A   ", 1012.345, 2034.567};
-  store.StationTable[2] = Station{"B   ", 1234.987, 2011.113};
-  store.StationTable[3] = Station{"C   ", 998.765, 2301.441};
-  return store;
+// Three points at arbitrary (non-round) coordinates, 1-based (element 0
+// unused).
+std::array<Coordinates, 4> ThreeStations() {
+  return {Coordinates{}, Coordinates{1012.345, 2034.567}, Coordinates{1234.987, 2011.113},
+          Coordinates{998.765, 2301.441}};
 }
 
 TEST(Gradients, AngleIsTheDifferenceOfTheAzimuthsWithTheBitsOfTheExplicitFormula) {
-  const NetworkStore store = ThreeStations();
-  const Sight back = SightBetween(store, 1, 2);
-  const Sight ahead = SightBetween(store, 1, 3);
+  const std::array<Coordinates, 4> points = ThreeStations();
+  const Sight back = SightBetween(points[1], points[2]);
+  const Sight ahead = SightBetween(points[1], points[3]);
   const double f1 = ARCSEC_PER_RADIAN / (back.distance * back.distance);
   const double f2 = ARCSEC_PER_RADIAN / (ahead.distance * ahead.distance);
   // The derivatives of azimuth(ahead) - azimuth(back), written out.
@@ -83,21 +80,21 @@ TEST(Gradients, AngleIsTheDifferenceOfTheAzimuthsWithTheBitsOfTheExplicitFormula
 // Central differences of the distance and the azimuth (arc seconds) of the
 // line 1 -> 2 against their gradients, for each coordinate in turn.
 TEST(Gradients, DistanceAndAzimuthMatchCentralDifferences) {
-  NetworkStore store = ThreeStations();
-  const Sight line = SightBetween(store, 1, 2);
+  std::array<Coordinates, 4> points = ThreeStations();
+  const Sight line = SightBetween(points[1], points[2]);
   const std::array<double, 4> gd = DistanceGradient(line);
   const std::array<double, 4> ga = AzimuthGradient(line);
   const std::array<int, 4> unknowns = Unknowns::Line(1, 2);
   constexpr double kStep = 1.0e-4;  // m
   for (std::size_t c = 0; c < 4; ++c) {
     const UnknownMeaning meaning = Unknowns::Meaning(unknowns[c]);
-    Station& s = store.StationTable[static_cast<std::size_t>(meaning.station)];
+    Coordinates& s = points[static_cast<std::size_t>(meaning.station)];
     double& coordinate = meaning.kind == UnknownMeaning::Kind::North ? s.north : s.east;
     const double saved = coordinate;
     coordinate = saved + kStep;
-    const Sight plus = SightBetween(store, 1, 2);
+    const Sight plus = SightBetween(points[1], points[2]);
     coordinate = saved - kStep;
-    const Sight minus = SightBetween(store, 1, 2);
+    const Sight minus = SightBetween(points[1], points[2]);
     coordinate = saved;
     EXPECT_NEAR(gd[c], (plus.distance - minus.distance) / (2.0 * kStep), 1e-8) << c;
     EXPECT_NEAR(ga[c], (plus.azimuth - minus.azimuth) * ARCSEC_PER_RADIAN / (2.0 * kStep), 1e-5) << c;

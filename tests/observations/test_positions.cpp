@@ -31,15 +31,15 @@ TEST(ReadPositions, FixedControlPointMovesTheStation) {
   EXPECT_EQ(lines[2], "                       POSICOES  OBSERVADAS (metros)");
   EXPECT_EQ(lines[8], "   4    2        1000.0000     1000.0000           .0                .001");
   EXPECT_EQ(lines[9], "   4    2        1100.0000     1100.0000           .0                .001");
-  EXPECT_EQ(run.store.StationTable[2].north, 1000.0);
-  EXPECT_EQ(run.store.StationTable[2].east, 1100.0);
-  EXPECT_EQ(run.store.Rows[4].sigmaMetres, 1.0e-06);
-  EXPECT_EQ(run.store.Rows[5].sigmaMetres, 1.0e-06);
-  EXPECT_EQ(run.store.Rows[4].stations, (std::array<int, 3>{2, 0, 0}));
-  EXPECT_EQ(run.store.Rows[5].stations, (std::array<int, 3>{2, 0, 0}));  // the east row too
-  EXPECT_EQ(run.store.Rows[4].kind, RowKind::PositionNorth);
-  EXPECT_EQ(run.store.Rows[5].kind, RowKind::PositionEast);
-  EXPECT_EQ(run.store.Rows[5].metres, 1100.0);
+  EXPECT_EQ(run.network.station(2).north, 1000.0);
+  EXPECT_EQ(run.network.station(2).east, 1100.0);
+  EXPECT_EQ(run.network.row(4).sigmaMetres, 1.0e-06);
+  EXPECT_EQ(run.network.row(5).sigmaMetres, 1.0e-06);
+  EXPECT_EQ(run.network.row(4).stations, (std::array<int, 3>{2, 0, 0}));
+  EXPECT_EQ(run.network.row(5).stations, (std::array<int, 3>{2, 0, 0}));  // the east row too
+  EXPECT_EQ(run.network.row(4).kind, RowKind::PositionNorth);
+  EXPECT_EQ(run.network.row(5).kind, RowKind::PositionEast);
+  EXPECT_EQ(run.network.row(5).metres, 1100.0);
 }
 
 TEST(ReadPositions, TheNorthDeviationDecidesWhetherTheStationMoves) {
@@ -60,10 +60,10 @@ TEST(ReadPositions, TheNorthDeviationDecidesWhetherTheStationMoves) {
     ObservationRun run(std::string("2 1000.000 1100.000 ") + c.sigmas + "\n");
     ThreeStations(run, 2);
     run.ReadPositions();
-    EXPECT_DOUBLE_EQ(run.store.Rows[4].sigmaMetres, c.northSigma) << c.sigmas;
-    EXPECT_DOUBLE_EQ(run.store.Rows[5].sigmaMetres, c.eastSigma) << c.sigmas;
-    EXPECT_EQ(run.store.StationTable[2].east, c.moves ? 1100.0 : 1100.03) << c.sigmas;
-    EXPECT_EQ(run.store.StationTable[2].north, c.moves ? 1000.0 : 1000.02) << c.sigmas;
+    EXPECT_DOUBLE_EQ(run.network.row(4).sigmaMetres, c.northSigma) << c.sigmas;
+    EXPECT_DOUBLE_EQ(run.network.row(5).sigmaMetres, c.eastSigma) << c.sigmas;
+    EXPECT_EQ(run.network.station(2).east, c.moves ? 1100.0 : 1100.03) << c.sigmas;
+    EXPECT_EQ(run.network.station(2).north, c.moves ? 1000.0 : 1000.02) << c.sigmas;
     EXPECT_EQ(run.ReportRecords().back(), c.eastLine) << c.sigmas;
   }
 }
@@ -76,20 +76,20 @@ TEST(ReadPositions, TwoRecordsFillTwoPairsOfRows) {
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[10], "   6    3        1086.6100     1086.6000         10.0               4.000");
   EXPECT_EQ(lines[11], "   6    3        1050.0100     1050.0000         10.0               6.000");
-  EXPECT_EQ(run.store.Rows[6].stations[0], 3);
-  EXPECT_EQ(run.store.Rows[7].metres, 1050.01);
-  EXPECT_EQ(run.store.Rows[7].sigmaMetres, 0.006);
+  EXPECT_EQ(run.network.row(6).stations[0], 3);
+  EXPECT_EQ(run.network.row(7).metres, 1050.01);
+  EXPECT_EQ(run.network.row(7).sigmaMetres, 0.006);
 }
 
 TEST(ReadPositions, NullValuesKeepFieldsAndLeaveTheRowsZeroDeviation) {
   ObservationRun run("3 1086.6 1050.0 4 6\n,,1050.5 /\n");
   ThreeStations(run, 4);
   run.ReadPositions();
-  EXPECT_EQ(run.store.Rows[6].stations[0], 3);
-  EXPECT_EQ(run.store.Rows[6].metres, 1086.6);
-  EXPECT_EQ(run.store.Rows[7].metres, 1050.5);
-  EXPECT_EQ(run.store.Rows[6].sigmaMetres, 1.0e-06);
-  EXPECT_EQ(run.store.Rows[7].sigmaMetres, 1.0e-06);
+  EXPECT_EQ(run.network.row(6).stations[0], 3);
+  EXPECT_EQ(run.network.row(6).metres, 1086.6);
+  EXPECT_EQ(run.network.row(7).metres, 1050.5);
+  EXPECT_EQ(run.network.row(6).sigmaMetres, 1.0e-06);
+  EXPECT_EQ(run.network.row(7).sigmaMetres, 1.0e-06);
 }
 
 TEST(ReadPositions, BadRecordsStop) {
@@ -134,9 +134,9 @@ TEST(ReadPositions, RefusesAMoveOntoAStationSightedFromTheMovedOne) {
   for (const auto& c : cases) {
     ObservationRun run(c.file);
     ThreeStations(run, c.positionRows);
-    run.store.Rows[1].stations = {1, 2, 3};  // angle at 1 from 2 to 3
-    run.store.Rows[2].stations = {2, 3, 0};  // distance 2 to 3
-    run.store.Rows[3].stations = {3, 1, 0};  // azimuth 3 to 1
+    run.network.row(1).stations = {1, 2, 3};  // angle at 1 from 2 to 3
+    run.network.row(2).stations = {2, 3, 0};  // distance 2 to 3
+    run.network.row(3).stations = {3, 1, 0};  // azimuth 3 to 1
     const int status = StopStatus([&] { run.ReadPositions(); });
     if (c.message == nullptr) {
       EXPECT_EQ(status, -1) << c.file;
@@ -149,26 +149,26 @@ TEST(ReadPositions, RefusesAMoveOntoAStationSightedFromTheMovedOne) {
   // Moving a station onto one that no observation sights from it is accepted.
   ObservationRun run("3 1000.02 1100.03 0 0\n");
   ThreeStations(run, 2);
-  run.store.Rows[1].stations = {1, 2, 3};
-  run.store.Rows[2].stations = {1, 2, 0};
-  run.store.Rows[3].stations = {1, 3, 0};
+  run.network.row(1).stations = {1, 2, 3};
+  run.network.row(2).stations = {1, 2, 0};
+  run.network.row(3).stations = {1, 3, 0};
   EXPECT_EQ(StopStatus([&] { run.ReadPositions(); }), -1);
-  EXPECT_EQ(run.store.StationTable[3].east, 1100.03);
+  EXPECT_EQ(run.network.station(3).east, 1100.03);
 }
 
 TEST(PositionEquation, UnitCoefficientOnTheObservedCoordinate) {
   ObservationRun run("1 1000.0 1000.0 3 3\n3 1086.61 1050.01 4 6\n");
   ThreeStations(run, 4);
   run.ReadPositions();
-  auto equation = [](NetworkStore& store, int row) { PositionEquation(store, row, (row - 4) % 2 == 0); };
-  for (int row = 4; row <= 7; ++row) testing::ExpectCoefficientsMatchDifferences(run.store, row, equation);
+  AdjustmentState& state = run.StartAdjustment();
+  for (int row = 4; row <= 7; ++row) testing::ExpectCoefficientsMatchDifferences(run.network, state, row, PositionEquation);
 
-  std::fill(run.store.DesignRowBuffer.begin(), run.store.DesignRowBuffer.end(), 0.0);
-  PositionEquation(run.store, 7, false);  // east row: station from row 6
-  EXPECT_EQ(run.store.DesignRowBuffer[6], 1.0);
-  EXPECT_EQ(std::count(run.store.DesignRowBuffer.begin(), run.store.DesignRowBuffer.end(), 0.0),
-            static_cast<long>(run.store.DesignRowBuffer.size()) - 1);
-  EXPECT_EQ(run.store.MisclosureVector[7], 1050.01 - 1050.0);
+  std::fill(state.DesignRowBuffer.begin(), state.DesignRowBuffer.end(), 0.0);
+  // The east row of the record of station 3 (rows 6 and 7).
+  EXPECT_EQ(PositionEquation(run.network.row(7), state), 1050.01 - 1050.0);
+  EXPECT_EQ(state.DesignRowBuffer[6], 1.0);
+  EXPECT_EQ(std::count(state.DesignRowBuffer.begin(), state.DesignRowBuffer.end(), 0.0),
+            static_cast<long>(state.DesignRowBuffer.size()) - 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using testing::SectionHarness;
 using testing::SectionRecords;
 
 std::vector<std::string> Section(const SectionHarness& h) {
-  return SectionRecords([&](OutputUnit& unit) { ReportAdjustedAngles(unit, AdjustedAngles(h.store)); });
+  return SectionRecords([&](OutputUnit& unit) { ReportAdjustedAngles(unit, AdjustedAngles(h.network(), h.state)); });
 }
 
 std::vector<std::string> RowsOf(const SectionHarness& h) {

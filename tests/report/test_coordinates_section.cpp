@@ -18,11 +18,11 @@ using testing::SectionHarness;
 using testing::SectionRecords;
 
 std::vector<std::string> Section(const SectionHarness& h) {
-  return SectionRecords([&](OutputUnit& unit) { ReportAdjustedCoordinates(unit, AdjustedStations(h.store)); });
+  return SectionRecords([&](OutputUnit& unit) { ReportAdjustedCoordinates(unit, AdjustedStations(h.network(), h.state)); });
 }
 
 std::vector<std::string> Plot(const SectionHarness& h) {
-  return SectionRecords([&](OutputUnit& unit) { WritePlotRecords(unit, AdjustedStations(h.store)); });
+  return SectionRecords([&](OutputUnit& unit) { WritePlotRecords(unit, AdjustedStations(h.network(), h.state)); });
 }
 
 const std::vector<std::string> kTriangleSection = {

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     kovlan::testing::CaseName{});
 
 std::vector<std::string> Section(const SectionHarness& h) {
-  return SectionRecords([&](OutputUnit& unit) { ReportAdjustedLines(unit, AdjustedLines(h.store)); });
+  return SectionRecords([&](OutputUnit& unit) { ReportAdjustedLines(unit, AdjustedLines(h.network(), h.state)); });
 }
 
 std::vector<std::string> LinesOf(const SectionHarness& h) {

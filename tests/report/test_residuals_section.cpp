@@ -24,12 +24,12 @@ TEST(ResidualsSection, MillimetresForDistances) {
   TwoDistanceRows t(0.02);
   const std::vector<std::string> expected = {"", "", "", "                    VETOR do RESIDUOS",
                                              "             200.000 mm", "             150.000 mm"};
-  EXPECT_EQ(Listing(ComputeResiduals(t.store, t.rows)), expected);
+  EXPECT_EQ(Listing(ComputeResiduals(t.network, t.state, t.rows)), expected);
 }
 
 TEST(ResidualsSection, FixedRowListsZero) {
   TwoDistanceRows t(1e-6);
-  const std::vector<std::string> records = Listing(ComputeResiduals(t.store, t.rows));
+  const std::vector<std::string> records = Listing(ComputeResiduals(t.network, t.state, t.rows));
   ASSERT_EQ(records.size(), 6u);
   EXPECT_EQ(records[4], "             200.000 mm");
   EXPECT_EQ(records[5], "                .000 mm");

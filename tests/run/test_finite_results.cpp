@@ -9,6 +9,7 @@
 
 #include "run/finite_results.h"
 #include "run/orderly_stop.h"
+#include "support/observation_rows.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
@@ -33,15 +34,10 @@ TEST(FiniteResults, NonFiniteQuantityStopsTheRunAndIsNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quantity);
-    NetworkStore store;
-    store.stationCount = 2;
-    store.unknownCount = 4;
-    store.iteration = 2;
-    store.degreesOfFreedom = 1;
-    store.StationTable[1].name = "P1  ";
-    store.StationTable[2].name = "P2";
-    store.StationTable[2].north = c.north2;
-    if (c.unknown > 0) store.CorrectionVector[static_cast<std::size_t>(c.unknown)] = c.correction;
+    const Network network = testing::NetworkBuilder().AddStation(0.0, 0.0, "P1").AddStation(c.north2, 0.0, "P2").Build();
+    AdjustmentState state(network);
+    state.iteration = 2;
+    if (c.unknown > 0) state.CorrectionVector[static_cast<std::size_t>(c.unknown)] = c.correction;
     std::ostringstream consoleText, reportText;
     OutputUnit console(OutputUnit::Kind::Console, consoleText);
     OutputUnit report(OutputUnit::Kind::TextFile, reportText);
@@ -50,8 +46,8 @@ TEST(FiniteResults, NonFiniteQuantityStopsTheRunAndIsNamed) {
     io.report = &report;
     bool stopped = false;
     try {
-      CheckFiniteCorrections(store, io);
-      CheckFiniteVarianceFactor(store, io, TestVarianceFactor(c.squareSum, store.degreesOfFreedom));
+      CheckFiniteCorrections(network, state, io);
+      CheckFiniteVarianceFactor(state.iteration, io, TestVarianceFactor(c.squareSum, 1));
     } catch (const OrderlyStop& stop) {
       stopped = true;
       EXPECT_EQ(stop.exitStatus, 1);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/limits.h"
 #include "observations/observation_harness.h"
 #include "run/header.h"
 
@@ -19,12 +20,14 @@ std::string HeaderFile(const std::string& counts) { return "'Rede'\r\n" + counts
 
 TEST(ReadNetworkHeader, SizesRowRangesAndDegreesOfFreedom) {
   ObservationRun run(HeaderFile("4 3 2 1 4"));
-  ReadNetworkHeader(run.store, run.io);
-  const NetworkStore& s = run.store;
+  ReadNetworkHeader(run.network, run.io);
+  const Network& s = run.network;
   EXPECT_EQ(s.observationCount, 10);
-  EXPECT_EQ(s.unknownCount, 8);
+  EXPECT_EQ(s.unknownCount(), 8);
+  EXPECT_EQ(s.stations.size(), 4u);
+  EXPECT_EQ(s.rows.size(), 10u);
   EXPECT_FALSE(s.freeNetwork);
-  EXPECT_EQ(s.degreesOfFreedom, 2);
+  EXPECT_EQ(AdjustmentState(s).degreesOfFreedom, 2);
   EXPECT_EQ(SIGNIFICANCE_LEVEL, 0.05000000074505806);
   const int first[] = {0, 1, 4, 6, 7}, last[] = {0, 3, 5, 6, 10};
   for (int g = 1; g <= 4; ++g) {
@@ -36,13 +39,13 @@ TEST(ReadNetworkHeader, SizesRowRangesAndDegreesOfFreedom) {
 
 TEST(ReadNetworkHeader, EmptyAngleGroupLetsDistancesStartAtRowOne) {
   ObservationRun run(HeaderFile("2 0 5 0 0"));
-  ReadNetworkHeader(run.store, run.io);
-  EXPECT_EQ(run.store.groupFirstRow[1], 1);
-  EXPECT_EQ(run.store.groupLastRow[1], 0);
-  EXPECT_EQ(run.store.groupFirstRow[2], 1);
-  EXPECT_EQ(run.store.groupLastRow[2], 5);
-  EXPECT_EQ(run.store.groupFirstRow[3], 6);
-  EXPECT_EQ(run.store.groupLastRow[3], 5);
+  ReadNetworkHeader(run.network, run.io);
+  EXPECT_EQ(run.network.groupFirstRow[1], 1);
+  EXPECT_EQ(run.network.groupLastRow[1], 0);
+  EXPECT_EQ(run.network.groupFirstRow[2], 1);
+  EXPECT_EQ(run.network.groupLastRow[2], 5);
+  EXPECT_EQ(run.network.groupFirstRow[3], 6);
+  EXPECT_EQ(run.network.groupLastRow[3], 5);
 }
 
 TEST(ReadNetworkHeader, FreeNetworkDecision) {
@@ -57,9 +60,9 @@ TEST(ReadNetworkHeader, FreeNetworkDecision) {
   };
   for (const auto& c : cases) {
     ObservationRun run(HeaderFile(c.counts));
-    ReadNetworkHeader(run.store, run.io);
-    EXPECT_EQ(run.store.freeNetwork, c.free) << c.counts;
-    EXPECT_EQ(run.store.degreesOfFreedom, c.degreesOfFreedom) << c.counts;
+    ReadNetworkHeader(run.network, run.io);
+    EXPECT_EQ(run.network.freeNetwork, c.free) << c.counts;
+    EXPECT_EQ(AdjustmentState(run.network).degreesOfFreedom, c.degreesOfFreedom) << c.counts;
     EXPECT_EQ(run.Console() == " option free", c.free) << c.counts << ": " << run.Console();
     const bool freeLine = run.Report().find("Opcao : AJUSTAMENTO LIVRE") != std::string::npos;
     const bool controlLine = run.Report().find("Opcao  : AJUSTAMENTO COM CONTROLE") != std::string::npos;
@@ -70,7 +73,7 @@ TEST(ReadNetworkHeader, FreeNetworkDecision) {
 
 TEST(ReadNetworkHeader, InsufficientDataStopsBeforeTheBox) {
   ObservationRun run(HeaderFile("4 4 4 0 0"));
-  EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.store, run.io); }), 1);
+  EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.network, run.io); }), 1);
   const std::string message =
       " DADOS INSUFICIENTES :   8 observacoes e    8 icognitas\r\n"
       " Programa Requer mais observacoes que icognitas\r\n";
@@ -94,7 +97,7 @@ TEST(ReadNetworkHeader, RefusesImpossibleCounts) {
   };
   for (const auto& c : cases) {
     ObservationRun run(HeaderFile(c.counts));
-    EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.store, run.io); }), 1) << c.counts;
+    EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.network, run.io); }), 1) << c.counts;
     EXPECT_NE(run.Console().find(c.message), std::string::npos) << run.Console();
     EXPECT_NE(run.Report().find(c.message), std::string::npos) << run.Report();
     EXPECT_EQ(run.Report().find("DADOS INSUFICIENTES"), std::string::npos);
@@ -112,14 +115,14 @@ TEST(ReadNetworkHeader, UnreadableTitleOrCountsNameTheRecord) {
   };
   for (const auto& c : cases) {
     ObservationRun run(c.file);
-    EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.store, run.io); }), 1);
+    EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.network, run.io); }), 1);
     EXPECT_NE(run.Report().find(c.what), std::string::npos) << run.Report();
   }
 }
 
 TEST(ReadNetworkHeader, TitleGoesToThePlotFileAndTheBoxPadded) {
   ObservationRun run("'Rede curta' resto ignorado\n3 3 3 1 2\n");
-  ReadNetworkHeader(run.store, run.io);
+  ReadNetworkHeader(run.network, run.io);
   ASSERT_EQ(run.PlotRecords().size(), 1u);
   EXPECT_EQ(run.PlotRecords()[0], " Rede curta" + std::string(40, ' '));
   const auto lines = run.ReportRecords();

@@ -28,11 +28,11 @@ TEST(ExampleNetworks, ReadWithoutRefusalOrWarning) {
     const std::string text = testing::ExampleFile(e.file);
     ASSERT_NE(text.find("\r\n"), std::string::npos) << e.file << ": CR LF line ends";
     testing::ObservationRun run(text);
-    ReadNetworkHeader(run.store, run.io);
-    EXPECT_EQ(run.store.freeNetwork, e.free) << e.file;
-    EXPECT_GT(run.store.degreesOfFreedom, 0) << e.file;
+    ReadNetworkHeader(run.network, run.io);
+    EXPECT_EQ(run.network.freeNetwork, e.free) << e.file;
+    EXPECT_GT(AdjustmentState(run.network).degreesOfFreedom, 0) << e.file;
     ASSERT_TRUE(run.ReadApproximateCoordinates()) << e.file;
-    const NetworkStore& s = run.store;
+    const Network& s = run.network;
     if (s.angleCount > 0) run.ReadAngles();
     if (s.distanceCount > 0) run.ReadDistances();
     if (s.azimuthCount > 0) run.ReadAzimuths();

@@ -25,19 +25,17 @@ struct ReportRun {
     io.plot = &plot;
     io.console = &console;
     io.keyboard = &keyboard;
-    store.degreesOfFreedom = 3;
     testing::SectionHarness h;
     testing::LoadTriangle(h);
     result.iteration = iteration;
-    result.stations = AdjustedStations(h.store);
+    result.stations = AdjustedStations(h.network(), h.state);
     result.reliability.tauComputed = tauComputed;
     ObservationReliability angle;
     angle.row = 2;
     angle.listing = ReliabilityListing::WithoutReliability;
     result.reliability.observations = {angle};
-    ReportIteration(store, io, result);
+    ReportIteration(io, result);
   }
-  NetworkStore store;
   IterationResult result;
   std::ostringstream reportText, plotText, consoleText;
   std::istringstream keyboard;
@@ -71,7 +69,6 @@ TEST(ReportIteration, ConsoleLinesOfTheReliabilityAnalysis) {
 }
 
 TEST(ReportIteration, VarianceFactorNotFiniteStopsAfterTheResiduals) {
-  NetworkStore store;
   std::ostringstream reportText, consoleText;
   OutputUnit report(OutputUnit::Kind::TextFile, reportText);
   OutputUnit console(OutputUnit::Kind::Console, consoleText);
@@ -81,7 +78,7 @@ TEST(ReportIteration, VarianceFactorNotFiniteStopsAfterTheResiduals) {
   IterationResult result;
   result.iteration = 1;
   result.variance.varianceFactor = std::numeric_limits<double>::quiet_NaN();  // vTPv / f = 0 / 0
-  EXPECT_THROW(ReportIteration(store, io, result), OrderlyStop);
+  EXPECT_THROW(ReportIteration(io, result), OrderlyStop);
   const std::string text = reportText.str();
   EXPECT_LT(text.find("RESULTADO DO AJUSTAMENTO"), text.find("VETOR do RESIDUOS"));
   EXPECT_LT(text.find("VETOR do RESIDUOS"), text.find("Resultado nao finito"));
@@ -93,7 +90,8 @@ struct CoordinateRun {
     io.report = &report;
     io.console = &console;
     io.data = &data;
-    store.stationCount = 3;
+    network.stationCount = 3;
+    network.DeriveFromCounts();
   }
   std::istringstream dataText;
   DataReader data;
@@ -101,13 +99,13 @@ struct CoordinateRun {
   OutputUnit report{OutputUnit::Kind::TextFile, reportText};
   OutputUnit console{OutputUnit::Kind::Console, consoleText};
   RunUnits io;
-  NetworkStore store;
+  Network network;
 };
 
 TEST(ApproximateCoordinates, StationsLandInTheirSlotsAndAreListed) {
   CoordinateRun run("3 1086.603 1050.0 P3\n1 1000.0 1000.0 P1\n2 1000.0 1100.0 P2\n");
-  ReadApproximateCoordinates(run.store, run.io);
-  EXPECT_EQ(run.store.StationTable[3].name, "P3  ");
+  ReadApproximateCoordinates(run.network, run.io);
+  EXPECT_EQ(run.network.station(3).name, "P3  ");
   EXPECT_NE(run.reportText.str().find("       1    P1                1000.000      1000.000\r\n"
                                       "       2    P2                1000.000      1100.000\r\n"
                                       "       3    P3                1086.603      1050.000\r\n"),
@@ -117,7 +115,7 @@ TEST(ApproximateCoordinates, StationsLandInTheirSlotsAndAreListed) {
 
 TEST(ApproximateCoordinates, MissingRecordStopsWithItsOrdinal) {
   CoordinateRun run("3 1086.603 1050.0 P3\n1 1000.0 1000.0 P1\n");
-  EXPECT_THROW(ReadApproximateCoordinates(run.store, run.io), OrderlyStop);
+  EXPECT_THROW(ReadApproximateCoordinates(run.network, run.io), OrderlyStop);
   EXPECT_NE(run.consoleText.str().find("Erro na leitura das coordenadas aproximadas na linha  3\n"), std::string::npos)
       << run.consoleText.str();
   // Then the file, the line of the file and the record, on the console and in the report.
@@ -128,7 +126,7 @@ TEST(ApproximateCoordinates, MissingRecordStopsWithItsOrdinal) {
 
 TEST(ApproximateCoordinates, RepeatedStationNamesTheStationsNeverGiven) {
   CoordinateRun run("1 1000.0 1000.0 P1\n1 1000.0 1100.0 P2\n\n1 1086.603 1050.0 P3\n");
-  EXPECT_THROW(ReadApproximateCoordinates(run.store, run.io), OrderlyStop);
+  EXPECT_THROW(ReadApproximateCoordinates(run.network, run.io), OrderlyStop);
   EXPECT_NE(run.consoleText.str().find("Erro na leitura das coordenadas aproximadas na linha  2\n"), std::string::npos);
   // The line of the first repeat, not of the last record read.
   EXPECT_EQ(run.reportText.str(),
@@ -137,15 +135,14 @@ TEST(ApproximateCoordinates, RepeatedStationNamesTheStationsNeverGiven) {
 }
 
 TEST(Convergence, ToleranceIsFiveMillimetresInSinglePrecision) {
-  NetworkStore store;
-  store.unknownCount = 4;
-  store.CorrectionVector[3] = -0.004999999888241291;
-  EXPECT_TRUE(CorrectionsConverged(store));
-  store.CorrectionVector[4] = 0.005;
-  EXPECT_FALSE(CorrectionsConverged(store));
-  store.CorrectionVector[4] = 0.0;
-  store.CorrectionVector[1] = -0.005;
-  EXPECT_FALSE(CorrectionsConverged(store));
+  AdjustmentState state(testing::StationsOnly(2));
+  state.CorrectionVector[3] = -0.004999999888241291;
+  EXPECT_TRUE(CorrectionsConverged(state));
+  state.CorrectionVector[4] = 0.005;
+  EXPECT_FALSE(CorrectionsConverged(state));
+  state.CorrectionVector[4] = 0.0;
+  state.CorrectionVector[1] = -0.005;
+  EXPECT_FALSE(CorrectionsConverged(state));
 }
 
 }  // namespace

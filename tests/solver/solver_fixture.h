@@ -1,12 +1,15 @@
-// Helpers of the least-squares engine tests: matrices put into (and taken
-// from) the 1-based column-major storage.
+// Helpers of the least-squares engine tests: adjustment states of a given
+// size, matrices put into (and taken from) their 1-based column-major
+// storage.
 #pragma once
 
 #include <algorithm>
 #include <random>
 #include <vector>
 
-#include "model/network_store.h"
+#include "model/adjustment_state.h"
+#include "model/limits.h"
+#include "support/observation_rows.h"
 
 namespace kovlan::test {
 
@@ -16,16 +19,24 @@ inline const int CLASSIC_UNKNOWNS = Unknowns(MAX_STATIONS).count();
 // Dense u x u matrix, row-major, 0-based (the tests' own representation).
 using Dense = std::vector<double>;
 
-inline void PutMatrix(NetworkStore& store, int u, const Dense& m) {
-  store.unknownCount = u;
-  for (int i = 1; i <= u; ++i)
-    for (int j = 1; j <= u; ++j) store.N(i, j) = m[static_cast<std::size_t>((i - 1) * u + (j - 1))];
+// The state of a network of `stations` stations at the origin (its arrays
+// cleared); at the classic capacity by default.
+inline AdjustmentState StateForStations(int stations = MAX_STATIONS) {
+  return AdjustmentState(testing::StationsOnly(stations));
 }
 
-inline Dense TakeMatrix(const NetworkStore& store, int u) {
+// N = m over the first u unknowns, which become the size of the normal
+// equations.
+inline void PutMatrix(AdjustmentState& state, int u, const Dense& m) {
+  state.unknownCount = u;
+  for (int i = 1; i <= u; ++i)
+    for (int j = 1; j <= u; ++j) state.N(i, j) = m[static_cast<std::size_t>((i - 1) * u + (j - 1))];
+}
+
+inline Dense TakeMatrix(const AdjustmentState& state, int u) {
   Dense m(static_cast<std::size_t>(u * u));
   for (int i = 1; i <= u; ++i)
-    for (int j = 1; j <= u; ++j) m[static_cast<std::size_t>((i - 1) * u + (j - 1))] = store.N(i, j);
+    for (int j = 1; j <= u; ++j) m[static_cast<std::size_t>((i - 1) * u + (j - 1))] = state.N(i, j);
   return m;
 }
 

@@ -19,30 +19,30 @@ namespace {
 using test::Dense;
 
 // The scaled Cholesky factor row by row, every sum with m ascending.
-void TextbookFactor(NetworkStore& store, int u, std::vector<double>& scale) {
-  for (int i = 1; i <= u; ++i) scale[i] = std::sqrt(store.N(i, i));
+void TextbookFactor(AdjustmentState& state, int u, std::vector<double>& scale) {
+  for (int i = 1; i <= u; ++i) scale[i] = std::sqrt(state.N(i, i));
   for (int i = 1; i <= u; ++i) {
     for (int j = 1; j <= u; ++j) {
-      store.N(i, j) = store.N(i, j) / scale[i];
-      store.N(j, i) = store.N(j, i) / scale[i];
+      state.N(i, j) = state.N(i, j) / scale[i];
+      state.N(j, i) = state.N(j, i) / scale[i];
     }
   }
-  store.N(1, 1) = std::sqrt(store.N(1, 1));
-  for (int j = 2; j <= u; ++j) store.N(j, 1) = store.N(j, 1) / store.N(1, 1);
+  state.N(1, 1) = std::sqrt(state.N(1, 1));
+  for (int j = 2; j <= u; ++j) state.N(j, 1) = state.N(j, 1) / state.N(1, 1);
   for (int j = 2; j <= u; ++j) {
     for (int k = 2; k <= j - 1; ++k) {
       double sum = 0.0;
-      for (int m = 1; m <= k - 1; ++m) sum += store.N(j, m) * store.N(k, m);
-      store.N(j, k) = (store.N(j, k) - sum) / store.N(k, k);
+      for (int m = 1; m <= k - 1; ++m) sum += state.N(j, m) * state.N(k, m);
+      state.N(j, k) = (state.N(j, k) - sum) / state.N(k, k);
     }
     double sum = 0.0;
-    for (int m = 1; m <= j - 1; ++m) sum += store.N(j, m) * store.N(j, m);
-    store.N(j, j) = std::sqrt(store.N(j, j) - sum);
+    for (int m = 1; m <= j - 1; ++m) sum += state.N(j, m) * state.N(j, m);
+    state.N(j, j) = std::sqrt(state.N(j, j) - sum);
   }
 }
 
 // N x = e_c with every term of every sum; x_k at (k - 1) * u + (c - 1).
-std::vector<double> TextbookSolveAll(const NetworkStore& store, const std::vector<double>& scale, int u) {
+std::vector<double> TextbookSolveAll(const AdjustmentState& state, const std::vector<double>& scale, int u) {
   const auto n = static_cast<std::size_t>(u);
   std::vector<double> all(n * n);
   std::vector<double> y(n + 1), x(n + 1);
@@ -50,13 +50,13 @@ std::vector<double> TextbookSolveAll(const NetworkStore& store, const std::vecto
     for (int k = 1; k <= u; ++k) y[k] = (k == c ? 1.0 : 0.0) / scale[k];
     for (int j = 1; j <= u; ++j) {
       double sum = 0.0;
-      for (int m = 1; m <= j - 1; ++m) sum += store.N(j, m) * y[m];
-      y[j] = (y[j] - sum) / store.N(j, j);
+      for (int m = 1; m <= j - 1; ++m) sum += state.N(j, m) * y[m];
+      y[j] = (y[j] - sum) / state.N(j, j);
     }
     for (int i = u; i >= 1; --i) {
       double sum = 0.0;
-      for (int m = i + 1; m <= u; ++m) sum += store.N(m, i) * x[m];
-      x[i] = (y[i] - sum) / store.N(i, i);
+      for (int m = i + 1; m <= u; ++m) sum += state.N(m, i) * x[m];
+      x[i] = (y[i] - sum) / state.N(i, i);
     }
     for (int k = 1; k <= u; ++k) all[static_cast<std::size_t>(k - 1) * n + (c - 1)] = x[k] / scale[k];
   }
@@ -68,18 +68,18 @@ bool Same(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
 }
 
-NetworkStore StoreWith(int u, const Dense& matrix) {
-  NetworkStore store(u / 2 + 1, 0);
-  test::PutMatrix(store, u, matrix);
-  return store;
+AdjustmentState StateWith(int u, const Dense& matrix) {
+  AdjustmentState state = test::StateForStations(u / 2 + 1);
+  test::PutMatrix(state, u, matrix);
+  return state;
 }
 
 TEST(CholeskyOrder, FactorEqualsTheRowByRowLoops) {
   for (int u : {1, 2, 5, 8, 61, test::CLASSIC_UNKNOWNS}) {
     SCOPED_TRACE(u);
     const Dense matrix = test::RandomPositiveDefinite(u, 7U + static_cast<unsigned>(u));
-    NetworkStore fast = StoreWith(u, matrix);
-    NetworkStore plain = StoreWith(u, matrix);
+    AdjustmentState fast = StateWith(u, matrix);
+    AdjustmentState plain = StateWith(u, matrix);
     std::vector<double> fastScale(static_cast<std::size_t>(u) + 1), plainScale(static_cast<std::size_t>(u) + 1);
     ASSERT_TRUE(FactorScaledNormalMatrix(fast, u, fastScale).inverted());
     TextbookFactor(plain, u, plainScale);
@@ -92,16 +92,16 @@ TEST(CholeskyOrder, FactorEqualsTheRowByRowLoops) {
 TEST(CholeskyOrder, SolveAllEqualsEveryTermWithFiniteAndWithNaNFactors) {
   for (int u : {1, 3, 9, 60, test::CLASSIC_UNKNOWNS}) {
     for (bool poisoned : {false, true}) {
-      SCOPED_TRACE(testing::Message() << u << (poisoned ? " with a NaN" : ""));
-      NetworkStore store = StoreWith(u, test::RandomPositiveDefinite(u, 3U * static_cast<unsigned>(u)));
+      SCOPED_TRACE(::testing::Message() << u << (poisoned ? " with a NaN" : ""));
+      AdjustmentState state = StateWith(u, test::RandomPositiveDefinite(u, 3U * static_cast<unsigned>(u)));
         std::vector<double> scale(static_cast<std::size_t>(u) + 1);
-      ASSERT_TRUE(FactorScaledNormalMatrix(store, u, scale).inverted());
+      ASSERT_TRUE(FactorScaledNormalMatrix(state, u, scale).inverted());
       // A NaN in the factor (as a coincident pair of stations leaves in N):
       // every term takes part, 0 * NaN included.
-      if (poisoned) store.N(u, (u + 1) / 2) = std::numeric_limits<double>::quiet_NaN();
+      if (poisoned) state.N(u, (u + 1) / 2) = std::numeric_limits<double>::quiet_NaN();
       std::vector<double> all;
-      SolveAllUnitColumns(store, scale, u, all);
-      const std::vector<double> expected = TextbookSolveAll(store, scale, u);
+      SolveAllUnitColumns(state, scale, u, all);
+      const std::vector<double> expected = TextbookSolveAll(state, scale, u);
       for (std::size_t e = 0; e < expected.size(); ++e) ASSERT_TRUE(Same(all[e], expected[e])) << e;
     }
   }

@@ -19,7 +19,8 @@ using test::Dense;
 
 constexpr double RHO = 206264.8062470964;  // arc seconds per radian
 
-struct Network {
+// Stations and design rows built by hand, with the normal matrix they make.
+struct HandNetwork {
   std::vector<std::pair<double, double>> stations;  // north, east (metres)
   std::vector<std::pair<std::vector<double>, double>> rows;  // design row (1-based), sigma
 
@@ -77,19 +78,20 @@ struct Network {
     return m;
   }
 
-  void Load(NetworkStore& store) const {
-    store.stationCount = static_cast<int>(stations.size());
-    for (std::size_t k = 0; k < stations.size(); ++k) {
-      store.StationTable[k + 1].north = stations[k].first;
-      store.StationTable[k + 1].east = stations[k].second;
-    }
-    test::PutMatrix(store, u(), Normal());
+  // The state of the first iteration at the stations, N in its matrix
+  // storage.
+  AdjustmentState State() const {
+    testing::NetworkBuilder builder;
+    for (const auto& [north, east] : stations) builder.AddStation(north, east);
+    AdjustmentState state(builder.Build());
+    test::PutMatrix(state, u(), Normal());
+    return state;
   }
 };
 
 // A quadrilateral with its angles; distances, azimuths and control optional.
-Network Quadrilateral(bool distances, double distanceSigma = 0.005) {
-  Network net;
+HandNetwork Quadrilateral(bool distances, double distanceSigma = 0.005) {
+  HandNetwork net;
   net.stations = {{5000.0, 3000.0}, {5100.0, 4020.0}, {6050.0, 3900.0}, {5900.0, 2950.0}};
   net.Angle(1, 4, 2, 2.0);
   net.Angle(2, 1, 3, 2.0);
@@ -106,7 +108,7 @@ Network Quadrilateral(bool distances, double distanceSigma = 0.005) {
 
 struct DatumCase {
   const char* name;
-  Network network;
+  HandNetwork network;
   int defect;
   std::vector<int> nullTransformations;  // similarity vectors Q must annihilate
 };
@@ -114,17 +116,17 @@ struct DatumCase {
 std::vector<DatumCase> DatumCases() {
   std::vector<DatumCase> cases;
   cases.push_back({"angles and distances", Quadrilateral(true), 3, {0, 1, 2}});
-  Network azimuth = Quadrilateral(true);
+  HandNetwork azimuth = Quadrilateral(true);
   azimuth.Azimuth(1, 3, 1.0);
   cases.push_back({"one azimuth", azimuth, 2, {0, 1}});
   cases.push_back({"angles only", Quadrilateral(false), 4, {0, 1, 2, 3}});
-  Network held = Quadrilateral(true, 0.05);
+  HandNetwork held = Quadrilateral(true, 0.05);
   held.Position(1, 1e-6);  // weight 1e12 against 400 for the distances
   cases.push_back({"one station held", held, 1, {}});
-  Network heldAngles = Quadrilateral(false);
+  HandNetwork heldAngles = Quadrilateral(false);
   heldAngles.Position(2, 1e-6);
   cases.push_back({"one station held, angles only", heldAngles, 2, {}});
-  Network fixed = Quadrilateral(true);
+  HandNetwork fixed = Quadrilateral(true);
   fixed.Position(1, 0.01);
   fixed.Azimuth(1, 3, 1.0);
   cases.push_back({"control and azimuth", fixed, 0, {}});
@@ -140,26 +142,25 @@ double RelativeDifference(const Dense& a, const Dense& b) {
 TEST(InvertFreeNetworkMatrix, PseudoInverseWithInnerConstraints) {
   for (const DatumCase& c : DatumCases()) {
     SCOPED_TRACE(c.name);
-    NetworkStore store;
-    c.network.Load(store);
-    const int u = store.unknownCount;
+    AdjustmentState state = c.network.State();
+    const int u = state.unknownCount;
     const Dense n = c.network.Normal();
-    if (!InvertFreeNetworkMatrix(store).inverted()) {
+    if (!InvertFreeNetworkMatrix(state).inverted()) {
       ADD_FAILURE() << "not inverted";
       continue;
     }
-    EXPECT_EQ(store.datumDefect, c.defect);
-    const Dense q = test::TakeMatrix(store, u);
+    EXPECT_EQ(state.datumDefect, c.defect);
+    const Dense q = test::TakeMatrix(state, u);
     EXPECT_LT(RelativeDifference(test::Multiply(test::Multiply(q, n, u), q, u), q), 1e-8);
     EXPECT_LT(RelativeDifference(test::Multiply(test::Multiply(n, q, u), n, u), n), 1e-8);
-    const std::vector<UnknownVector> similarity = SimilarityTransformations(store);
+    const std::vector<UnknownVector> similarity = SimilarityTransformations(state);
     for (int t : c.nullTransformations) {
       const UnknownVector& h = similarity[static_cast<std::size_t>(t)];
       double hNorm = 0.0;
       for (int k = 1; k <= u; ++k) hNorm = std::max(hNorm, std::fabs(h[k]));
       for (int i = 1; i <= u; ++i) {
         double qh = 0.0;
-        for (int k = 1; k <= u; ++k) qh += store.N(i, k) * h[k];
+        for (int k = 1; k <= u; ++k) qh += state.N(i, k) * h[k];
         EXPECT_LT(std::fabs(qh), 1e-9 * test::MaxAbs(q) * hNorm) << "transformation " << t << " row " << i;
       }
     }
@@ -167,13 +168,11 @@ TEST(InvertFreeNetworkMatrix, PseudoInverseWithInnerConstraints) {
 }
 
 TEST(InvertFreeNetworkMatrix, WithoutDefectEqualsOrdinaryInverse) {
-  Network net = Quadrilateral(true);
+  HandNetwork net = Quadrilateral(true);
   net.Position(1, 0.01);
   net.Azimuth(1, 3, 1.0);
-  NetworkStore free;
-  NetworkStore ordinary;
-  net.Load(free);
-  net.Load(ordinary);
+  AdjustmentState free = net.State();
+  AdjustmentState ordinary = net.State();
   EXPECT_TRUE(InvertFreeNetworkMatrix(free).inverted());
   EXPECT_TRUE(InvertNormalMatrix(ordinary).inverted());
   EXPECT_EQ(free.datumDefect, 0);
@@ -181,11 +180,10 @@ TEST(InvertFreeNetworkMatrix, WithoutDefectEqualsOrdinaryInverse) {
 }
 
 TEST(InvertFreeNetworkMatrix, UnreachedStationIsDiagnosed) {
-  Network net = Quadrilateral(true);
+  HandNetwork net = Quadrilateral(true);
   net.stations.emplace_back(5500.0, 3500.0);  // station 5, never observed
-  NetworkStore store;
-  net.Load(store);
-  const InversionDiagnosis d = InvertFreeNetworkMatrix(store);
+  AdjustmentState state = net.State();
+  const InversionDiagnosis d = InvertFreeNetworkMatrix(state);
   EXPECT_EQ(d.kind, InversionDiagnosis::Kind::NonPositiveDiagonal);
   EXPECT_EQ(d.nonPositiveDiagonals, (std::vector<int>{9, 10}));
   EXPECT_EQ(d.unknown, 9);
@@ -194,13 +192,12 @@ TEST(InvertFreeNetworkMatrix, UnreachedStationIsDiagnosed) {
 }
 
 TEST(InvertFreeNetworkMatrix, DefectOutsideTheDatumIsDiagnosed) {
-  Network net = Quadrilateral(true);
+  HandNetwork net = Quadrilateral(true);
   net.stations.emplace_back(5500.0, 3500.0);  // station 5 hangs on one distance
   net.Distance(1, 5, 0.005);
-  NetworkStore store;
-  net.Load(store);
+  AdjustmentState state = net.State();
   // The rotation of station 5 about station 1 is left free: its last unknown.
-  const InversionDiagnosis d = InvertFreeNetworkMatrix(store);
+  const InversionDiagnosis d = InvertFreeNetworkMatrix(state);
   EXPECT_EQ(d.kind, InversionDiagnosis::Kind::ZeroPivot);
   EXPECT_EQ(d.unknown, 10);
   EXPECT_EQ(d.station, 5);

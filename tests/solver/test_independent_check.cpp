@@ -1,6 +1,6 @@
 // Independent check of the least-squares solution. The example networks are
 // adjusted twice: by the program (in-process, and through the library calls
-// of a program run, which expose the store) and by a separate Gauss-Newton
+// of a program run, which expose the network and the results) and by a separate Gauss-Newton
 // solver written here. The separate solver parses the data file itself and
 // solves every linearised step from the weighted design matrix sqrt(P)A by
 // Householder QR with column pivoting and a complete orthogonal
@@ -23,10 +23,12 @@
 #include <vector>
 
 #include "analysis/adjustment_result.h"
-#include "model/network_store.h"
+#include "model/limits.h"
+#include "model/network.h"
 #include "platform/scratch_file.h"
 #include "run/driver.h"
 #include "run/header.h"
+#include "run/network_data.h"
 #include "run/orderly_stop.h"
 #include "run/program_run.h"
 #include "run/run_units.h"
@@ -51,7 +53,8 @@ struct Row {
   double value, sigma;  // radians or metres; arc seconds or metres
 };
 
-struct Network {
+// The network as this check parses it from the data file.
+struct ParsedNetwork {
   int stations = 0;
   Vec north, east;  // index station - 1
   std::vector<Row> rows;
@@ -59,11 +62,11 @@ struct Network {
 
 double Radians(int d, int m, double s) { return (d * 3600.0 + m * 60.0 + s) / RHO; }
 
-Network ParseNetwork(const fs::path& path) {
+ParsedNetwork ParseNetwork(const fs::path& path) {
   std::ifstream in(path);
   std::string text;
   std::getline(in, text);  // the quoted title
-  Network net;
+  ParsedNetwork net;
   int angles = 0, distances = 0, azimuths = 0, positionRows = 0, k = 0, from = 0, to = 0, d = 0, m = 0;
   double n = 0, e = 0, s = 0, sigma = 0, se = 0;
   in >> net.stations >> angles >> distances >> azimuths >> positionRows;
@@ -100,7 +103,7 @@ struct System {
   Vec l;
 };
 
-System Linearise(const Network& net, const Vec& north, const Vec& east) {
+System Linearise(const ParsedNetwork& net, const Vec& north, const Vec& east) {
   const int n = static_cast<int>(net.rows.size());
   System s{Matrix(n, 2 * net.stations), Vec(n, 0.0)};
   for (int i = 0; i < n; ++i) {
@@ -223,7 +226,7 @@ struct Solution {
 
 // Gauss-Newton from the approximate coordinates: exactly `iterations`
 // steps, or (iterations = 0) until every correction is below 1e-10 m.
-Solution Adjust(const Network& net, int iterations) {
+Solution Adjust(const ParsedNetwork& net, int iterations) {
   Solution s{net.north, net.east, {}, 0, 0};
   for (;;) {
     s.last = Linearise(net, s.north, s.east);
@@ -240,15 +243,15 @@ Solution Adjust(const Network& net, int iterations) {
 }
 
 // The library calls of a program run, with the console, report and plot
-// captured in memory; the store and the results are kept for inspection.
+// captured in memory; the network and the results are kept for inspection.
 struct LibraryRun {
-  std::unique_ptr<NetworkStore> store = std::make_unique<NetworkStore>();
+  std::unique_ptr<Network> network = std::make_unique<Network>();
   AdjustmentResult result;
 };
 
 LibraryRun RunLibrary(const fs::path& data, const fs::path& folder) {
   LibraryRun run;
-  NetworkStore* store = run.store.get();
+  Network& network = *run.network;
   std::ostringstream consoleText, reportText, plotText;
   std::istringstream keys;
   OutputUnit console(OutputUnit::Kind::Console, consoleText);
@@ -261,8 +264,9 @@ LibraryRun RunLibrary(const fs::path& data, const fs::path& folder) {
   RunUnits io{
       .console = &console, .report = &report, .plot = &plot, .data = &reader, .scratch = &tmp, .keyboard = &keys};
   try {
-    ReadNetworkHeader(*store, io);
-    run.result = AdjustNetwork(*store, io);
+    ReadNetworkHeader(network, io);
+    ReadNetworkData(network, io);
+    run.result = AdjustNetwork(network, io);
   } catch (const OrderlyStop&) {
     ADD_FAILURE() << "the adjustment stopped:\n" << consoleText.str();
   }
@@ -286,12 +290,14 @@ std::vector<std::pair<double, double>> LastResultBlock(const std::string& report
   return coordinates;
 }
 
-// Largest coordinate difference (metres) between the store and a solution.
-double MaxDifference(const NetworkStore& store, const Solution& s) {
+// Largest coordinate difference (metres) between adjusted stations and a
+// solution.
+double MaxDifference(const std::vector<AdjustedStation>& stations, const Solution& s) {
   double largest = 0.0;
-  for (int k = 1; k <= store.stationCount; ++k)
-    largest = std::max({largest, std::fabs(store.StationTable[k].north - s.north[k - 1]),
-                        std::fabs(store.StationTable[k].east - s.east[k - 1])});
+  for (const AdjustedStation& station : stations) {
+    const auto k = static_cast<std::size_t>(station.station - 1);
+    largest = std::max({largest, std::fabs(station.north - s.north[k]), std::fabs(station.east - s.east[k])});
+  }
   return largest;
 }
 
@@ -317,37 +323,45 @@ void CheckExample(const std::string& stem, int expectedDefect) {
   std::ostringstream reportText;
   reportText << std::ifstream(folder / (stem + ".txt"), std::ios::binary).rdbuf();
 
-  // The same run through the library, for the full-precision store and results.
+  // The same run through the library, for the full-precision results.
   const LibraryRun library = RunLibrary(data, folder);
-  const NetworkStore* store = library.store.get();
+  const Network& network = *library.network;
   const AdjustmentResult& result = library.result;
-  const int u = store->unknownCount, n = store->observationCount;
-  const int iterations = std::min(store->iteration, MAX_ITERATIONS);
+  const int u = network.unknownCount(), n = network.observationCount;
+  ASSERT_FALSE(result.iterations.empty());
+  const int iterations = result.Final().iteration;
+  ASSERT_LE(iterations, MAX_ITERATIONS);
   ASSERT_EQ(static_cast<int>(result.iterations.size()), iterations);
+  const std::vector<AdjustedStation>& adjusted = result.Final().stations;
   EXPECT_TRUE(result.converged);
   EXPECT_EQ(result.datumDefect, expectedDefect);
   EXPECT_EQ(result.freeNetwork, expectedDefect > 0);
   EXPECT_LE(result.Final().largestCorrection, CONVERGENCE_TOLERANCE);
-  for (const AdjustedStation& s : result.Final().stations) {  // the final results are the store's coordinates
-    EXPECT_EQ(s.north, store->StationTable[s.station].north);
-    EXPECT_EQ(s.east, store->StationTable[s.station].east);
+  // The final results are the coordinates the last corrections gave.
+  ASSERT_EQ(static_cast<int>(adjusted.size()), network.stationCount);
+  ASSERT_EQ(result.Final().corrections.size(), adjusted.size());
+  for (std::size_t k = 0; k < adjusted.size(); ++k) {
+    EXPECT_EQ(adjusted[k].station, static_cast<int>(k) + 1);
+    EXPECT_EQ(adjusted[k].north, result.Final().corrections[k].north);
+    EXPECT_EQ(adjusted[k].east, result.Final().corrections[k].east);
   }
   int blocks = 0;
-  const auto printed = LastResultBlock(reportText.str(), store->stationCount, blocks);
+  const auto printed = LastResultBlock(reportText.str(), network.stationCount, blocks);
   EXPECT_EQ(blocks, iterations);
-  ASSERT_EQ(static_cast<int>(printed.size()), store->stationCount);
-  for (int k = 1; k <= store->stationCount; ++k) {  // printed to 1 mm
-    EXPECT_NEAR(printed[k - 1].first, store->StationTable[k].north, 0.0005 + 1e-9) << "station " << k;
-    EXPECT_NEAR(printed[k - 1].second, store->StationTable[k].east, 0.0005 + 1e-9) << "station " << k;
+  ASSERT_EQ(static_cast<int>(printed.size()), network.stationCount);
+  for (int k = 1; k <= network.stationCount; ++k) {  // printed to 1 mm
+    const AdjustedStation& s = adjusted[static_cast<std::size_t>(k - 1)];
+    EXPECT_NEAR(printed[k - 1].first, s.north, 0.0005 + 1e-9) << "station " << k;
+    EXPECT_NEAR(printed[k - 1].second, s.east, 0.0005 + 1e-9) << "station " << k;
   }
 
   // The separate solver, for the same number of iterations.
-  const Network net = ParseNetwork(data);
-  ASSERT_EQ(net.stations, store->stationCount);
+  const ParsedNetwork net = ParseNetwork(data);
+  ASSERT_EQ(net.stations, network.stationCount);
   ASSERT_EQ(static_cast<int>(net.rows.size()), n);
   const Solution mine = Adjust(net, iterations);
   EXPECT_EQ(u - mine.rank, result.datumDefect);
-  const double largest = MaxDifference(*store, mine);
+  const double largest = MaxDifference(adjusted, mine);
   EXPECT_LE(largest, 1e-6);
 
   // Sum of the redundancy numbers, trace(I - A Q A' P) = n - sum_i w_i' Q w_i,
@@ -364,7 +378,7 @@ void CheckExample(const std::string& stem, int expectedDefect) {
   // The fully converged solution lies within the program's stopping tolerance.
   const Solution converged = Adjust(net, 0);
   EXPECT_LT(converged.iterations, 50);
-  const double toConverged = MaxDifference(*store, converged);
+  const double toConverged = MaxDifference(adjusted, converged);
   EXPECT_LE(toConverged, CONVERGENCE_TOLERANCE);
   std::printf("[ check    ] %s: %d iterations, max |dx| %.3g m, trace R %.12f (n-u+d = %d), %.3g m to converged\n",
               stem.c_str(), iterations, largest, redundancy, n - u + result.datumDefect, toConverged);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/limits.h"
 #include "platform/scratch_file.h"
 #include "solver/normal_equations.h"
 #include "support/observation_rows.h"
@@ -23,47 +24,35 @@ struct Row {
   double sigma;       // arc seconds (angles, azimuths) or metres
 };
 
-// Counts, group ranges and rows of a network given as its groups of rows.
-void SetUpNetwork(NetworkStore& store, const std::vector<std::pair<double, double>>& stations,
-                  const std::vector<std::vector<Row>>& groups) {
-  store.stationCount = static_cast<int>(stations.size());
-  store.unknownCount = 2 * store.stationCount;
-  for (std::size_t k = 0; k < stations.size(); ++k) {
-    store.StationTable[k + 1].north = stations[k].first;
-    store.StationTable[k + 1].east = stations[k].second;
-  }
-  int* counts[] = {&store.angleCount, &store.distanceCount, &store.azimuthCount, &store.positionCount};
-  int row = 0;
+// A network given as its stations and its groups of rows.
+Network MakeNetwork(const std::vector<std::pair<double, double>>& stations, const std::vector<std::vector<Row>>& groups) {
+  testing::NetworkBuilder builder;
+  for (const auto& [north, east] : stations) builder.AddStation(north, east);
   for (int g = 1; g <= 4; ++g) {
-    const std::vector<Row>& rows = groups[static_cast<std::size_t>(g - 1)];
-    *counts[g - 1] = static_cast<int>(rows.size());
-    store.groupFirstRow[g] = row + 1;
-    for (const Row& r : rows) {
-      const RowKind kind = testing::KindOfGroupRow(g, row + 1 - store.groupFirstRow[g]);
-      ++row;
-      store.Rows[static_cast<std::size_t>(row)] = testing::MakeRow(kind, {r.at, r.from, r.to}, r.observed, r.sigma);
+    int ordinal = 0;
+    for (const Row& r : groups[static_cast<std::size_t>(g - 1)]) {
+      builder.AddRow(testing::MakeRow(testing::KindOfGroupRow(g, ordinal++), {r.at, r.from, r.to}, r.observed, r.sigma));
     }
-    store.groupLastRow[g] = row;
   }
-  store.observationCount = row;
-  store.iteration = 1;
+  return builder.Build();
 }
 
 // What the driver clears at the start of every iteration.
-void ClearForIteration(NetworkStore& store) {
-  for (int j = 1; j <= store.unknownCount; ++j) {
-    for (int i = 1; i <= store.unknownCount; ++i) store.N(i, j) = 0.0;
-    store.NormalVector[j] = 0.0;
-    store.DesignRowBuffer[j] = 0.0;
+void ClearForIteration(AdjustmentState& state, int rowCount) {
+  for (int j = 1; j <= state.unknownCount; ++j) {
+    for (int i = 1; i <= state.unknownCount; ++i) state.N(i, j) = 0.0;
+    state.NormalVector[j] = 0.0;
+    state.DesignRowBuffer[j] = 0.0;
   }
-  for (int i = 1; i <= store.observationCount; ++i) store.MisclosureVector[i] = 0.0;
+  for (int i = 1; i <= rowCount; ++i) state.MisclosureVector[i] = 0.0;
 }
 
-std::vector<std::vector<double>> ReadBack(ScratchFile& scratch, const NetworkStore& store) {
+std::vector<std::vector<double>> ReadBack(ScratchFile& scratch, const Network& network) {
   scratch.Rewind();
-  std::vector<std::vector<double>> rows(static_cast<std::size_t>(store.observationCount) + 1,
-                                        std::vector<double>(static_cast<std::size_t>(store.unknownCount) + 1, 0.0));
-  for (int i = 1; i <= store.observationCount; ++i) scratch.ReadRow(&rows[i][1], store.unknownCount);
+  const int u = network.unknownCount();
+  std::vector<std::vector<double>> rows(static_cast<std::size_t>(network.observationCount) + 1,
+                                        std::vector<double>(static_cast<std::size_t>(u) + 1, 0.0));
+  for (int i = 1; i <= network.observationCount; ++i) scratch.ReadRow(&rows[i][1], u);
   scratch.Rewind();
   return rows;
 }
@@ -76,10 +65,19 @@ class NormalEquationsTest : public ::testing::Test {
   }
   void TearDown() override { scratch_.Close(true); }
 
+  // The network and the state of its first iteration.
+  void SetUpNetwork(const std::vector<std::pair<double, double>>& stations,
+                    const std::vector<std::vector<Row>>& groups) {
+    network_ = MakeNetwork(stations, groups);
+    state_ = AdjustmentState(network_);
+  }
+  void Clear() { ClearForIteration(state_, network_.observationCount); }
+  void Form() { FormNormalEquations(network_, state_, scratch_); }
+
   // Three stations, four angles and five distances.
   void SetUpTriangle() {
     const double angle = 1.0;  // radians; the misclosures do not matter here
-    SetUpNetwork(store_, {{1000.0, 1000.0}, {1000.0, 2000.0}, {2000.0, 1500.0}},
+    SetUpNetwork({{1000.0, 1000.0}, {1000.0, 2000.0}, {2000.0, 1500.0}},
                  {{{1, 2, 3, angle, 2.0}, {2, 3, 1, angle, 2.0}, {3, 1, 2, angle, 3.0}, {1, 3, 2, angle, 2.0}},
                   {{1, 2, 0, 1000.01, 0.005},
                    {2, 3, 0, 1118.03, 0.005},
@@ -92,22 +90,23 @@ class NormalEquationsTest : public ::testing::Test {
 
   std::string path_;
   ScratchFile scratch_;
-  NetworkStore store_;
+  Network network_;
+  AdjustmentState state_;
 };
 
 TEST_F(NormalEquationsTest, ScratchStoreHoldsOneRowPerObservationEveryIteration) {
   SetUpTriangle();
   for (int iteration = 1; iteration <= 10; ++iteration) {
-    store_.iteration = iteration;
-    ClearForIteration(store_);
-    FormNormalEquations(store_, scratch_);
+    state_.iteration = iteration;
+    Clear();
+    Form();
     // One record per row: a 2-byte count and 10 bytes per coefficient other
     // than +0.0 (a -0.0 is kept, so that every row reads back bit for bit).
     std::uintmax_t expected = 0;
-    const auto rows = ReadBack(scratch_, store_);
-    for (int i = 1; i <= store_.observationCount; ++i) {
+    const auto rows = ReadBack(scratch_, network_);
+    for (int i = 1; i <= network_.observationCount; ++i) {
       expected += 2;
-      for (int k = 1; k <= store_.unknownCount; ++k) expected += std::bit_cast<std::uint64_t>(rows[i][k]) != 0 ? 10 : 0;
+      for (int k = 1; k <= state_.unknownCount; ++k) expected += std::bit_cast<std::uint64_t>(rows[i][k]) != 0 ? 10 : 0;
     }
     EXPECT_EQ(std::filesystem::file_size(path_), expected) << "iteration " << iteration;
     EXPECT_LT(expected, 9u * 6u * 8u);
@@ -116,26 +115,26 @@ TEST_F(NormalEquationsTest, ScratchStoreHoldsOneRowPerObservationEveryIteration)
 
 TEST_F(NormalEquationsTest, SumsFollowTheRowsInOrderAndMirrorExactly) {
   SetUpTriangle();
-  ClearForIteration(store_);
-  FormNormalEquations(store_, scratch_);
-  const auto rows = ReadBack(scratch_, store_);
-  const int u = store_.unknownCount;
+  Clear();
+  Form();
+  const auto rows = ReadBack(scratch_, network_);
+  const int u = state_.unknownCount;
   // The full sums of the textbook loops, zeros included, must agree exactly.
   for (int k = 1; k <= u; ++k) {
     double uk = 0.0;
-    for (int i = 1; i <= store_.observationCount; ++i) {
-      const double s = store_.Rows[static_cast<std::size_t>(i)].WeightSigma();
-      uk = uk + (rows[i][k] * store_.MisclosureVector[i]) / (s * s);
+    for (int i = 1; i <= network_.observationCount; ++i) {
+      const double s = network_.row(i).WeightSigma();
+      uk = uk + (rows[i][k] * state_.MisclosureVector[i]) / (s * s);
     }
-    EXPECT_EQ(store_.NormalVector[k], uk) << k;
+    EXPECT_EQ(state_.NormalVector[k], uk) << k;
     for (int j = 1; j <= k; ++j) {
       double nkj = 0.0;
-      for (int i = 1; i <= store_.observationCount; ++i) {
-        const double s = store_.Rows[static_cast<std::size_t>(i)].WeightSigma();
+      for (int i = 1; i <= network_.observationCount; ++i) {
+        const double s = network_.row(i).WeightSigma();
         nkj = nkj + (rows[i][j] * rows[i][k]) / (s * s);
       }
-      EXPECT_EQ(store_.N(k, j), nkj) << k << "," << j;
-      EXPECT_EQ(store_.N(j, k), store_.N(k, j)) << k << "," << j;
+      EXPECT_EQ(state_.N(k, j), nkj) << k << "," << j;
+      EXPECT_EQ(state_.N(j, k), state_.N(k, j)) << k << "," << j;
     }
   }
   // Distance row 5 (stations 1 and 2) touches unknowns 1 to 4 only.
@@ -143,13 +142,13 @@ TEST_F(NormalEquationsTest, SumsFollowTheRowsInOrderAndMirrorExactly) {
   EXPECT_NE(rows[5][2], 0.0);
   EXPECT_EQ(rows[5][5], 0.0);
   EXPECT_EQ(rows[5][6], 0.0);
-  for (int k = 1; k <= u; ++k) EXPECT_EQ(store_.DesignRowBuffer[k], 0.0);
+  for (int k = 1; k <= u; ++k) EXPECT_EQ(state_.DesignRowBuffer[k], 0.0);
 }
 
 TEST_F(NormalEquationsTest, PositionRowsPairNorthThenEastFromTheGroupStart) {
   // One distance, then two position records naming stations 2 and 1 (both
   // rows of a record carry its station).
-  SetUpNetwork(store_, {{1000.0, 1000.0}, {1000.0, 2000.0}},
+  SetUpNetwork({{1000.0, 1000.0}, {1000.0, 2000.0}},
                {{},
                 {{1, 2, 0, 1000.0, 0.005}},
                 {},
@@ -157,46 +156,46 @@ TEST_F(NormalEquationsTest, PositionRowsPairNorthThenEastFromTheGroupStart) {
   // The unknown each position row must touch, for rows 2 to 5.
   const int expected[] = {3, 4, 1, 2};
   for (int iteration = 1; iteration <= 2; ++iteration) {
-    store_.iteration = iteration;
-    ClearForIteration(store_);
-    FormNormalEquations(store_, scratch_);
-    const auto rows = ReadBack(scratch_, store_);
+    state_.iteration = iteration;
+    Clear();
+    Form();
+    const auto rows = ReadBack(scratch_, network_);
     for (int r = 2; r <= 5; ++r) {
       for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(rows[r][k], k == expected[r - 2] ? 1.0 : 0.0) << "row " << r << " unknown " << k;
       }
     }
-    EXPECT_NEAR(store_.MisclosureVector[2], 0.1, 1e-9);
-    EXPECT_NEAR(store_.MisclosureVector[3], 0.2, 1e-9);
-    EXPECT_NEAR(store_.MisclosureVector[4], -0.3, 1e-9);
-    EXPECT_NEAR(store_.MisclosureVector[5], 0.4, 1e-9);
+    EXPECT_NEAR(state_.MisclosureVector[2], 0.1, 1e-9);
+    EXPECT_NEAR(state_.MisclosureVector[3], 0.2, 1e-9);
+    EXPECT_NEAR(state_.MisclosureVector[4], -0.3, 1e-9);
+    EXPECT_NEAR(state_.MisclosureVector[5], 0.4, 1e-9);
   }
 }
 
 TEST_F(NormalEquationsTest, EveryCoefficientTakesPartInTheSums) {
   // An infinite misclosure on a row whose other coefficients are zero: every
   // U(k) gets (0 * inf) / sigma^2, not only the one of the observed unknown.
-  SetUpNetwork(store_, {{1000.0, 1000.0}, {1000.0, 2000.0}},
-               {{}, {{1, 2, 0, 1000.0, 0.005}}, {}, {{1, 0, 0, HUGE_VAL, 0.01}, {0, 0, 0, 1000.0, 0.01}}});
-  ClearForIteration(store_);
-  FormNormalEquations(store_, scratch_);
-  EXPECT_EQ(store_.NormalVector[1], HUGE_VAL);
-  for (int k = 2; k <= store_.unknownCount; ++k) EXPECT_TRUE(std::isnan(store_.NormalVector[k])) << k;
-  EXPECT_EQ(store_.N(3, 1), 0.0);
+  SetUpNetwork({{1000.0, 1000.0}, {1000.0, 2000.0}},
+               {{}, {{1, 2, 0, 1000.0, 0.005}}, {}, {{1, 0, 0, HUGE_VAL, 0.01}, {1, 0, 0, 1000.0, 0.01}}});
+  Clear();
+  Form();
+  EXPECT_EQ(state_.NormalVector[1], HUGE_VAL);
+  for (int k = 2; k <= state_.unknownCount; ++k) EXPECT_TRUE(std::isnan(state_.NormalVector[k])) << k;
+  EXPECT_EQ(state_.N(3, 1), 0.0);
 }
 
 TEST(MatrixTimesVector, ReadsOnlyTheUsedBlock) {
-  NetworkStore store;
-  for (double& v : store.NormalMatrix) v = 1e300;  // anything outside the block
-  store.N(1, 1) = 1.0;
-  store.N(1, 2) = 2.0;
-  store.N(1, 3) = 3.0;
-  store.N(2, 1) = -1.0;
-  store.N(2, 2) = 0.5;
-  store.N(2, 3) = 4.0;
+  AdjustmentState state(testing::StationsOnly(MAX_STATIONS));
+  for (double& v : state.NormalMatrix) v = 1e300;  // anything outside the block
+  state.N(1, 1) = 1.0;
+  state.N(1, 2) = 2.0;
+  state.N(1, 3) = 3.0;
+  state.N(2, 1) = -1.0;
+  state.N(2, 2) = 0.5;
+  state.N(2, 3) = 4.0;
   const std::vector<double> b = {0.0, 1.0, 2.0, 3.0, 1e300};
   std::vector<double> y(4, 99.0);
-  MatrixTimesVector(store.NormalMatrix, b, y, 2, 3, store.leadingDimension);
+  MatrixTimesVector(state.NormalMatrix, b, y, 2, 3, state.leadingDimension);
   EXPECT_EQ(y[1], 14.0);
   EXPECT_EQ(y[2], 12.0);
   EXPECT_EQ(y[3], 99.0);

@@ -2,5 +2,5 @@
 // higher one.
 #pragma once
 
-#include "model/network_store.h"
+#include "model/network.h"
 #include "run/run_units.h"

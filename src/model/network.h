@@ -1,0 +1,105 @@
+// The network as the input read it: the title, the counts and the row ranges
+// of the observation groups, the stations with their approximate
+// coordinates, the observation rows and the unknowns. The input builds it
+// once; after reading, every stage takes it as `const Network&`. What changes
+// while the network is adjusted lives in the AdjustmentState.
+//
+// Stations are numbered from 1 to stationCount and rows from 1 to
+// observationCount, as the data file and the report number them; station(k)
+// and row(i) take those numbers. The tables hold exactly the network's
+// stations and rows: their sizes are the network's own.
+//
+// Units: coordinates in metres; each observation row in the units of its
+// kind (see ObservationRow).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/observation_row.h"
+#include "model/unknowns.h"
+
+namespace kovlan {
+
+// Observation groups, in their fixed order (the row ranges of a Network).
+inline constexpr int GROUP_ANGLES = 1;
+inline constexpr int GROUP_DISTANCES = 2;
+inline constexpr int GROUP_AZIMUTHS = 3;
+inline constexpr int GROUP_POSITIONS = 4;
+
+// A point of the plane (metres).
+struct Coordinates {
+  double north = 0.0;  // metres
+  double east = 0.0;   // metres
+};
+
+// A station: its approximate coordinates and its name.
+struct Station : Coordinates {
+  std::string name = std::string(4, ' ');  // 4 characters, blank padded
+};
+
+// A station name held by value in the results of an adjustment, where a
+// table of every pair of stations keeps two names per row: the 4 characters
+// in place of a string object (8 bytes a row instead of 64).
+class StationName {
+ public:
+  StationName() { text_.fill(' '); }
+  // The first 4 characters of `name`, blank padded.
+  explicit StationName(std::string_view name) {
+    text_.fill(' ');
+    name.copy(text_.data(), text_.size());
+  }
+  std::string_view view() const { return {text_.data(), text_.size()}; }
+  friend bool operator==(const StationName& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  std::array<char, 4> text_;
+};
+
+struct Network {
+  std::string title = std::string(50, ' ');
+  // The counts of the header: stations, angles, distances, azimuths and
+  // position rows (two per observed position).
+  int stationCount = 0;
+  int angleCount = 0;
+  int distanceCount = 0;
+  int azimuthCount = 0;
+  int positionCount = 0;
+  // Set from those counts by DeriveFromCounts.
+  int observationCount = 0;
+  Unknowns unknowns;  // what each unknown is, and their order
+  std::array<int, 5> groupFirstRow{};  // index 1..4, GROUP_* order
+  std::array<int, 5> groupLastRow{};   // an empty group has first = last + 1
+  // The observations do not fix the datum (too few observed positions and
+  // azimuths): the network is adjusted free.
+  bool freeNetwork = false;
+
+  // The stations 1..stationCount at stations[0..) and the rows
+  // 1..observationCount at rows[0..); station(k) and row(i) index them by
+  // their numbers.
+  std::vector<Station> stations;
+  std::vector<ObservationRow> rows;
+
+  const Station& station(int k) const { return stations[static_cast<std::size_t>(k - 1)]; }
+  Station& station(int k) { return stations[static_cast<std::size_t>(k - 1)]; }
+  const ObservationRow& row(int i) const { return rows[static_cast<std::size_t>(i - 1)]; }
+  ObservationRow& row(int i) { return rows[static_cast<std::size_t>(i - 1)]; }
+  int unknownCount() const { return unknowns.count(); }
+
+  // From the five counts of the header (not negative): the observation
+  // count, the unknowns, the group row ranges in the order angles,
+  // distances, azimuths, positions, whether the network is free, and the
+  // tables sized for the stations and rows (default stations and rows).
+  void DeriveFromCounts();
+};
+
+// True when the observations leave the datum free: it is fixed by at least
+// four position rows (two control points), or by two position rows (one
+// point) and an azimuth; otherwise the network is adjusted free, with a
+// datum defect of 3 (two shifts and a rotation).
+bool LeavesDatumFree(int positionRows, int azimuths);
+
+}  // namespace kovlan

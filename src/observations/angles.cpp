@@ -28,17 +28,18 @@ std::string TrimmedFixed(double value, int decimals) {
 
 // An angle needs existing, distinct stations, sights of non-zero length and
 // a usable weight.
-void CheckAngleRecord(const Network& network, RecordRef record, int at, int from, int to, double sigma) {
-  CheckStationNumber(network, record, at);
-  CheckStationNumber(network, record, from);
-  CheckStationNumber(network, record, to);
+void CheckAngleRecord(const Network& network, const DataReader& data, RecordRef record, int at, int from, int to,
+                      double sigma) {
+  CheckStationNumber(network, data, record, at);
+  CheckStationNumber(network, data, record, from);
+  CheckStationNumber(network, data, record, to);
   if (std::fabs(sigma) < MIN_ANGLE_STD_DEV) {
-    RefuseObservationRecord(record, "desvio padrao de " + TrimmedFixed(sigma, 6) +
+    RefuseObservationRecord(data, record, "desvio padrao de " + TrimmedFixed(sigma, 6) +
                                         " seg, angulo sem peso utilizavel (minimo .005 seg).");
   }
-  CheckLineEnds(network, record, at, from);
-  CheckLineEnds(network, record, at, to);
-  CheckDistinctStations(record, from, to);
+  CheckLineEnds(network, data, record, at, from);
+  CheckLineEnds(network, data, record, at, to);
+  CheckDistinctStations(data, record, from, to);
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void ReadAngles(Network& network, DataReader& data, OutputUnit& report, OutputUn
                           {ReadTarget::Integer(at), ReadTarget::Integer(from), ReadTarget::Integer(to),
                            ReadTarget::Integer(degrees), ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
                            ReadTarget::Real(sigma)});
-    CheckAngleRecord(network, record, at, from, to, sigma);
+    CheckAngleRecord(network, data, record, at, from, to, sigma);
     ObservationRow& row = network.row(r);
     row.kind = RowKind::Angle;
     row.stations = {at, from, to};

@@ -34,9 +34,9 @@ void ReadAzimuths(Network& network, DataReader& data, OutputUnit& report) {
                           {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
                            ReadTarget::Integer(minutes), ReadTarget::Real(seconds),
                            ReadTarget::Real(row.sigmaArcSeconds)});
-    CheckStationNumber(network, record, from);
-    CheckStationNumber(network, record, to);
-    CheckLineEnds(network, record, from, to);
+    CheckStationNumber(network, data, record, from);
+    CheckStationNumber(network, data, record, to);
+    CheckLineEnds(network, data, record, from, to);
     row.kind = RowKind::Azimuth;
     row.stations = {from, to, 0};
 

@@ -49,11 +49,11 @@ void ReadDistances(Network& network, DataReader& data, OutputUnit& report) {
     ReadObservationRecord(data, record,
                           {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Real(observed),
                            ReadTarget::Real(sigma)});
-    CheckStationNumber(network, record, from);
-    CheckStationNumber(network, record, to);
-    CheckLineEnds(network, record, from, to);
+    CheckStationNumber(network, data, record, from);
+    CheckStationNumber(network, data, record, to);
+    CheckLineEnds(network, data, record, from, to);
     if (!(observed > 0.0)) {
-      RefuseObservationRecord(record, "distancia observada de " + ShortestText(observed) +
+      RefuseObservationRecord(data, record, "distancia observada de " + ShortestText(observed) +
                                           " m; uma distancia deve ser maior que zero.");
     }
     ObservationRow& row = network.row(r);

@@ -26,7 +26,7 @@ double FloorPositionStdDev(double& sigma) {
 // angle, distance or azimuth sights from or to it: such a line has no length
 // and hence no direction (the readers of those records checked the
 // approximate coordinates as read from the file).
-void CheckMovedStation(const Network& network, RecordRef record, int station) {
+void CheckMovedStation(const Network& network, const DataReader& data, RecordRef record, int station) {
   static const RecordKind kinds[] = {RecordKind::Angle, RecordKind::Angle, RecordKind::Distance, RecordKind::Azimuth};
   const Station& moved = network.station(station);
   for (int g = GROUP_ANGLES; g <= GROUP_AZIMUTHS; ++g) {
@@ -40,7 +40,7 @@ void CheckMovedStation(const Network& network, RecordRef record, int station) {
         const int other = a == station ? b : a;
         const Station& o = network.station(other);
         if (o.north != moved.north || o.east != moved.east) continue;
-        RefuseObservationRecord(record, "a estacao " + std::to_string(station) +
+        RefuseObservationRecord(data, record, "a estacao " + std::to_string(station) +
                                             ", levada a posicao observada, coincide com a estacao " +
                                             std::to_string(other) + " do " +
                                             RecordName({kinds[g], r - network.groupFirstRow[g] + 1}) + ".");
@@ -75,7 +75,7 @@ void ReadPositions(Network& network, DataReader& data, OutputUnit& report) {
     ReadObservationRecord(data, record,
                           {ReadTarget::Integer(station), ReadTarget::Real(north), ReadTarget::Real(east),
                            ReadTarget::Real(northSigma), ReadTarget::Real(eastSigma)});
-    CheckStationNumber(network, record, station);
+    CheckStationNumber(network, data, record, station);
     northRow.kind = RowKind::PositionNorth;
     eastRow.kind = RowKind::PositionEast;
     northRow.stations = {station, 0, 0};
@@ -96,7 +96,7 @@ void ReadPositions(Network& network, DataReader& data, OutputUnit& report) {
     const double eastSigmaMm = FloorPositionStdDev(eastRow.sigmaMetres);
     if (holdsStation) s.east = east;
     WriteWithLayout(report, listing, {r, station, east, s.east, (east - s.east) * 1000.0, eastSigmaMm});
-    if (holdsStation) CheckMovedStation(network, record, station);
+    if (holdsStation) CheckMovedStation(network, data, record, station);
   }
 }
 

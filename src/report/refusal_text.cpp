@@ -67,8 +67,19 @@ std::vector<std::string> RecordRefusalLines(std::string_view file, int line, std
 void ShowRecordGroupMessage(const Messages& messages, RecordRef record) {
   static const Layout angle("(/,'  Erro na leitura do angulo, linha ',I2,/)");
   static const Layout distance("(/,' Erro na leitura de distancias, linha ',I3,/)");
+  static const Layout coordinates("(/,' Erro na leitura das coordenadas aproximadas',' na linha ',I2,/)");
   if (record.kind == RecordKind::Angle) messages.Show({Messages::CONSOLE}, angle, {record.ordinal});
   if (record.kind == RecordKind::Distance) messages.Show({Messages::REPORT}, distance, {record.ordinal});
+  if (record.kind == RecordKind::Coordinates) messages.Show({Messages::CONSOLE}, coordinates, {record.ordinal});
+}
+
+void ShowInputRefusal(const Messages& messages, const InputRefusal& refusal) {
+  if (refusal.group) ShowRecordGroupMessage(messages, *refusal.group);
+  if (refusal.failure.status != READ_OK) {
+    messages.ShowLines(ReadFailureLines(refusal.file, refusal.lineLimit, refusal.failure, refusal.record));
+  } else {
+    messages.ShowLines(RecordRefusalLines(refusal.file, refusal.line, refusal.record, refusal.problem));
+  }
 }
 
 }  // namespace kovlan

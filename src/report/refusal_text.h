@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "observations/observation_records.h"
+#include "observations/input_refusal.h"
 #include "text/data_reader.h"
 #include "text/messages.h"
 
@@ -28,7 +28,14 @@ std::vector<std::string> RecordRefusalLines(std::string_view file, int line, std
 
 // The group's own message of a refused record with its position: an angle's
 // on the console ("Erro na leitura do angulo, linha"), a distance's in the
-// report ("Erro na leitura de distancias, linha"); none for the others.
+// report ("Erro na leitura de distancias, linha"), an approximate
+// coordinate's on the console ("Erro na leitura das coordenadas
+// aproximadas"); none for the others.
 void ShowRecordGroupMessage(const Messages& messages, RecordRef record);
+
+// A refused record of the data file: its group's own message, then the lines
+// of the failed read (ReadFailureLines) or of the record that cannot be
+// adjusted (RecordRefusalLines), on the console and then in the report.
+void ShowInputRefusal(const Messages& messages, const InputRefusal& refusal);
 
 }  // namespace kovlan

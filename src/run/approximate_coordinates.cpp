@@ -8,25 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "run/read_errors.h"
-#include "text/messages.h"
+#include "observations/input_refusal.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
 
 namespace {
 
-std::string CoordinateRecordName(int ordinal) { return "registro de coordenadas " + std::to_string(ordinal); }
-
-void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
-  static const Layout erro("(/,' Erro na leitura das coordenadas aproximadas',' na linha ',I2,/)");
-  io.messages().Show({Messages::CONSOLE}, erro, {ordinal});
-}
+RecordRef CoordinateRecord(int ordinal) { return {RecordKind::Coordinates, ordinal}; }
 
 // As many records as stations: a station given twice leaves another one
 // without coordinates. Names the repeating record (ordinal and line of the
 // file), the record that gave the station first, and the stations never given.
-[[noreturn]] void RefuseRepeatedStation(const Network& network, RunUnits& io,
+[[noreturn]] void RefuseRepeatedStation(const Network& network, const DataReader& data,
                                         const std::vector<int>& givenBy, int record, int line,
                                         int station) {
   std::string missing;
@@ -35,12 +29,12 @@ void WriteCoordinateRecordError(RunUnits& io, int ordinal) {
     if (givenBy[static_cast<std::size_t>(s)] != 0) continue;
     missing += (missingCount++ == 0 ? "" : ", ") + std::to_string(s);
   }
-  WriteCoordinateRecordError(io, record);
-  RefuseRecordAtLine(io, line, CoordinateRecordName(record),
-                     "a estacao " + std::to_string(station) + " ja foi dada no " +
-                         CoordinateRecordName(givenBy[static_cast<std::size_t>(station)]) +
-                         (missingCount == 1 ? "; a estacao " + missing + " nao recebe coordenadas."
-                                            : "; as estacoes " + missing + " nao recebem coordenadas."));
+  RefuseRecordAt(data, line, RecordName(CoordinateRecord(record)),
+                 "a estacao " + std::to_string(station) + " ja foi dada no " +
+                     RecordName(CoordinateRecord(givenBy[static_cast<std::size_t>(station)])) +
+                     (missingCount == 1 ? "; a estacao " + missing + " nao recebe coordenadas."
+                                        : "; as estacoes " + missing + " nao recebem coordenadas."),
+                 CoordinateRecord(record));
 }
 
 }  // namespace
@@ -57,18 +51,16 @@ void ReadApproximateCoordinates(Network& network, RunUnits& io) {
     double north = unset;
     double east = unset;
     std::string name;
-    const int status = io.data->ReadFreeForm(
-        {ReadTarget::Integer(k), ReadTarget::Real(north), ReadTarget::Real(east), ReadTarget::Text(name, 4)});
-    if (status != READ_OK) {
-      // The group's own message with the record's position, then the read error.
-      WriteCoordinateRecordError(io, r);
-      StopOnReadFailure(io, CoordinateRecordName(r));
-    }
+    // A refusal names the group, for its own message with the record's
+    // position before the file, line and problem.
+    ReadRecordOrRefuse(
+        *io.data, {ReadTarget::Integer(k), ReadTarget::Real(north), ReadTarget::Real(east), ReadTarget::Text(name, 4)},
+        RecordName(CoordinateRecord(r)), CoordinateRecord(r));
     if (k < 1 || k > network.stationCount) {
-      WriteCoordinateRecordError(io, r);
-      RefuseRecord(io, CoordinateRecordName(r),
+      RefuseRecord(*io.data, RecordName(CoordinateRecord(r)),
                    "estacao " + std::to_string(k) + " fora do intervalo de 1 a " +
-                       std::to_string(network.stationCount) + ".");
+                       std::to_string(network.stationCount) + ".",
+                   CoordinateRecord(r));
     }
     const auto slot = static_cast<std::size_t>(k);
     if (givenBy[slot] == 0) {
@@ -84,7 +76,7 @@ void ReadApproximateCoordinates(Network& network, RunUnits& io) {
     if (!name.empty()) station.name = name;
   }
 
-  if (repeatedRecord != 0) RefuseRepeatedStation(network, io, givenBy, repeatedRecord, repeatedLine, repeatedStation);
+  if (repeatedRecord != 0) RefuseRepeatedStation(network, *io.data, givenBy, repeatedRecord, repeatedLine, repeatedStation);
 
   static const Layout heading(
       "(/,70('-'),/,9X,'ENGENHARIA DE LOCALIZACAO ZEV',3X,'  Prof. TARVEL',/,70('-'),/,' ',"

@@ -10,7 +10,7 @@
 #include "platform/clock.h"
 #include "report/header_box.h"
 #include "run/orderly_stop.h"
-#include "run/read_errors.h"
+#include "observations/input_refusal.h"
 #include "text/messages.h"
 #include "text/report_writer.h"
 
@@ -37,22 +37,22 @@ void CheckCounts(const Network& network, RunUnits& io) {
                 {"posicoes", network.positionCount}};
   for (const auto& c : counts) {
     if (c.count < 0) {
-      RefuseRecord(io, record, std::string("numero de ") + c.name + " negativo (" + std::to_string(c.count) + ").");
+      RefuseRecord(*io.data, record, std::string("numero de ") + c.name + " negativo (" + std::to_string(c.count) + ").");
     }
   }
   if (network.stationCount < 1 || network.stationCount > MAX_STATIONS) {
-    RefuseRecord(io, record, "numero de estacoes " + std::to_string(network.stationCount) +
+    RefuseRecord(*io.data, record, "numero de estacoes " + std::to_string(network.stationCount) +
                                  " fora do intervalo de 1 a " + std::to_string(MAX_STATIONS) + ".");
   }
   // Summed in 64 bits: four valid 32-bit counts cannot overflow there.
   const long long rows = static_cast<long long>(network.angleCount) + network.distanceCount +
                          network.azimuthCount + network.positionCount;
   if (rows > MAX_OBSERVATION_ROWS) {
-    RefuseRecord(io, record, std::to_string(rows) + " linhas de observacao excedem o limite de " +
+    RefuseRecord(*io.data, record, std::to_string(rows) + " linhas de observacao excedem o limite de " +
                                  std::to_string(MAX_OBSERVATION_ROWS) + ".");
   }
   if (network.positionCount % 2 != 0) {
-    RefuseRecord(io, record, "numero de posicoes impar (" + std::to_string(network.positionCount) +
+    RefuseRecord(*io.data, record, "numero de posicoes impar (" + std::to_string(network.positionCount) +
                                  "); cada posicao observada ocupa duas linhas, norte e este.");
   }
 }
@@ -73,18 +73,18 @@ void StopIfInsufficient(const Network& network, RunUnits& io) {
 
 void ReadNetworkHeader(Network& network, RunUnits& io) {
   const CalendarDate date = ReadDate();
-  ReadRecordOrStop(io, {ReadTarget::Text(network.title, 50)}, "registro do titulo");
+  ReadRecordOrRefuse(*io.data, {ReadTarget::Text(network.title, 50)}, "registro do titulo");
 
   // Fixed run options: plane network of two dimensions, real data with the
   // standard report, horizontal distances, reliability tests at
   // SIGNIFICANCE_LEVEL.
   WriteFreeForm(*io.plot, {network.title});
 
-  ReadRecordOrStop(io,
-                   {ReadTarget::Integer(network.stationCount), ReadTarget::Integer(network.angleCount),
-                    ReadTarget::Integer(network.distanceCount), ReadTarget::Integer(network.azimuthCount),
-                    ReadTarget::Integer(network.positionCount)},
-                   COUNTS_RECORD);
+  ReadRecordOrRefuse(*io.data,
+                     {ReadTarget::Integer(network.stationCount), ReadTarget::Integer(network.angleCount),
+                      ReadTarget::Integer(network.distanceCount), ReadTarget::Integer(network.azimuthCount),
+                      ReadTarget::Integer(network.positionCount)},
+                     COUNTS_RECORD);
   CheckCounts(network, io);
   // The observation count, the unknowns, the group row ranges, the datum
   // decision (LeavesDatumFree) and the tables of the stations and rows.

@@ -11,7 +11,9 @@ namespace kovlan {
 // Reads the title and the counts into `network`, refuses counts beyond the
 // classic capacity (MAX_STATIONS stations, MAX_OBSERVATION_ROWS rows: the one
 // place that checks it) or that make no sense, and sizes the network's
-// tables for its stations and rows.
+// tables for its stations and rows. A title or counts record that cannot be
+// read, or counts refused, throw InputRefusal; too few observations for the
+// unknowns show their message and stop the run (throws OrderlyStop).
 void ReadNetworkHeader(Network& network, RunUnits& io);
 
 }  // namespace kovlan

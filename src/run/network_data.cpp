@@ -6,20 +6,15 @@
 #include "observations/distances.h"
 #include "observations/positions.h"
 #include "run/approximate_coordinates.h"
-#include "run/read_errors.h"
 
 namespace kovlan {
 
 void ReadNetworkData(Network& network, RunUnits& io) {
   ReadApproximateCoordinates(network, io);
-  try {
-    if (network.angleCount > 0) ReadAngles(network, *io.data, *io.report, *io.console, io.log);
-    if (network.distanceCount > 0) ReadDistances(network, *io.data, *io.report);
-    if (network.azimuthCount > 0) ReadAzimuths(network, *io.data, *io.report);
-    if (network.positionCount > 0) ReadPositions(network, *io.data, *io.report);
-  } catch (const RecordRefusal& refusal) {
-    StopOnRecordRefusal(io, refusal);
-  }
+  if (network.angleCount > 0) ReadAngles(network, *io.data, *io.report, *io.console, io.log);
+  if (network.distanceCount > 0) ReadDistances(network, *io.data, *io.report);
+  if (network.azimuthCount > 0) ReadAzimuths(network, *io.data, *io.report);
+  if (network.positionCount > 0) ReadPositions(network, *io.data, *io.report);
 }
 
 }  // namespace kovlan

@@ -10,7 +10,7 @@ namespace kovlan {
 // Reads the approximate coordinates and then the observation groups in their
 // order (angles, distances, azimuths, positions) into `network`, whose
 // header has been read, with their listings in the report. A refused record
-// stops the run with its messages (throws OrderlyStop).
+// throws InputRefusal.
 void ReadNetworkData(Network& network, RunUnits& io);
 
 }  // namespace kovlan

@@ -131,9 +131,11 @@ int RunProgram(const RunSettings& settings) {
 
     WriteReadingData(console, files.dataShown);
 
-    ReadNetworkHeader(network, io);
-    PrepareWorkingMemory(RunWorkingMemoryBytes(network, settings.writeDrawing));
-    ReadNetworkData(network, io);
+    StopOnInputRefusal(io.messages(), [&] {
+      ReadNetworkHeader(network, io);
+      PrepareWorkingMemory(RunWorkingMemoryBytes(network, settings.writeDrawing));
+      ReadNetworkData(network, io);
+    });
     adjustment = AdjustNetwork(network, io,
                                {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
                                 .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects});

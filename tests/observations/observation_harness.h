@@ -5,6 +5,7 @@
 // network read (StartAdjustment).
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "observations/azimuths.h"
 #include "observations/distances.h"
 #include "observations/positions.h"
+#include "run/header.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
 #include "run/run_units.h"
@@ -49,21 +51,17 @@ struct ObservationRun {
     return state;
   }
 
-  // The readers of the four observation groups; a refused record writes its
-  // messages and throws OrderlyStop.
+  // The readers of the four observation groups; a refused record is shown
+  // and stops the run (throws OrderlyStop), as in the program.
   void ReadAngles() { AsTheRun([&] { kovlan::ReadAngles(network, data, reportUnit, consoleUnit, io.log); }); }
   void ReadDistances() { AsTheRun([&] { kovlan::ReadDistances(network, data, reportUnit); }); }
   void ReadAzimuths() { AsTheRun([&] { kovlan::ReadAzimuths(network, data, reportUnit); }); }
   void ReadPositions() { AsTheRun([&] { kovlan::ReadPositions(network, data, reportUnit); }); }
 
-  template <typename Read>
-  void AsTheRun(Read&& read) {
-    try {
-      read();
-    } catch (const RecordRefusal& refusal) {
-      StopOnRecordRefusal(io, refusal);
-    }
-  }
+  void AsTheRun(const std::function<void()>& read) { StopOnInputRefusal(io.messages(), read); }
+
+  // The network header, as the program reads it.
+  void ReadHeader() { AsTheRun([&] { ReadNetworkHeader(network, io); }); }
 
   // Counts of a network (angles, distances, azimuths, position rows) and
   // what follows from them, as the header sets them.

@@ -7,6 +7,7 @@
 
 #include "observations/distances.h"
 #include "observations/equation_check.h"
+#include "observations/input_refusal.h"
 #include "observations/observation_harness.h"
 
 namespace kovlan {
@@ -145,9 +146,15 @@ TEST(ReadDistances, RefusesWithoutWritingAnyMessage) {
     try {
       ReadDistances(run.network, run.data, run.reportUnit);
       ADD_FAILURE() << "not refused";
-    } catch (const RecordRefusal& refusal) {
-      EXPECT_EQ(refusal.record.kind, RecordKind::Distance);
-      EXPECT_EQ(refusal.record.ordinal, c.ordinal);
+    } catch (const InputRefusal& refusal) {
+      ASSERT_TRUE(refusal.group.has_value());
+      EXPECT_EQ(refusal.group->kind, RecordKind::Distance);
+      EXPECT_EQ(refusal.group->ordinal, c.ordinal);
+      EXPECT_EQ(refusal.record, RecordName(*refusal.group));
+      EXPECT_EQ(refusal.file, "teste.dat");
+      if (c.readStatus == READ_OK) {
+        EXPECT_EQ(refusal.line, run.data.linesConsumed());
+      }
       EXPECT_EQ(refusal.problem, c.problem);
       EXPECT_EQ(refusal.failure.status, c.readStatus);
     }

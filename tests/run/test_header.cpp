@@ -20,7 +20,7 @@ std::string HeaderFile(const std::string& counts) { return "'Rede'\r\n" + counts
 
 TEST(ReadNetworkHeader, SizesRowRangesAndDegreesOfFreedom) {
   ObservationRun run(HeaderFile("4 3 2 1 4"));
-  ReadNetworkHeader(run.network, run.io);
+  run.ReadHeader();
   const Network& s = run.network;
   EXPECT_EQ(s.observationCount, 10);
   EXPECT_EQ(s.unknownCount(), 8);
@@ -39,7 +39,7 @@ TEST(ReadNetworkHeader, SizesRowRangesAndDegreesOfFreedom) {
 
 TEST(ReadNetworkHeader, EmptyAngleGroupLetsDistancesStartAtRowOne) {
   ObservationRun run(HeaderFile("2 0 5 0 0"));
-  ReadNetworkHeader(run.network, run.io);
+  run.ReadHeader();
   EXPECT_EQ(run.network.groupFirstRow[1], 1);
   EXPECT_EQ(run.network.groupLastRow[1], 0);
   EXPECT_EQ(run.network.groupFirstRow[2], 1);
@@ -60,7 +60,7 @@ TEST(ReadNetworkHeader, FreeNetworkDecision) {
   };
   for (const auto& c : cases) {
     ObservationRun run(HeaderFile(c.counts));
-    ReadNetworkHeader(run.network, run.io);
+    run.ReadHeader();
     EXPECT_EQ(run.network.freeNetwork, c.free) << c.counts;
     EXPECT_EQ(AdjustmentState(run.network).degreesOfFreedom, c.degreesOfFreedom) << c.counts;
     EXPECT_EQ(run.Console() == " option free", c.free) << c.counts << ": " << run.Console();
@@ -73,7 +73,7 @@ TEST(ReadNetworkHeader, FreeNetworkDecision) {
 
 TEST(ReadNetworkHeader, InsufficientDataStopsBeforeTheBox) {
   ObservationRun run(HeaderFile("4 4 4 0 0"));
-  EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.network, run.io); }), 1);
+  EXPECT_EQ(StopStatus([&] { run.ReadHeader(); }), 1);
   const std::string message =
       " DADOS INSUFICIENTES :   8 observacoes e    8 icognitas\r\n"
       " Programa Requer mais observacoes que icognitas\r\n";
@@ -97,7 +97,7 @@ TEST(ReadNetworkHeader, RefusesImpossibleCounts) {
   };
   for (const auto& c : cases) {
     ObservationRun run(HeaderFile(c.counts));
-    EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.network, run.io); }), 1) << c.counts;
+    EXPECT_EQ(StopStatus([&] { run.ReadHeader(); }), 1) << c.counts;
     EXPECT_NE(run.Console().find(c.message), std::string::npos) << run.Console();
     EXPECT_NE(run.Report().find(c.message), std::string::npos) << run.Report();
     EXPECT_EQ(run.Report().find("DADOS INSUFICIENTES"), std::string::npos);
@@ -115,14 +115,14 @@ TEST(ReadNetworkHeader, UnreadableTitleOrCountsNameTheRecord) {
   };
   for (const auto& c : cases) {
     ObservationRun run(c.file);
-    EXPECT_EQ(StopStatus([&] { ReadNetworkHeader(run.network, run.io); }), 1);
+    EXPECT_EQ(StopStatus([&] { run.ReadHeader(); }), 1);
     EXPECT_NE(run.Report().find(c.what), std::string::npos) << run.Report();
   }
 }
 
 TEST(ReadNetworkHeader, TitleGoesToThePlotFileAndTheBoxPadded) {
   ObservationRun run("'Rede curta' resto ignorado\n3 3 3 1 2\n");
-  ReadNetworkHeader(run.network, run.io);
+  run.ReadHeader();
   ASSERT_EQ(run.PlotRecords().size(), 1u);
   EXPECT_EQ(run.PlotRecords()[0], " Rede curta" + std::string(40, ' '));
   const auto lines = run.ReportRecords();

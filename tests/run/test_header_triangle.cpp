@@ -31,7 +31,7 @@ std::string LineRange(const std::string& text, int first, int last) {
 TEST(TriangleExample, HeaderBoxAndFirstListingsMatchTheExpectedReport) {
   ::setenv("KOVLAN_FIXED_CLOCK", "2026-12-15 21:50:12", 1);
   testing::ObservationRun run(testing::ExampleFile("triangulo.dat"));
-  ReadNetworkHeader(run.network, run.io);
+  run.ReadHeader();
   const std::string expected =
       testing::ReadWholeFile(std::string(KOVLAN_SOURCE_DIR) + "/tests/e2e/expected/triangulo.txt");
   ASSERT_FALSE(expected.empty());

@@ -10,6 +10,7 @@
 #include "run/approximate_coordinates.h"
 #include "run/iteration.h"
 #include "run/orderly_stop.h"
+#include "run/read_errors.h"
 #include "support/text_records.h"
 #include "text/data_reader.h"
 #include "text/report_writer.h"
@@ -100,11 +101,17 @@ struct CoordinateRun {
   OutputUnit console{OutputUnit::Kind::Console, consoleText};
   RunUnits io;
   Network network;
+
+  // The records, read as the program reads them: a refused one is shown
+  // and stops the run.
+  void Read() {
+    StopOnInputRefusal(io.messages(), [&] { ReadApproximateCoordinates(network, io); });
+  }
 };
 
 TEST(ApproximateCoordinates, StationsLandInTheirSlotsAndAreListed) {
   CoordinateRun run("3 1086.603 1050.0 P3\n1 1000.0 1000.0 P1\n2 1000.0 1100.0 P2\n");
-  ReadApproximateCoordinates(run.network, run.io);
+  run.Read();
   EXPECT_EQ(run.network.station(3).name, "P3  ");
   EXPECT_NE(run.reportText.str().find("       1    P1                1000.000      1000.000\r\n"
                                       "       2    P2                1000.000      1100.000\r\n"
@@ -115,7 +122,7 @@ TEST(ApproximateCoordinates, StationsLandInTheirSlotsAndAreListed) {
 
 TEST(ApproximateCoordinates, MissingRecordStopsWithItsOrdinal) {
   CoordinateRun run("3 1086.603 1050.0 P3\n1 1000.0 1000.0 P1\n");
-  EXPECT_THROW(ReadApproximateCoordinates(run.network, run.io), OrderlyStop);
+  EXPECT_THROW(run.Read(), OrderlyStop);
   EXPECT_NE(run.consoleText.str().find("Erro na leitura das coordenadas aproximadas na linha  3\n"), std::string::npos)
       << run.consoleText.str();
   // Then the file, the line of the file and the record, on the console and in the report.
@@ -126,7 +133,7 @@ TEST(ApproximateCoordinates, MissingRecordStopsWithItsOrdinal) {
 
 TEST(ApproximateCoordinates, RepeatedStationNamesTheStationsNeverGiven) {
   CoordinateRun run("1 1000.0 1000.0 P1\n1 1000.0 1100.0 P2\n\n1 1086.603 1050.0 P3\n");
-  EXPECT_THROW(ReadApproximateCoordinates(run.network, run.io), OrderlyStop);
+  EXPECT_THROW(run.Read(), OrderlyStop);
   EXPECT_NE(run.consoleText.str().find("Erro na leitura das coordenadas aproximadas na linha  2\n"), std::string::npos);
   // The line of the first repeat, not of the last record read.
   EXPECT_EQ(run.reportText.str(),

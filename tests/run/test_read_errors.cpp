@@ -1,12 +1,14 @@
-// Read-error report of an unchecked read and the refusal of data: exact
-// console and report text, and the orderly stop.
+// Read-error report of a record that could not be read and the refusal of
+// data: exact console and report text, and the orderly stop.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "observations/input_refusal.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
+#include "run/run_units.h"
 
 namespace kovlan {
 namespace {
@@ -25,22 +27,23 @@ struct Units {
   }
 };
 
-// Runs `f`, expecting the orderly stop with exit status 1.
+// Runs `f` as the program reads the data file (a refused record is shown),
+// expecting the orderly stop with exit status 1.
 template <class F>
-void ExpectStop(F f) {
+void ExpectStop(const Units& u, F f) {
   try {
-    f();
+    StopOnInputRefusal(u.io.messages(), f);
     ADD_FAILURE() << "no OrderlyStop thrown";
   } catch (const OrderlyStop& stop) {
     EXPECT_EQ(stop.exitStatus, 1);
   }
 }
 
-TEST(ReadRecordOrStop, GoodRecordReadsAndReturns) {
+TEST(ReadRecordOrRefuse, GoodRecordReadsAndReturns) {
   Units u("1 2 90 0 0.0 2.0\n");
   int from = 0, to = 0, degrees = 0, minutes = 0;
   double seconds = -1, sigma = 0;
-  ReadRecordOrStop(u.io,
+  ReadRecordOrRefuse(u.data,
                    {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
                     ReadTarget::Integer(minutes), ReadTarget::Real(seconds), ReadTarget::Real(sigma)},
                    "registro de azimute 1");
@@ -52,19 +55,19 @@ TEST(ReadRecordOrStop, GoodRecordReadsAndReturns) {
   EXPECT_EQ(u.reportText.str(), "");
 }
 
-TEST(ReadRecordOrStop, MalformedValueReport) {
+TEST(ReadRecordOrRefuse, MalformedValueReport) {
   Units u("'Rede'\n3 0 0 3 0\n\n1 2 90 0 1.5x 2.0\n");
   std::string title;
-  ReadRecordOrStop(u.io, {ReadTarget::Text(title, 50)}, "titulo");
+  ReadRecordOrRefuse(u.data, {ReadTarget::Text(title, 50)}, "titulo");
   int counts[5];
-  ReadRecordOrStop(u.io,
+  ReadRecordOrRefuse(u.data,
                    {ReadTarget::Integer(counts[0]), ReadTarget::Integer(counts[1]), ReadTarget::Integer(counts[2]),
                     ReadTarget::Integer(counts[3]), ReadTarget::Integer(counts[4])},
                    "registro de contagens");
   int from = 0, to = 0, degrees = 0, minutes = 0;
   double seconds = 0, sigma = 0;
-  ExpectStop([&] {
-    ReadRecordOrStop(u.io,
+  ExpectStop(u, [&] {
+    ReadRecordOrRefuse(u.data,
                      {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Integer(degrees),
                       ReadTarget::Integer(minutes), ReadTarget::Real(seconds), ReadTarget::Real(sigma)},
                      "registro de azimute 1");
@@ -75,11 +78,11 @@ TEST(ReadRecordOrStop, MalformedValueReport) {
   EXPECT_EQ(u.consoleText.str(), "\n" + line1 + "\n" + line2);
 }
 
-TEST(ReadRecordOrStop, EndOfFileReportAndExpectedKinds) {
+TEST(ReadRecordOrRefuse, EndOfFileReportAndExpectedKinds) {
   Units u("1 2\n");
   int a = 0, b = 0, c = 0;
-  ExpectStop([&] {
-    ReadRecordOrStop(u.io, {ReadTarget::Integer(a), ReadTarget::Integer(b), ReadTarget::Integer(c)},
+  ExpectStop(u, [&] {
+    ReadRecordOrRefuse(u.data, {ReadTarget::Integer(a), ReadTarget::Integer(b), ReadTarget::Integer(c)},
                      "registro de distancia 2");
   });
   EXPECT_EQ(a, 1);
@@ -89,17 +92,17 @@ TEST(ReadRecordOrStop, EndOfFileReportAndExpectedKinds) {
             " o arquivo terminou antes do fim do registro\r\n");
 
   Units v("'quoted'\n");
-  ExpectStop([&] { ReadRecordOrStop(v.io, {ReadTarget::Integer(a)}, "registro de contagens"); });
+  ExpectStop(v, [&] { ReadRecordOrRefuse(v.data, {ReadTarget::Integer(a)}, "registro de contagens"); });
   EXPECT_EQ(v.reportText.str(),
             "\r\n Erro de leitura no arquivo rede.dat, linha 1 (registro de contagens):\r\n"
             " esperado um numero inteiro, encontrado \"'quoted'\"\r\n");
 }
 
-TEST(ReadRecordOrStop, MissingUnitsAreSkipped) {
+TEST(ReadRecordOrRefuse, MissingUnitsAreSkipped) {
   Units u("x\n");
   u.io.console = nullptr;
   int a = 0;
-  ExpectStop([&] { ReadRecordOrStop(u.io, {ReadTarget::Integer(a)}, "registro 1"); });
+  ExpectStop(u, [&] { ReadRecordOrRefuse(u.data, {ReadTarget::Integer(a)}, "registro 1"); });
   EXPECT_EQ(u.reportText.str(),
             "\r\n Erro de leitura no arquivo rede.dat, linha 1 (registro 1):\r\n"
             " esperado um numero inteiro, encontrado \"x\"\r\n");
@@ -107,7 +110,7 @@ TEST(ReadRecordOrStop, MissingUnitsAreSkipped) {
 
 TEST(RefuseData, MessageLinesOnConsoleThenReport) {
   Units u("");
-  ExpectStop([&] { RefuseData(u.io.messages(), "A rede tem 31 estacoes;\no limite e 30."); });
+  ExpectStop(u, [&] { RefuseData(u.io.messages(), "A rede tem 31 estacoes;\no limite e 30."); });
   EXPECT_EQ(u.reportText.str(), "\r\n A rede tem 31 estacoes;\r\n o limite e 30.\r\n");
   EXPECT_EQ(u.consoleText.str(), "\nA rede tem 31 estacoes;\no limite e 30.");
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "analysis/adjustment_result.h"
+#include "observations/input_refusal.h"
 #include "model/limits.h"
 #include "model/network.h"
 #include "platform/scratch_file.h"
@@ -269,6 +270,8 @@ LibraryRun RunLibrary(const fs::path& data, const fs::path& folder) {
     run.result = AdjustNetwork(network, io);
   } catch (const OrderlyStop&) {
     ADD_FAILURE() << "the adjustment stopped:\n" << consoleText.str();
+  } catch (const InputRefusal& refusal) {
+    ADD_FAILURE() << "the data were refused: " << refusal.record << ": " << refusal.problem;
   }
   tmp.Close(true);
   return run;

@@ -1,0 +1,35 @@
+// Refusals of records of the data file, with the file and line from the
+// reader.
+#include "observations/input_refusal.h"
+
+#include <utility>
+
+namespace kovlan {
+
+std::string RecordName(RecordRef record) {
+  static const char* const kinds[] = {"angulo", "distancia", "azimute", "posicao", "coordenadas"};
+  return "registro de " + std::string(kinds[static_cast<int>(record.kind)]) + " " + std::to_string(record.ordinal);
+}
+
+void RefuseFailedRead(const DataReader& data, std::string record, std::optional<RecordRef> group) {
+  const ReadFailure& failure = data.lastFailure();
+  throw InputRefusal{data.sourceName(), failure.lineNumber, std::move(record), std::string(), failure,
+                     data.lineLimit(), group};
+}
+
+void RefuseRecordAt(const DataReader& data, int line, std::string record, std::string problem,
+                    std::optional<RecordRef> group) {
+  throw InputRefusal{data.sourceName(), line, std::move(record), std::move(problem), ReadFailure{}, data.lineLimit(),
+                     group};
+}
+
+void RefuseRecord(const DataReader& data, std::string record, std::string problem, std::optional<RecordRef> group) {
+  RefuseRecordAt(data, data.linesConsumed(), std::move(record), std::move(problem), group);
+}
+
+void ReadRecordOrRefuse(DataReader& data, std::initializer_list<ReadTarget> targets, std::string record,
+                        std::optional<RecordRef> group) {
+  if (data.ReadFreeForm(targets) != READ_OK) RefuseFailedRead(data, std::move(record), group);
+}
+
+}  // namespace kovlan

@@ -4,79 +4,9 @@
 // in millimetres and the listing shows millimetres.
 #include "observations/distances.h"
 
-#include <charconv>
-#include <cmath>
-#include <string>
-
-#include "observations/fixed_observations.h"
 #include "observations/geometry.h"
-#include "observations/observation_records.h"
-#include "text/report_writer.h"
 
 namespace kovlan {
-
-namespace {
-
-// The shortest text that reads back as `value` ("0", "-5", "1e-300").
-std::string ShortestText(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
-
-}  // namespace
-
-void ReadDistances(Network& network, DataReader& data, OutputUnit& report) {
-  static const Layout title("(/,/,/,/,' ','DISTANCIAS HORIZONTAIS OBSERVADAS (metros)')");
-  static const Layout heading(
-      "(/,/,' ','No.',3X,'de  para        OBSERVADO','     CALCULADO',5X,'Vetor L(mm)',5X,"
-      "'DP (mm)',/)");
-  static const Layout warning("(/,20X,'Pode haver erro nas coordenadas ou na observacao')");
-  static const Layout ordinary("(' ',I3,1X,A3,2X,A3,F18.4,F14.4,F12.1,8X,F7.1)");
-  static const Layout fixed("(' ',I3,1X,I3,2X,I3,F18.4,F14.4,F12.1,8X,'DISTANCIA FIXA')");
-
-  WriteWithLayout(report, title);
-  WriteWithLayout(report, heading);
-
-  // Fields keep their value across records (a null value keeps the value of
-  // the previous distance record).
-  int from = 0, to = 0;
-  double observed = 0.0;  // metres
-  double sigma = 0.0;     // millimetres
-  const int first = network.groupFirstRow[GROUP_DISTANCES];
-  for (int r = first; r <= network.groupLastRow[GROUP_DISTANCES]; ++r) {
-    const RecordRef record{RecordKind::Distance, r - first + 1};
-    ReadObservationRecord(data, record,
-                          {ReadTarget::Integer(from), ReadTarget::Integer(to), ReadTarget::Real(observed),
-                           ReadTarget::Real(sigma)});
-    CheckStationNumber(network, data, record, from);
-    CheckStationNumber(network, data, record, to);
-    CheckLineEnds(network, data, record, from, to);
-    if (!(observed > 0.0)) {
-      RefuseObservationRecord(data, record, "distancia observada de " + ShortestText(observed) +
-                                          " m; uma distancia deve ser maior que zero.");
-    }
-    ObservationRow& row = network.row(r);
-    row.kind = RowKind::Distance;
-    row.stations = {from, to, 0};
-
-    const Station& a = network.station(from);
-    const Station& b = network.station(to);
-    const double computed = SightBetween(a, b).distance;
-    row.sigmaMetres = sigma / 1000.0;
-    if (IsFixedDistance(row.sigmaMetres)) row.sigmaMetres = FIXED_DISTANCE_STD_DEV;
-    const double sigmaMm = row.sigmaMetres * 1000.0;
-    row.metres = observed;
-    const double misclosureMm = (observed - computed) * 1000.0;
-
-    if (std::fabs(misclosureMm) > sigmaMm * GROSS_ERROR_FACTOR) WriteWithLayout(report, warning);
-    if (!IsFixedDistance(row.sigmaMetres)) {
-      WriteWithLayout(report, ordinary, {r, a.name, b.name, observed, computed, misclosureMm, sigmaMm});
-    } else {
-      WriteWithLayout(report, fixed, {r, from, to, observed, computed, misclosureMm});
-    }
-  }
-}
 
 double DistanceEquation(const ObservationRow& observation, AdjustmentState& state) {
   const int i = observation.stations[0], j = observation.stations[1];  // from, to

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "observations/input_refusal.h"
+#include "input/input_refusal.h"
 #include "text/data_reader.h"
 #include "text/messages.h"
 

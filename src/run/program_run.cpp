@@ -23,17 +23,14 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_failure.h"
-#include "platform/working_memory.h"
 #include "report/banners.h"
 #include "report/elapsed_time.h"
 #include "report/run_lines.h"
 #include "run/data_file_prompt.h"
 #include "run/driver.h"
-#include "run/header.h"
-#include "run/network_data.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
-#include "run/run_memory.h"
+#include "run/read_network.h"
 #include "run/run_units.h"
 #include "text/data_reader.h"
 #include "text/message_log.h"
@@ -131,11 +128,7 @@ int RunProgram(const RunSettings& settings) {
 
     WriteReadingData(console, files.dataShown);
 
-    StopOnInputRefusal(io.messages(), [&] {
-      ReadNetworkHeader(network, io);
-      PrepareWorkingMemory(RunWorkingMemoryBytes(network, settings.writeDrawing));
-      ReadNetworkData(network, io);
-    });
+    ReadNetwork(network, io, settings.writeDrawing);
     adjustment = AdjustNetwork(network, io,
                                {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
                                 .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects});

@@ -2,7 +2,7 @@
 // console first, then in the report, then the orderly stop.
 #include "run/read_errors.h"
 
-#include "observations/input_refusal.h"
+#include "input/input_refusal.h"
 #include "report/refusal_text.h"
 #include "run/orderly_stop.h"
 

@@ -6,7 +6,9 @@
 #   model         the network as read, the adjustment state, rows, unknowns, limits
 #   text          the text engine (layouts, field editing, writer, reader)
 #   platform      platform services (console, clock, files, scratch file)
-#   observations  the observation kinds
+#   observations  the observation kinds: geometry, observation equations
+#   input         the data file read into the network: header, coordinates,
+#                 observation records with their listings, their one refusal
 #   solver        normal equations and their inversion
 #   analysis      the results of an iteration as data
 #   report        the report text (header box, banners, sections, plot records) and
@@ -23,7 +25,7 @@
 # speaks. Every violation is listed; any makes the check fail.
 cmake_minimum_required(VERSION 3.20)
 
-set(LAYERS model text platform observations solver analysis report drawing files run)
+set(LAYERS model text platform observations input solver analysis report drawing files run)
 set(QUIET_LAYERS solver analysis)
 set(QUIET_FORBIDDEN "<fstream>" "<iostream>" "<cstdio>")
 

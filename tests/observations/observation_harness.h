@@ -12,13 +12,17 @@
 
 #include "model/adjustment_state.h"
 #include "model/network.h"
+#include "input/angle_records.h"
+#include "input/azimuth_records.h"
+#include "input/distance_records.h"
+#include "input/position_records.h"
 #include "observations/angles.h"
 #include "observations/azimuths.h"
 #include "observations/distances.h"
 #include "observations/positions.h"
-#include "run/header.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
+#include "run/read_network.h"
 #include "run/run_units.h"
 #include "support/text_records.h"
 #include "text/data_reader.h"
@@ -60,8 +64,8 @@ struct ObservationRun {
 
   void AsTheRun(const std::function<void()>& read) { StopOnInputRefusal(io.messages(), read); }
 
-  // The network header, as the program reads it.
-  void ReadHeader() { AsTheRun([&] { ReadNetworkHeader(network, io); }); }
+  // The network header, as the program reads and reports it.
+  void ReadHeader() { AsTheRun([&] { ReadAndReportHeader(network, io); }); }
 
   // Counts of a network (angles, distances, azimuths, position rows) and
   // what follows from them, as the header sets them.

@@ -7,7 +7,7 @@
 
 #include "observations/distances.h"
 #include "observations/equation_check.h"
-#include "observations/input_refusal.h"
+#include "input/input_refusal.h"
 #include "observations/observation_harness.h"
 
 namespace kovlan {

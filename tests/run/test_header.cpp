@@ -8,7 +8,6 @@
 
 #include "model/limits.h"
 #include "observations/observation_harness.h"
-#include "run/header.h"
 
 namespace kovlan {
 namespace {

@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "observations/angles.h"
-#include "observations/azimuths.h"
-#include "observations/distances.h"
+#include "input/angle_records.h"
+#include "input/azimuth_records.h"
+#include "input/distance_records.h"
 #include "observations/example_files.h"
 #include "observations/observation_harness.h"
-#include "observations/positions.h"
-#include "run/header.h"
+#include "input/position_records.h"
 
 namespace kovlan {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analysis/test_coordinates_harness.h"
-#include "run/approximate_coordinates.h"
+#include "input/approximate_coordinates.h"
 #include "run/iteration.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
@@ -105,7 +105,7 @@ struct CoordinateRun {
   // The records, read as the program reads them: a refused one is shown
   // and stops the run.
   void Read() {
-    StopOnInputRefusal(io.messages(), [&] { ReadApproximateCoordinates(network, io); });
+    StopOnInputRefusal(io.messages(), [&] { ReadApproximateCoordinates(network, data, report); });
   }
 };
 

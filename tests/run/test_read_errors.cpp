@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "observations/input_refusal.h"
+#include "input/input_refusal.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
 #include "run/run_units.h"

@@ -23,15 +23,14 @@
 #include <vector>
 
 #include "analysis/adjustment_result.h"
-#include "observations/input_refusal.h"
+#include "input/input_refusal.h"
 #include "model/limits.h"
 #include "model/network.h"
 #include "platform/scratch_file.h"
 #include "run/driver.h"
-#include "run/header.h"
-#include "run/network_data.h"
 #include "run/orderly_stop.h"
 #include "run/program_run.h"
+#include "run/read_network.h"
 #include "run/run_units.h"
 #include "text/data_reader.h"
 #include "text/report_writer.h"
@@ -265,8 +264,7 @@ LibraryRun RunLibrary(const fs::path& data, const fs::path& folder) {
   RunUnits io{
       .console = &console, .report = &report, .plot = &plot, .data = &reader, .scratch = &tmp, .keyboard = &keys};
   try {
-    ReadNetworkHeader(network, io);
-    ReadNetworkData(network, io);
+    ReadNetwork(network, io, false);
     run.result = AdjustNetwork(network, io);
   } catch (const OrderlyStop&) {
     ADD_FAILURE() << "the adjustment stopped:\n" << consoleText.str();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/network.h"
-#include "observations/input_refusal.h"
+#include "input/input_refusal.h"
 #include "text/data_reader.h"
 
 namespace kovlan {

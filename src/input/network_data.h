@@ -3,14 +3,17 @@
 #pragma once
 
 #include "model/network.h"
-#include "run/run_units.h"
+#include "text/data_reader.h"
+#include "text/message_log.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 
 // Reads the approximate coordinates and then the observation groups in their
 // order (angles, distances, azimuths, positions) into `network`, whose
-// header has been read, with their listings in the report. A refused record
+// header has been read, with their listings in `report` (the gross-error
+// warnings of angles also on `console` and in `log`). A refused record
 // throws InputRefusal.
-void ReadNetworkData(Network& network, RunUnits& io);
+void ReadNetworkData(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console, MessageLog* log);
 
 }  // namespace kovlan

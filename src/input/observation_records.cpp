@@ -1,5 +1,5 @@
 // Shared checks of observation records and their refusal.
-#include "observations/observation_records.h"
+#include "input/observation_records.h"
 
 #include <utility>
 

@@ -1,18 +1,12 @@
 // Network header: the title and counts records of the data file, the fixed
 // run options, the classic capacity, the sizes and row ranges of the
-// network, the free-network decision, the plot file's first record and the
-// report's header box.
-#include "run/header.h"
+// network, the free-network decision and the plot file's first record.
+#include "input/header.h"
 
 #include <string>
 
+#include "input/input_refusal.h"
 #include "model/limits.h"
-#include "platform/clock.h"
-#include "report/header_box.h"
-#include "run/orderly_stop.h"
-#include "observations/input_refusal.h"
-#include "text/messages.h"
-#include "text/report_writer.h"
 
 namespace kovlan {
 
@@ -25,7 +19,7 @@ constexpr const char* COUNTS_RECORD = "registro das quantidades";
 // counts, a station count outside 1..MAX_STATIONS, more observation rows
 // than MAX_OBSERVATION_ROWS, an odd number of position rows (a position
 // record fills two rows).
-void CheckCounts(const Network& network, RunUnits& io) {
+void CheckCounts(const Network& network, const DataReader& data) {
   const char* const record = COUNTS_RECORD;
   const struct {
     const char* name;
@@ -37,63 +31,45 @@ void CheckCounts(const Network& network, RunUnits& io) {
                 {"posicoes", network.positionCount}};
   for (const auto& c : counts) {
     if (c.count < 0) {
-      RefuseRecord(*io.data, record, std::string("numero de ") + c.name + " negativo (" + std::to_string(c.count) + ").");
+      RefuseRecord(data, record, std::string("numero de ") + c.name + " negativo (" + std::to_string(c.count) + ").");
     }
   }
   if (network.stationCount < 1 || network.stationCount > MAX_STATIONS) {
-    RefuseRecord(*io.data, record, "numero de estacoes " + std::to_string(network.stationCount) +
+    RefuseRecord(data, record, "numero de estacoes " + std::to_string(network.stationCount) +
                                  " fora do intervalo de 1 a " + std::to_string(MAX_STATIONS) + ".");
   }
   // Summed in 64 bits: four valid 32-bit counts cannot overflow there.
   const long long rows = static_cast<long long>(network.angleCount) + network.distanceCount +
                          network.azimuthCount + network.positionCount;
   if (rows > MAX_OBSERVATION_ROWS) {
-    RefuseRecord(*io.data, record, std::to_string(rows) + " linhas de observacao excedem o limite de " +
+    RefuseRecord(data, record, std::to_string(rows) + " linhas de observacao excedem o limite de " +
                                  std::to_string(MAX_OBSERVATION_ROWS) + ".");
   }
   if (network.positionCount % 2 != 0) {
-    RefuseRecord(*io.data, record, "numero de posicoes impar (" + std::to_string(network.positionCount) +
+    RefuseRecord(data, record, "numero de posicoes impar (" + std::to_string(network.positionCount) +
                                  "); cada posicao observada ocupa duas linhas, norte e este.");
   }
 }
 
-// Too few observations for the unknowns: message on the console and in the
-// report, then the orderly stop.
-void StopIfInsufficient(const Network& network, RunUnits& io) {
-  static const Layout insufficient(
-      "(/,/,' ','DADOS INSUFICIENTES :',I4,' observacoes e ',I4,' icognitas',/,"
-      "' Programa Requer mais observacoes que icognitas',/,/)");
-  if (network.observationCount > network.unknownCount()) return;
-  io.messages().Show({Messages::CONSOLE, Messages::REPORT}, insufficient,
-                     {network.observationCount, network.unknownCount()});
-  throw OrderlyStop{1};
-}
-
 }  // namespace
 
-void ReadNetworkHeader(Network& network, RunUnits& io) {
-  const CalendarDate date = ReadDate();
-  ReadRecordOrRefuse(*io.data, {ReadTarget::Text(network.title, 50)}, "registro do titulo");
+void ReadNetworkHeader(Network& network, DataReader& data, OutputUnit& plot) {
+  ReadRecordOrRefuse(data, {ReadTarget::Text(network.title, 50)}, "registro do titulo");
 
   // Fixed run options: plane network of two dimensions, real data with the
   // standard report, horizontal distances, reliability tests at
   // SIGNIFICANCE_LEVEL.
-  WriteFreeForm(*io.plot, {network.title});
+  WriteFreeForm(plot, {network.title});
 
-  ReadRecordOrRefuse(*io.data,
+  ReadRecordOrRefuse(data,
                      {ReadTarget::Integer(network.stationCount), ReadTarget::Integer(network.angleCount),
                       ReadTarget::Integer(network.distanceCount), ReadTarget::Integer(network.azimuthCount),
                       ReadTarget::Integer(network.positionCount)},
                      COUNTS_RECORD);
-  CheckCounts(network, io);
+  CheckCounts(network, data);
   // The observation count, the unknowns, the group row ranges, the datum
   // decision (LeavesDatumFree) and the tables of the stations and rows.
   network.DeriveFromCounts();
-  StopIfInsufficient(network, io);
-  if (network.freeNetwork) WriteFreeForm(*io.console, {" option free"});
-
-  const TimeOfDay time = ReadTimeOfDay();
-  WriteHeaderBox(network, *io.report, date, time);
 }
 
 }  // namespace kovlan

@@ -1,6 +1,6 @@
 // Approximate coordinates: one record per station (number, north, east,
 // name), read after the counts record, and their listing in the report.
-#include "run/approximate_coordinates.h"
+#include "input/approximate_coordinates.h"
 
 #include <cstddef>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "observations/input_refusal.h"
+#include "input/input_refusal.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
@@ -39,7 +39,7 @@ RecordRef CoordinateRecord(int ordinal) { return {RecordKind::Coordinates, ordin
 
 }  // namespace
 
-void ReadApproximateCoordinates(Network& network, RunUnits& io) {
+void ReadApproximateCoordinates(Network& network, DataReader& data, OutputUnit& report) {
   // A null value keeps what the field held: the station number of the record
   // before, the coordinates and name the station already had.
   int k = 0;
@@ -54,10 +54,10 @@ void ReadApproximateCoordinates(Network& network, RunUnits& io) {
     // A refusal names the group, for its own message with the record's
     // position before the file, line and problem.
     ReadRecordOrRefuse(
-        *io.data, {ReadTarget::Integer(k), ReadTarget::Real(north), ReadTarget::Real(east), ReadTarget::Text(name, 4)},
+        data, {ReadTarget::Integer(k), ReadTarget::Real(north), ReadTarget::Real(east), ReadTarget::Text(name, 4)},
         RecordName(CoordinateRecord(r)), CoordinateRecord(r));
     if (k < 1 || k > network.stationCount) {
-      RefuseRecord(*io.data, RecordName(CoordinateRecord(r)),
+      RefuseRecord(data, RecordName(CoordinateRecord(r)),
                    "estacao " + std::to_string(k) + " fora do intervalo de 1 a " +
                        std::to_string(network.stationCount) + ".",
                    CoordinateRecord(r));
@@ -67,7 +67,7 @@ void ReadApproximateCoordinates(Network& network, RunUnits& io) {
       givenBy[slot] = r;
     } else if (repeatedRecord == 0) {
       repeatedRecord = r;
-      repeatedLine = io.data->linesConsumed();
+      repeatedLine = data.linesConsumed();
       repeatedStation = k;
     }
     Station& station = network.station(k);
@@ -76,16 +76,16 @@ void ReadApproximateCoordinates(Network& network, RunUnits& io) {
     if (!name.empty()) station.name = name;
   }
 
-  if (repeatedRecord != 0) RefuseRepeatedStation(network, *io.data, givenBy, repeatedRecord, repeatedLine, repeatedStation);
+  if (repeatedRecord != 0) RefuseRepeatedStation(network, data, givenBy, repeatedRecord, repeatedLine, repeatedStation);
 
   static const Layout heading(
       "(/,70('-'),/,9X,'ENGENHARIA DE LOCALIZACAO ZEV',3X,'  Prof. TARVEL',/,70('-'),/,' ',"
       "'COORDENADAS APROXIMADAS(metros)    ',/,/,10X,'ESTACAO',14X,'NORTE         ESTE',/)");
   static const Layout line("(5X,I3,2X,A6,10X,F12.3,2X,F12.3)");
-  WriteWithLayout(*io.report, heading);
+  WriteWithLayout(report, heading);
   for (int s = 1; s <= network.stationCount; ++s) {
     const Station& station = network.station(s);
-    WriteWithLayout(*io.report, line, {s, station.name, station.north, station.east});
+    WriteWithLayout(report, line, {s, station.name, station.north, station.east});
   }
 }
 

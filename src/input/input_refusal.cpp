@@ -1,6 +1,6 @@
 // Refusals of records of the data file, with the file and line from the
 // reader.
-#include "observations/input_refusal.h"
+#include "input/input_refusal.h"
 
 #include <utility>
 

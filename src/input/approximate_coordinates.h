@@ -2,7 +2,8 @@
 #pragma once
 
 #include "model/network.h"
-#include "run/run_units.h"
+#include "text/data_reader.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 
@@ -12,6 +13,6 @@ namespace kovlan {
 // station (so that another one gets no coordinates) is refused (throws
 // InputRefusal, naming the group for its message with the record's
 // ordinal).
-void ReadApproximateCoordinates(Network& network, RunUnits& io);
+void ReadApproximateCoordinates(Network& network, DataReader& data, OutputUnit& report);
 
 }  // namespace kovlan

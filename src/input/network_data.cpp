@@ -1,0 +1,20 @@
+// The approximate coordinates and the observation groups of the data file.
+#include "input/network_data.h"
+
+#include "input/angle_records.h"
+#include "input/approximate_coordinates.h"
+#include "input/azimuth_records.h"
+#include "input/distance_records.h"
+#include "input/position_records.h"
+
+namespace kovlan {
+
+void ReadNetworkData(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console, MessageLog* log) {
+  ReadApproximateCoordinates(network, data, report);
+  if (network.angleCount > 0) ReadAngles(network, data, report, console, log);
+  if (network.distanceCount > 0) ReadDistances(network, data, report);
+  if (network.azimuthCount > 0) ReadAzimuths(network, data, report);
+  if (network.positionCount > 0) ReadPositions(network, data, report);
+}
+
+}  // namespace kovlan

@@ -1,0 +1,25 @@
+// The network read from the data file in the order of a run: the header
+// (input/header) with its stop for too few observations, the free-network
+// notice and the report's header box; then the working memory for the
+// network's size and the network's data (input/network_data).
+#pragma once
+
+#include "model/network.h"
+#include "run/run_units.h"
+
+namespace kovlan {
+
+// Reads the header into `network` (the date and time of the header box are
+// taken before and after it); too few observations for the unknowns show
+// their message on the console and in the report and stop the run (throws
+// OrderlyStop); a free network says so on the console; then the report's
+// header box. A refused record throws InputRefusal.
+void ReadAndReportHeader(Network& network, RunUnits& io);
+
+// The header as ReadAndReportHeader reads it, the working memory made
+// present for the network (with its drawing when `drawing`), then the
+// approximate coordinates and the observations. A refused record is shown
+// and stops the run (StopOnInputRefusal).
+void ReadNetwork(Network& network, RunUnits& io, bool drawing);
+
+}  // namespace kovlan

@@ -132,6 +132,11 @@ void WriteAngleWithoutReliability(OutputUnit& unit, int row) {
   WriteWithLayout(unit, message, {row});
 }
 
+void WriteTauNotComputedNotice(OutputUnit& unit) {
+  WriteFreeForm(unit, {});
+  WriteFreeForm(unit, {"  =====> GRAU DE LIBERDADE =1, TAU NAO SERA CALCULADO"});
+}
+
 void WriteReliabilitySection(OutputUnit& report, const ReliabilityResult& reliability) {
   static const Layout heading(
       "(/,/,/,/,' ','ANALISE DA CONFIABILIDADE DA REDE',/,/,' ','*** : RESIDUO/SIGMA > ',F5.3,"

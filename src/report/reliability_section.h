@@ -13,4 +13,8 @@ void WriteReliabilitySection(OutputUnit& report, const ReliabilityResult& reliab
 // The message of an angle without reliability (report and console).
 void WriteAngleWithoutReliability(OutputUnit& unit, int row);
 
+// The notice that the tau critical value cannot be computed (one degree of
+// freedom or fewer), on the console.
+void WriteTauNotComputedNotice(OutputUnit& unit);
+
 }  // namespace kovlan

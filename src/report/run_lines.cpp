@@ -28,6 +28,8 @@ void WriteReadingData(OutputUnit& console, const std::string& dataShown) {
   WriteWithLayout(console, checados);
 }
 
+void WriteFreeNetworkNotice(OutputUnit& console) { WriteFreeForm(console, {" option free"}); }
+
 void WriteClosingLines(OutputUnit& console, const std::string& reportShown, bool converged,
                        const ElapsedTime& elapsed) {
   static const Layout saida("(15X,' : SAIDA NO ARQUIVO  ',A16)");

@@ -31,6 +31,9 @@ inline constexpr std::string_view NO_DATA_FILE_TYPED = "Fim da entrada: nenhum a
 // checked.
 void WriteReadingData(OutputUnit& console, const std::string& dataShown);
 
+// The network is adjusted free: its observations do not fix the datum.
+void WriteFreeNetworkNotice(OutputUnit& console);
+
 // The closing lines: the report written (`reportShown`), the end of the
 // adjustment (or, when it did not converge, the notice that says so) and
 // the elapsed time.

@@ -76,7 +76,7 @@ AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const Adjus
     InvertForIteration(network, state, io);
     MatrixTimesVector(state.NormalMatrix, state.NormalVector, state.CorrectionVector, state.unknownCount,
                       state.unknownCount, state.leadingDimension);
-    CheckFiniteCorrections(network, state, io);
+    CheckFiniteCorrections(network, state, io.messages());
     result.iterations.push_back(AnalyseIteration(network, state, io));
     ReportIteration(io, result.iterations.back());
 

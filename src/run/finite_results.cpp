@@ -1,51 +1,34 @@
 // Non-finite results of an iteration stop the run with a message naming the
-// quantity; the report keeps everything written before it.
+// quantity (report/refusal_text); the report keeps everything written before
+// it.
 #include "run/finite_results.h"
 
 #include <cmath>
-#include <string>
 
+#include "report/refusal_text.h"
 #include "run/read_errors.h"
 
 namespace kovlan {
 
-namespace {
-
-// A station as the messages show it: "3 (P3)".
-std::string StationText(const Network& network, int k) {
-  std::string name = network.station(k).name;
-  name.erase(name.find_last_not_of(' ') + 1);
-  return std::to_string(k) + (name.empty() ? "" : " (" + name + ")");
-}
-
-[[noreturn]] void StopOnNonFinite(int iteration, RunUnits& io, const std::string& quantity) {
-  RefuseData(io.messages(), "Resultado nao finito na iteracao " + std::to_string(iteration) + ": " + quantity +
-                     ".\nA geometria da rede e degenerada (estacoes muito proximas ou coordenadas aproximadas"
-                     " inadequadas);\no ajustamento foi interrompido e seus resultados nao podem ser usados.");
-}
-
-}  // namespace
-
-void CheckFiniteCorrections(const Network& network, const AdjustmentState& state, RunUnits& io) {
+void CheckFiniteCorrections(const Network& network, const AdjustmentState& state, const Messages& messages) {
   const int iteration = state.iteration;
   for (int k = 1; k <= network.stationCount; ++k) {
     const Coordinates& station = state.station(k);
     const double dN = state.CorrectionVector[static_cast<std::size_t>(network.unknowns.North(k))];
     const double dE = state.CorrectionVector[static_cast<std::size_t>(network.unknowns.East(k))];
-    if (!std::isfinite(dN)) StopOnNonFinite(iteration, io, "correcao DELTA N da estacao " + StationText(network, k));
-    if (!std::isfinite(dE)) StopOnNonFinite(iteration, io, "correcao DELTA E da estacao " + StationText(network, k));
-    if (!std::isfinite(station.north + dN)) {
-      StopOnNonFinite(iteration, io, "coordenada NORTE ajustada da estacao " + StationText(network, k));
-    }
-    if (!std::isfinite(station.east + dE)) {
-      StopOnNonFinite(iteration, io, "coordenada ESTE ajustada da estacao " + StationText(network, k));
-    }
+    const auto stop = [&](NonFinite what) {
+      RefuseData(messages, NonFiniteResultText(iteration, what, k, network.station(k).name));
+    };
+    if (!std::isfinite(dN)) stop(NonFinite::CorrectionNorth);
+    if (!std::isfinite(dE)) stop(NonFinite::CorrectionEast);
+    if (!std::isfinite(station.north + dN)) stop(NonFinite::AdjustedNorth);
+    if (!std::isfinite(station.east + dE)) stop(NonFinite::AdjustedEast);
   }
 }
 
-void CheckFiniteVarianceFactor(int iteration, RunUnits& io, const VarianceTest& test) {
+void CheckFiniteVarianceFactor(int iteration, const Messages& messages, const VarianceTest& test) {
   if (std::isfinite(test.varianceFactor)) return;
-  StopOnNonFinite(iteration, io, "SIGMA ZERO QUADRADO (fator de variancia a posteriori)");
+  RefuseData(messages, NonFiniteResultText(iteration, NonFinite::VarianceFactor));
 }
 
 }  // namespace kovlan

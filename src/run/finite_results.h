@@ -7,18 +7,18 @@
 #include "analysis/variance_test.h"
 #include "model/adjustment_state.h"
 #include "model/network.h"
-#include "run/run_units.h"
+#include "text/messages.h"
 
 namespace kovlan {
 
 // Before the corrections (metres) are applied: every correction and every
 // corrected coordinate must be finite. Otherwise the message names the
-// iteration, the station and the quantity, on the console and in the
-// report, and the run stops (throws OrderlyStop).
-void CheckFiniteCorrections(const Network& network, const AdjustmentState& state, RunUnits& io);
+// iteration, the station and the quantity, through `messages` (on the
+// console and in the report), and the run stops (throws OrderlyStop).
+void CheckFiniteCorrections(const Network& network, const AdjustmentState& state, const Messages& messages);
 
 // After the residuals: the a-posteriori variance factor vTPv / f of the test
 // of iteration `iteration` must be finite; otherwise the same kind of stop.
-void CheckFiniteVarianceFactor(int iteration, RunUnits& io, const VarianceTest& test);
+void CheckFiniteVarianceFactor(int iteration, const Messages& messages, const VarianceTest& test);
 
 }  // namespace kovlan

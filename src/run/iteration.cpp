@@ -45,11 +45,7 @@ TauOutcome EnsureTauCriticalValue(int observationCount, AdjustmentState& state) 
 }
 
 void ShowTauNotComputed(RunUnits& io) {
-  static const char* const notice = "  =====> GRAU DE LIBERDADE =1, TAU NAO SERA CALCULADO";
-  io.messages().ShowWritten({Messages::CONSOLE}, [](OutputUnit& unit) {
-    WriteFreeForm(unit, {});
-    WriteFreeForm(unit, {notice});
-  });
+  io.messages().ShowWritten({Messages::CONSOLE}, WriteTauNotComputedNotice);
 }
 
 // Every angle without reliability: its message on the console, then the
@@ -87,7 +83,7 @@ void ReportIteration(RunUnits& io, const IterationResult& result) {
   OutputUnit& report = *io.report;
   WriteCorrectionsSection(report, result.corrections);
   WriteResidualsSection(report, result.residuals);
-  CheckFiniteVarianceFactor(result.iteration, io, result.variance);
+  CheckFiniteVarianceFactor(result.iteration, io.messages(), result.variance);
   WriteVarianceTestSection(report, result.variance);
 
   if (!result.reliability.tauComputed) ShowTauNotComputed(io);

@@ -7,11 +7,11 @@
 #include "platform/clock.h"
 #include "platform/working_memory.h"
 #include "report/header_box.h"
+#include "report/refusal_text.h"
+#include "report/run_lines.h"
 #include "run/orderly_stop.h"
 #include "run/read_errors.h"
 #include "run/run_memory.h"
-#include "text/messages.h"
-#include "text/report_writer.h"
 
 namespace kovlan {
 
@@ -20,12 +20,8 @@ namespace {
 // Too few observations for the unknowns: message on the console and in the
 // report, then the orderly stop.
 void StopIfInsufficient(const Network& network, RunUnits& io) {
-  static const Layout insufficient(
-      "(/,/,' ','DADOS INSUFICIENTES :',I4,' observacoes e ',I4,' icognitas',/,"
-      "' Programa Requer mais observacoes que icognitas',/,/)");
   if (network.observationCount > network.unknownCount()) return;
-  io.messages().Show({Messages::CONSOLE, Messages::REPORT}, insufficient,
-                     {network.observationCount, network.unknownCount()});
+  ShowInsufficientData(io.messages(), network.observationCount, network.unknownCount());
   throw OrderlyStop{1};
 }
 
@@ -35,7 +31,7 @@ void ReadAndReportHeader(Network& network, RunUnits& io) {
   const CalendarDate date = ReadDate();
   ReadNetworkHeader(network, *io.data, *io.plot);
   StopIfInsufficient(network, io);
-  if (network.freeNetwork) WriteFreeForm(*io.console, {" option free"});
+  if (network.freeNetwork) WriteFreeNetworkNotice(*io.console);
   const TimeOfDay time = ReadTimeOfDay();
   WriteHeaderBox(network, *io.report, date, time);
 }

@@ -10,6 +10,7 @@
 #include "run/finite_results.h"
 #include "run/orderly_stop.h"
 #include "support/observation_rows.h"
+#include "text/messages.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
@@ -41,13 +42,11 @@ TEST(FiniteResults, NonFiniteQuantityStopsTheRunAndIsNamed) {
     std::ostringstream consoleText, reportText;
     OutputUnit console(OutputUnit::Kind::Console, consoleText);
     OutputUnit report(OutputUnit::Kind::TextFile, reportText);
-    RunUnits io;
-    io.console = &console;
-    io.report = &report;
+    const Messages messages(&console, &report, nullptr);
     bool stopped = false;
     try {
-      CheckFiniteCorrections(network, state, io);
-      CheckFiniteVarianceFactor(state.iteration, io, TestVarianceFactor(c.squareSum, 1));
+      CheckFiniteCorrections(network, state, messages);
+      CheckFiniteVarianceFactor(state.iteration, messages, TestVarianceFactor(c.squareSum, 1));
     } catch (const OrderlyStop& stop) {
       stopped = true;
       EXPECT_EQ(stop.exitStatus, 1);

@@ -48,7 +48,7 @@ namespace {
 // adjustment that did not converge says so on the console, in place of
 // "Ajustamento terminado", and at the end of the report. A file that fails
 // here throws FileFailure before the run is said to be finished.
-void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, const TimeOfDay& start,
+void WriteClosing(const Messages& messages, RunOutputs& outputs, const RunFiles& files, const TimeOfDay& start,
                   bool converged) {
   const TimeOfDay end = ReadTimeOfDay();
   const CalendarDate date = ReadDate();
@@ -56,18 +56,18 @@ void WriteClosing(RunUnits& io, RunOutputs& outputs, const RunFiles& files, cons
 
   CloseOutput(outputs.plot, outputs.plotFile);
 
-  if (!converged) io.messages().ShowWritten({Messages::REPORT}, WriteNotConvergedNotice);
-  WriteEndBanner(*io.report, date, end);
+  if (!converged) messages.ShowWritten({Messages::REPORT}, WriteNotConvergedNotice);
+  WriteEndBanner(outputs.report, date, end);
   CloseOutput(outputs.report, outputs.reportFile);
 
-  WriteClosingLines(*io.console, files.reportShown, converged, elapsed);
+  WriteClosingLines(*messages.console(), files.reportShown, converged, elapsed);
 }
 
 // Memory ran out (std::bad_alloc): the unwinding has given back what the
 // failed step held. The run ends with exit status 2 and a message, and the
 // results file says no more than how the run ended. Returns the status.
-int OutOfMemory(RunUnits& io, RunRecord& record) {
-  ShowOutOfMemory(io.messages());
+int OutOfMemory(const Messages& messages, RunRecord& record) {
+  ShowOutOfMemory(messages);
   record.status = RunStatus::Failed;
   record.network = nullptr;
   record.adjustment = nullptr;
@@ -132,7 +132,7 @@ int RunProgram(const RunSettings& settings) {
     adjustment = AdjustNetwork(network, io,
                                {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
                                 .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects});
-    WriteClosing(io, outputs, files, start, adjustment->converged);
+    WriteClosing(io.messages(), outputs, files, start, adjustment->converged);
     if (!adjustment->converged) status = EXIT_NOT_CONVERGED;
     record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;
     record.network = &network;
@@ -150,7 +150,7 @@ int RunProgram(const RunSettings& settings) {
     status = 1;
     record.status = RunStatus::Failed;
   } catch (const std::bad_alloc&) {
-    status = OutOfMemory(io, record);
+    status = OutOfMemory(io.messages(), record);
   } catch (const std::exception& fault) {
     // A fault of the program itself: say so instead of crashing.
     ShowInternalError(io.messages(), fault.what());
@@ -180,7 +180,7 @@ int RunProgram(const RunSettings& settings) {
     try {
       if (!WriteResultsFile(console, resultsPath, record) && (status == 0 || status == EXIT_NOT_CONVERGED)) status = 1;
     } catch (const std::bad_alloc&) {
-      status = OutOfMemory(io, record);
+      status = OutOfMemory(io.messages(), record);
       record.exitStatus = status;
       record.messages = messages.messages();
       try {

@@ -1,3 +1,6 @@
+// The angle records of the data file read into the rows of the network, with
+// their first listing.
+//
 // Horizontal angles: an angle is measured at the at-station clockwise from
 // the direction to the from-station to the direction to the to-station.
 // Observed angles are held in radians; their standard deviations,

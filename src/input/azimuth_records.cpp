@@ -1,3 +1,6 @@
+// The azimuth records of the data file read into the rows of the network, with
+// their first listing.
+//
 // Grid azimuths, clockwise from grid north. Observed azimuths are held in
 // radians; their standard deviations, misclosures and residuals in seconds
 // of arc.

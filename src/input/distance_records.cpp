@@ -1,3 +1,6 @@
+// The distance records of the data file read into the rows of the network, with
+// their first listing.
+//
 // Horizontal distances, compared directly with the distance between the
 // plane coordinates (no reduction). Observed distances and their standard
 // deviations are held in metres; the data file gives the standard deviation

@@ -1,3 +1,6 @@
+// The position records of the data file read into the rows of the network, with
+// their first listing.
+//
 // Observed positions of control points: each record gives the north and east
 // coordinates of one station (metres) with their standard deviations
 // (millimetres in the data file, metres in the network) and fills two rows,

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/limits.h"
-#include "observations/observation_harness.h"
+#include "input/observation_harness.h"
 
 namespace kovlan {
 namespace {

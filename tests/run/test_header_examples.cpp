@@ -8,9 +8,9 @@
 #include "input/angle_records.h"
 #include "input/azimuth_records.h"
 #include "input/distance_records.h"
-#include "observations/example_files.h"
-#include "observations/observation_harness.h"
 #include "input/position_records.h"
+#include "input/example_files.h"
+#include "input/observation_harness.h"
 
 namespace kovlan {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "observations/angles.h"
-#include "observations/equation_check.h"
+#include "input/equation_check.h"
 #include "observations/geometry.h"
-#include "observations/observation_harness.h"
+#include "input/observation_harness.h"
 
 namespace kovlan {
 namespace {

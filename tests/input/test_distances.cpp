@@ -6,9 +6,9 @@
 #include <string>
 
 #include "observations/distances.h"
-#include "observations/equation_check.h"
+#include "input/equation_check.h"
 #include "input/input_refusal.h"
-#include "observations/observation_harness.h"
+#include "input/observation_harness.h"
 
 namespace kovlan {
 namespace {

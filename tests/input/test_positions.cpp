@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "observations/equation_check.h"
-#include "observations/observation_harness.h"
+#include "input/equation_check.h"
+#include "input/observation_harness.h"
 #include "observations/positions.h"
 
 namespace kovlan {

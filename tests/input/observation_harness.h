@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "model/adjustment_state.h"
-#include "model/network.h"
 #include "input/angle_records.h"
 #include "input/azimuth_records.h"
 #include "input/distance_records.h"
 #include "input/position_records.h"
+#include "model/adjustment_state.h"
+#include "model/network.h"
 #include "observations/angles.h"
 #include "observations/azimuths.h"
 #include "observations/distances.h"

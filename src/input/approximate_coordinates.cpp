@@ -55,7 +55,7 @@ void ReadApproximateCoordinates(Network& network, DataReader& data, OutputUnit& 
     // position before the file, line and problem.
     ReadRecordOrRefuse(
         data, {ReadTarget::Integer(k), ReadTarget::Real(north), ReadTarget::Real(east), ReadTarget::Text(name, 4)},
-        RecordName(CoordinateRecord(r)), CoordinateRecord(r));
+        CoordinateRecord(r));
     if (k < 1 || k > network.stationCount) {
       RefuseRecord(data, RecordName(CoordinateRecord(r)),
                    "estacao " + std::to_string(k) + " fora do intervalo de 1 a " +

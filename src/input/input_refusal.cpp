@@ -27,9 +27,12 @@ void RefuseRecord(const DataReader& data, std::string record, std::string proble
   RefuseRecordAt(data, data.linesConsumed(), std::move(record), std::move(problem), group);
 }
 
-void ReadRecordOrRefuse(DataReader& data, std::initializer_list<ReadTarget> targets, std::string record,
-                        std::optional<RecordRef> group) {
-  if (data.ReadFreeForm(targets) != READ_OK) RefuseFailedRead(data, std::move(record), group);
+void ReadRecordOrRefuse(DataReader& data, std::initializer_list<ReadTarget> targets, std::string_view record) {
+  if (data.ReadFreeForm(targets) != READ_OK) RefuseFailedRead(data, std::string(record));
+}
+
+void ReadRecordOrRefuse(DataReader& data, std::initializer_list<ReadTarget> targets, RecordRef record) {
+  if (data.ReadFreeForm(targets) != READ_OK) RefuseFailedRead(data, RecordName(record), record);
 }
 
 }  // namespace kovlan

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "text/data_reader.h"
 
@@ -51,7 +52,9 @@ struct InputRefusal {
                                std::optional<RecordRef> group = std::nullopt);
 
 // Reads one free-form record into `targets`; a failed read refuses `record`.
-void ReadRecordOrRefuse(DataReader& data, std::initializer_list<ReadTarget> targets, std::string record,
-                        std::optional<RecordRef> group = std::nullopt);
+void ReadRecordOrRefuse(DataReader& data, std::initializer_list<ReadTarget> targets, std::string_view record);
+
+// The same for a record of a group, named (RecordName) only when refused.
+void ReadRecordOrRefuse(DataReader& data, std::initializer_list<ReadTarget> targets, RecordRef record);
 
 }  // namespace kovlan

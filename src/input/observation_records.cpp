@@ -10,7 +10,7 @@ void RefuseObservationRecord(const DataReader& data, RecordRef record, std::stri
 }
 
 void ReadObservationRecord(DataReader& data, RecordRef record, std::initializer_list<ReadTarget> targets) {
-  ReadRecordOrRefuse(data, targets, RecordName(record), record);
+  ReadRecordOrRefuse(data, targets, record);
 }
 
 bool IsStationNumber(const Network& network, int station) {

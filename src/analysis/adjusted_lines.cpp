@@ -6,6 +6,7 @@
 // 1/n of the distance.
 #include "analysis/adjusted_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -56,8 +57,41 @@ AdjustedLine LineBetween(const Network& network, const AdjustmentState& state, i
 
 }  // namespace
 
-std::vector<AdjustedLine> AdjustedLines(const Network& network, const AdjustmentState& state) {
+std::vector<StationPair> ObservedPairs(const Network& network) {
+  std::vector<StationPair> pairs;
+  const int s = network.stationCount;
+  const auto add = [&](int a, int b) {
+    if (a == b || a < 1 || b < 1 || a > s || b > s) return;
+    pairs.push_back(a < b ? StationPair{a, b} : StationPair{b, a});
+  };
+  for (const ObservationRow& row : network.rows) {
+    switch (row.kind) {
+      case RowKind::Angle:
+        add(row.stations[0], row.stations[1]);
+        add(row.stations[0], row.stations[2]);
+        break;
+      case RowKind::Distance:
+      case RowKind::Azimuth:
+        add(row.stations[0], row.stations[1]);
+        break;
+      case RowKind::PositionNorth:
+      case RowKind::PositionEast:
+        break;
+    }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  return pairs;
+}
+
+std::vector<AdjustedLine> AdjustedLines(const Network& network, const AdjustmentState& state, LinePairs which) {
   std::vector<AdjustedLine> lines;
+  if (which == LinePairs::Observed) {
+    const std::vector<StationPair> pairs = ObservedPairs(network);
+    lines.reserve(pairs.size());
+    for (const StationPair& p : pairs) lines.push_back(LineBetween(network, state, p.from, p.to));
+    return lines;
+  }
   const int s = network.stationCount;
   if (s > 1) lines.reserve(static_cast<std::size_t>(s) * static_cast<std::size_t>(s - 1) / 2);
   for (int i = 1; i < s; ++i) {

@@ -1,5 +1,5 @@
-// Adjusted distance and grid azimuth of every pair of stations with their
-// propagated standard deviations, the short-line test, the relative error
+// Adjusted distance and grid azimuth of every pair of stations, or of the
+// pairs joined by an observation, with their propagated standard deviations, the short-line test, the relative error
 // ellipse and the relative precision 1/n of the distance.
 #pragma once
 
@@ -30,9 +30,29 @@ struct AdjustedLine {
   std::optional<long long> relativePrecision;
 };
 
-// The pairs (1,2), (1,3), ..., (s-1,s) at the current coordinates of
+// Which pairs of stations the lines section lists.
+enum class LinePairs {
+  All,       // (1,2), (1,3), ..., (s-1,s)
+  Observed,  // the pairs joined by a distance, an azimuth or a side of an angle
+};
+
+// A pair of stations i < j.
+struct StationPair {
+  int from = 0;
+  int to = 0;
+  friend auto operator<=>(const StationPair&, const StationPair&) = default;
+};
+
+// The pairs joined by an observation row of the network (a distance, an
+// azimuth, the at-back and at-ahead sides of an angle), i < j, ascending,
+// each once; rows whose stations coincide or lie outside 1..stationCount
+// join nothing.
+std::vector<StationPair> ObservedPairs(const Network& network);
+
+// The lines of `which` pairs, ascending, at the current coordinates of
 // `state`, with the cofactors of its matrix storage.
-std::vector<AdjustedLine> AdjustedLines(const Network& network, const AdjustmentState& state);
+std::vector<AdjustedLine> AdjustedLines(const Network& network, const AdjustmentState& state,
+                                        LinePairs which = LinePairs::All);
 
 // The relative error ellipse of the line: semi-axes mm, azimuth whole degrees.
 // Formed on demand: the report shows only whether it is a circle

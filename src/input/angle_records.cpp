@@ -49,16 +49,16 @@ void CheckAngleRecord(const Network& network, const DataReader& data, RecordRef 
 
 void ReadAngles(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console,
                 MessageLog* messages) {
-  static const Layout heading(
-      "(/,/,25X,'OBSERVACOES ANGULARES',/,/,' ','ANGULOS HORARIOS',7X,'OBSERVADO',14X,'CALCULADO',"
-      "7X,'Vetor L',4X,'D P ',/,/,' ','No.',4X,'em',2X,'de',3X,'para',2X,'grau',2X,'min',3X,'seg',"
+  static const FormLayout heading(
+      "(/,/,25X,'OBSERVACOES ANGULARES',/,/,' ','ANGULOS HORARIOS',{+r3}{+s3}{+s3}{+s3}7X,'OBSERVADO',14X,"
+      "'CALCULADO',7X,'Vetor L',4X,'D P ',/,/,' ',{+r3}'No.',4X,{+s3}'em',2X,{+s3}'de',3X,{+s3}'para',2X,'grau',2X,'min',3X,'seg',"
       "4X,'grau',3X,'min',3X,'seg',5X,'seg',7X,'seg',/)");
-  static const Layout warning(
-      "(/,20X,'OBSERVACAO ANGULAR',/,10X,'Observado-calculado em',I3,' de',I3,' para',I3,/,10X,"
+  static const FormLayout warning(
+      "(/,20X,'OBSERVACAO ANGULAR',/,10X,'Observado-calculado em',I{s3},' de',I{s3},' para',I{s3},/,10X,"
       "'igual a',F15.5,' graus. Pode haver erro em Xo ou obs',/,10X,"
       "'O vetor L eh 500x > que o desvio padrao',/)");
-  static const Layout listing(
-      "(' ',I3,3X,2(I3,2X),I3,2(3X,I3,3X,I2,3X,F5.2),2X,F7.2,5X,F5.2)");
+  static const FormLayout listing(
+      "(' ',I{r3},3X,2(I{s3},2X),I{s3},2(3X,I3,3X,I2,3X,F5.2),2X,F7.2,5X,F5.2)");
 
   WriteWithLayout(report, heading);
 

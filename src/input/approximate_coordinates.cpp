@@ -78,10 +78,10 @@ void ReadApproximateCoordinates(Network& network, DataReader& data, OutputUnit& 
 
   if (repeatedRecord != 0) RefuseRepeatedStation(network, data, givenBy, repeatedRecord, repeatedLine, repeatedStation);
 
-  static const Layout heading(
+  static const FormLayout heading(
       "(/,70('-'),/,9X,'ENGENHARIA DE LOCALIZACAO ZEV',3X,'  Prof. TARVEL',/,70('-'),/,' ',"
-      "'COORDENADAS APROXIMADAS(metros)    ',/,/,10X,'ESTACAO',14X,'NORTE         ESTE',/)");
-  static const Layout line("(5X,I3,2X,A6,10X,F12.3,2X,F12.3)");
+      "'COORDENADAS APROXIMADAS(metros)    ',/,/,{+s3}10X,'ESTACAO',14X,'NORTE         ESTE',/)");
+  static const FormLayout line("(5X,I{s3},2X,A6,10X,F12.3,2X,F12.3)");
   WriteWithLayout(report, heading);
   for (int s = 1; s <= network.stationCount; ++s) {
     const Station& station = network.station(s);

@@ -15,11 +15,11 @@ namespace kovlan {
 
 void ReadAzimuths(Network& network, DataReader& data, OutputUnit& report) {
   // The TAB byte before CALCULADO belongs to the heading text.
-  static const Layout heading(
-      "(/,/,/,/,31X,'AZIMUTES OBSERVADOS',/,' ',22X,'OBSERVADO',9X,'\t   CALCULADO',5X,'Vetor L',5X,"
-      "' DP ',/,/,' ','No.',3X,'de',3X,'para',6X,'grau',2X,'min',3X,'seg',7X,'grau',3X,'min',3X,"
+  static const FormLayout heading(
+      "(/,/,/,/,31X,'AZIMUTES OBSERVADOS',/,' ',{+r3}{+s3}{+s3}22X,'OBSERVADO',9X,'\t   CALCULADO',5X,'Vetor L',"
+      "5X,' DP ',/,/,' ',{+r3}'No.',3X,{+s3}'de',3X,{+s3}'para',6X,'grau',2X,'min',3X,'seg',7X,'grau',3X,'min',3X,"
       "'seg',6X,'seg',7X,'seg',/)");
-  static const Layout listing("(' ',I3,2X,I3,3X,I3,2(7X,I3,3X,I2,3X,F5.2),F7.2,3X,F10.7)");
+  static const FormLayout listing("(' ',I{r3},2X,I{s3},3X,I{s3},2(7X,I3,3X,I2,3X,F5.2),F7.2,3X,F10.7)");
 
   WriteWithLayout(report, heading);
 

@@ -31,12 +31,12 @@ std::string ShortestText(double value) {
 
 void ReadDistances(Network& network, DataReader& data, OutputUnit& report) {
   static const Layout title("(/,/,/,/,' ','DISTANCIAS HORIZONTAIS OBSERVADAS (metros)')");
-  static const Layout heading(
-      "(/,/,' ','No.',3X,'de  para        OBSERVADO','     CALCULADO',5X,'Vetor L(mm)',5X,"
+  static const FormLayout heading(
+      "(/,/,' ',{+r3}'No.',3X,{+s3}'de',2X,{+s3}'para        OBSERVADO','     CALCULADO',5X,'Vetor L(mm)',5X,"
       "'DP (mm)',/)");
   static const Layout warning("(/,20X,'Pode haver erro nas coordenadas ou na observacao')");
-  static const Layout ordinary("(' ',I3,1X,A3,2X,A3,F18.4,F14.4,F12.1,8X,F7.1)");
-  static const Layout fixed("(' ',I3,1X,I3,2X,I3,F18.4,F14.4,F12.1,8X,'DISTANCIA FIXA')");
+  static const FormLayout ordinary("(' ',I{r3},1X,A{s3},2X,A{s3},F18.4,F14.4,F12.1,8X,F7.1)");
+  static const FormLayout fixed("(' ',I{r3},1X,I{s3},2X,I{s3},F18.4,F14.4,F12.1,8X,'DISTANCIA FIXA')");
 
   WriteWithLayout(report, title);
   WriteWithLayout(report, heading);

@@ -1,12 +1,15 @@
 // Network header: the title and counts records of the data file, the fixed
-// run options, the classic capacity, the sizes and row ranges of the
+// run options, the limits of the counts, the sizes and row ranges of the
 // network, the free-network decision and the plot file's first record.
 #include "input/header.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "input/input_refusal.h"
 #include "model/limits.h"
+#include "platform/working_memory.h"
 
 namespace kovlan {
 
@@ -15,11 +18,45 @@ namespace {
 // How messages name the record of the counts.
 constexpr const char* COUNTS_RECORD = "registro das quantidades";
 
-// Refuses counts beyond the classic capacity or that make no sense: negative
-// counts, a station count outside 1..MAX_STATIONS, more observation rows
-// than MAX_OBSERVATION_ROWS, an odd number of position rows (a position
-// record fills two rows).
-void CheckCounts(const Network& network, const DataReader& data) {
+// A network whose dense solution needs more memory than the machine has is
+// refused before anything is allocated for it: the normal matrix and the
+// inversion's columns are u x u doubles each (u = 2 x stations), and every
+// row holds a few hundred bytes of records and results. Counted in double
+// precision, so that no count can overflow the sum.
+void RefuseIfBeyondMemory(int stations, long long rows, const DataReader& data) {
+  const double unknowns = 2.0 * stations;
+  const double bytes = 2.0 * unknowns * unknowns * sizeof(double) + static_cast<double>(rows) * 512.0;
+  const double physical = static_cast<double>(PhysicalMemoryBytes());
+  if (physical <= 0.0 || bytes <= physical) return;
+  const auto megabytes = [](double b) { return std::to_string(static_cast<long long>(b / (1024.0 * 1024.0))); };
+  RefuseRecord(data, COUNTS_RECORD,
+               "rede de " + std::to_string(stations) + " estacoes e " + std::to_string(rows) +
+                   " linhas de observacao: o ajustamento precisa de cerca de " + megabytes(bytes) +
+                   " MB de memoria e este computador tem " + megabytes(physical) + " MB.");
+}
+
+// A network above the classic capacity whose records cannot fit in what is
+// left of the data file is refused before its tables are sized: each station
+// record and each angle, distance or azimuth takes at least a value and a
+// line end (2 bytes), a position record its two rows. Within the classic
+// capacity such a file runs on to the read that meets its end, as it
+// always has.
+void RefuseIfBeyondTheFile(int stations, int positionRows, long long rows, DataReader& data) {
+  if (WithinClassicCapacity(stations, rows)) return;
+  const std::optional<std::uint64_t> left = data.BytesLeft();
+  const double least = 2.0 * stations + 2.0 * static_cast<double>(rows - positionRows) + positionRows;
+  if (!left || least <= static_cast<double>(*left)) return;
+  RefuseRecord(data, COUNTS_RECORD,
+               std::to_string(stations) + " estacoes e " + std::to_string(rows) +
+                   " linhas de observacao nao cabem nos " + std::to_string(*left) +
+                   " bytes que restam no arquivo de dados.");
+}
+
+// Refuses counts that make no sense or that the machine cannot hold:
+// negative counts, no station, more rows than MAX_ROW_COUNT, a network beyond
+// the memory (RefuseIfBeyondMemory) or the data file (RefuseIfBeyondTheFile),
+// an odd number of position rows (a position record fills two rows).
+void CheckCounts(const Network& network, DataReader& data) {
   const char* const record = COUNTS_RECORD;
   const struct {
     const char* name;
@@ -34,17 +71,18 @@ void CheckCounts(const Network& network, const DataReader& data) {
       RefuseRecord(data, record, std::string("numero de ") + c.name + " negativo (" + std::to_string(c.count) + ").");
     }
   }
-  if (network.stationCount < 1 || network.stationCount > MAX_STATIONS) {
-    RefuseRecord(data, record, "numero de estacoes " + std::to_string(network.stationCount) +
-                                 " fora do intervalo de 1 a " + std::to_string(MAX_STATIONS) + ".");
+  if (network.stationCount < 1) {
+    RefuseRecord(data, record, "numero de estacoes " + std::to_string(network.stationCount) + " menor que 1.");
   }
   // Summed in 64 bits: four valid 32-bit counts cannot overflow there.
   const long long rows = static_cast<long long>(network.angleCount) + network.distanceCount +
                          network.azimuthCount + network.positionCount;
-  if (rows > MAX_OBSERVATION_ROWS) {
+  if (rows > MAX_ROW_COUNT) {
     RefuseRecord(data, record, std::to_string(rows) + " linhas de observacao excedem o limite de " +
-                                 std::to_string(MAX_OBSERVATION_ROWS) + ".");
+                                 std::to_string(MAX_ROW_COUNT) + ".");
   }
+  RefuseIfBeyondMemory(network.stationCount, rows, data);
+  RefuseIfBeyondTheFile(network.stationCount, network.positionCount, rows, data);
   if (network.positionCount % 2 != 0) {
     RefuseRecord(data, record, "numero de posicoes impar (" + std::to_string(network.positionCount) +
                                  "); cada posicao observada ocupa duas linhas, norte e este.");

@@ -55,11 +55,11 @@ void CheckMovedStation(const Network& network, const DataReader& data, RecordRef
 }  // namespace
 
 void ReadPositions(Network& network, DataReader& data, OutputUnit& report) {
-  static const Layout heading(
-      "(/,/,23X,'POSICOES  OBSERVADAS (metros)',/,/,' ',14X,'OBSERVADO',5X,'CALCULADO',8X,"
-      "'Vetor L(mm)',10X,'DP (mm)',/,/,' ','No.',2X,'ESTAC',4X,'NORTE/ESTE',5X,'NORTE/ESTE',9X,"
+  static const FormLayout heading(
+      "(/,/,23X,'POSICOES  OBSERVADAS (metros)',/,/,' ',{+r3}{+s3}14X,'OBSERVADO',5X,'CALCULADO',8X,"
+      "'Vetor L(mm)',10X,'DP (mm)',/,/,' ',{+r3}'No.',2X,{+s3}'ESTAC',4X,'NORTE/ESTE',5X,'NORTE/ESTE',9X,"
       "'NORTE/ESTE',7X,'NORTE/ESTE',/)");
-  static const Layout listing("(' ',I3,2X,I3,2X,F15.4,F14.4,3X,F10.1,10X,F10.3)");
+  static const FormLayout listing("(' ',I{r3},2X,I{s3},2X,F15.4,F14.4,3X,F10.1,10X,F10.3)");
 
   WriteWithLayout(report, heading);
 

@@ -3,12 +3,21 @@
 
 namespace kovlan {
 
-// The classic capacity: station numbers stand in I2 fields of the report and
-// row numbers in I3 fields, so 99 stations and 999 observation rows are the
-// largest networks the report shows. The network header refuses a larger
-// network; nothing else is sized by these numbers.
+// The classic capacity: station numbers stand in I2 fields of the classic
+// report and row numbers in I3 fields, so 99 stations and 999 observation
+// rows are the largest networks the classic form shows; a larger network is
+// reported in the wide form (text/report_form.h) and lists the lines of its
+// observed pairs only.
 inline constexpr int MAX_STATIONS = 99;
 inline constexpr int MAX_OBSERVATION_ROWS = 999;
+
+// True for a network within the classic capacity.
+inline bool WithinClassicCapacity(int stations, long long rows) {
+  return stations <= MAX_STATIONS && rows <= MAX_OBSERVATION_ROWS;
+}
+
+// The most observation rows of any network: row numbers are ints.
+inline constexpr long long MAX_ROW_COUNT = 2147483647LL;
 
 // The iterations run until no correction exceeds the tolerance (metres; 0.005
 // m held in single precision), at most this many times.

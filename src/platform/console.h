@@ -21,6 +21,7 @@ namespace kovlan {
 struct StandardStreams {
   bool keyboardIsConsole = false;
   bool displayIsConsole = false;
+  bool errorIsConsole = false;  // standard error
 };
 StandardStreams PrepareStandardStreams();
 

@@ -9,7 +9,7 @@
 namespace kovlan {
 
 StandardStreams PrepareStandardStreams() {
-  return {isatty(STDIN_FILENO) != 0, isatty(STDOUT_FILENO) != 0};
+  return {isatty(STDIN_FILENO) != 0, isatty(STDOUT_FILENO) != 0, isatty(STDERR_FILENO) != 0};
 }
 
 void SetUpConsoleWindow(OutputUnit* console, bool consoleIsTerminal) {

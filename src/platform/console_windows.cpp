@@ -63,7 +63,7 @@ StandardStreams PrepareStandardStreams() {
   std::fflush(stderr);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  return {IsConsole(STD_INPUT_HANDLE), IsConsole(STD_OUTPUT_HANDLE)};
+  return {IsConsole(STD_INPUT_HANDLE), IsConsole(STD_OUTPUT_HANDLE), IsConsole(STD_ERROR_HANDLE)};
 }
 
 void SetUpConsoleWindow(OutputUnit* console, bool consoleIsTerminal) {

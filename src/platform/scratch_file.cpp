@@ -202,28 +202,45 @@ void ScratchFile::Close(bool remove) {
 }
 
 bool ScratchFile::HoldsOnlyRecords(PlatformFile& file) {
-  // A design row has at most six coefficients (an angle); a pass of 999
-  // such rows is 999 x 62 bytes.
+  // A design row has at most six coefficients (an angle). The file is read
+  // in blocks of any size, a record perhaps split between two of them: the
+  // walk keeps the bytes of the record it is in.
   constexpr std::size_t MOST_ENTRIES = 6;
-  constexpr std::size_t MOST_BYTES = 999 * (COUNT_BYTES + MOST_ENTRIES * ENTRY_BYTES);
-  std::vector<unsigned char> bytes(MOST_BYTES + 1);
-  std::size_t size = 0;
-  for (std::size_t got = 1; got > 0 && size < bytes.size(); size += got) {
-    if (!file.Read(bytes.data() + size, bytes.size() - size, got)) return false;
-  }
-  if (size > MOST_BYTES) return false;
-  for (std::size_t at = 0; at + COUNT_BYTES <= size;) {
-    const std::size_t stored = GetLittleEndian(bytes.data() + at, 2);
-    if (stored > MOST_ENTRIES) return false;
-    at += COUNT_BYTES;
-    std::uint64_t previous = 0;
-    for (std::size_t e = 0; e < stored && at + 2 <= size; ++e, at += ENTRY_BYTES) {
-      const std::uint64_t j = GetLittleEndian(bytes.data() + at, 2) + 1;
-      if (j <= previous) return false;  // indices ascend within a row
-      previous = j;
+  std::vector<unsigned char> block(BUFFER_BYTES);
+  unsigned char head[COUNT_BYTES];
+  std::size_t headBytes = 0;   // of the record's count read so far
+  std::size_t entriesLeft = 0; // of the record, after its count
+  std::size_t entryByte = 0;   // bytes of the current entry read so far
+  unsigned char index[2];
+  std::uint64_t previous = 0;  // the last index of the record, plus 1
+  for (;;) {
+    std::size_t got = 0;
+    if (!file.Read(block.data(), block.size(), got)) return false;
+    if (got == 0) return true;  // the last record may be cut short
+    for (std::size_t at = 0; at < got; ++at) {
+      const unsigned char byte = block[at];
+      if (entriesLeft == 0) {
+        head[headBytes++] = byte;
+        if (headBytes < COUNT_BYTES) continue;
+        headBytes = 0;
+        entriesLeft = static_cast<std::size_t>(GetLittleEndian(head, 2));
+        if (entriesLeft > MOST_ENTRIES) return false;
+        previous = 0;
+        entryByte = 0;
+        continue;
+      }
+      if (entryByte < 2) index[entryByte] = byte;
+      if (++entryByte == 2) {
+        const std::uint64_t j = GetLittleEndian(index, 2) + 1;
+        if (j <= previous) return false;  // indices ascend within a row
+        previous = j;
+      }
+      if (entryByte == ENTRY_BYTES) {
+        entryByte = 0;
+        --entriesLeft;
+      }
     }
   }
-  return true;
 }
 
 }  // namespace kovlan

@@ -52,8 +52,8 @@ class ScratchFile final : public DesignRowSink, public DesignRowSource {
 
   // `file`, open for reading at its start, holds nothing but records of
   // design rows as a run writes them (at most six coefficients each, the
-  // last record perhaps cut short, at most a pass of the largest network):
-  // a store left by a run that was killed. An empty file is one too.
+  // last record perhaps cut short), read to its end whatever its size: a
+  // store left by a run that was killed. An empty file is one too.
   static bool HoldsOnlyRecords(PlatformFile& file);
 
  private:

@@ -31,6 +31,9 @@ std::size_t HeapBytesOf(std::initializer_list<MemoryBlock> blocks);
 // once by main(), never by code that tests run in their own process.
 void KeepRunMemoryInTheHeap();
 
+// The physical memory of the machine in bytes; 0 when it cannot be told.
+std::size_t PhysicalMemoryBytes();
+
 // Makes about `bytes` of heap present for the allocations that follow.
 // Changes no result; a system that cannot do it leaves memory as it was.
 void PrepareWorkingMemory(std::size_t bytes);

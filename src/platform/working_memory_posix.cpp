@@ -39,6 +39,13 @@ void KeepRunMemoryInTheHeap() {
 #endif
 }
 
+std::size_t PhysicalMemoryBytes() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageBytes = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageBytes <= 0) return 0;
+  return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageBytes);
+}
+
 void PrepareWorkingMemory(std::size_t bytes) {
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
   // With huge pages the block reaches 2 MiB further, so that the heap holds

@@ -2,7 +2,16 @@
 // touched).
 #include "platform/working_memory.h"
 
+#include <windows.h>
+
 namespace kovlan {
+
+std::size_t PhysicalMemoryBytes() {
+  MEMORYSTATUSEX status{};
+  status.dwLength = sizeof status;
+  if (!GlobalMemoryStatusEx(&status)) return 0;
+  return static_cast<std::size_t>(status.ullTotalPhys);
+}
 
 void KeepRunMemoryInTheHeap() {}
 

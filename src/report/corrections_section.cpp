@@ -11,11 +11,11 @@ void WriteIterationBanner(OutputUnit& report, int iteration) {
 }
 
 void WriteCorrectionsSection(OutputUnit& report, const std::vector<StationCorrection>& corrections) {
-  static const Layout heading(
-      "(/,/,' ','RESULTADO DO AJUSTAMENTO(metros)',/,' ',7X,'COORDENADAS APROXIMADAS',8X,'CORRECOES ',9X,"
-      "'COORDENADAS',' AJUSTADAS',/,' ','EST',10X,'NORTE',9X,'ESTE',5X,'DELTA N',1X,'DELTA E',7X,'NORTE',9X,"
+  static const FormLayout heading(
+      "(/,/,' ','RESULTADO DO AJUSTAMENTO(metros)',/,' ',{+s3}7X,'COORDENADAS APROXIMADAS',8X,'CORRECOES ',9X,"
+      "'COORDENADAS',' AJUSTADAS',/,' ',{+s3}'EST',10X,'NORTE',9X,'ESTE',5X,'DELTA N',1X,'DELTA E',7X,'NORTE',9X,"
       "'ESTE',/)");
-  static const Layout line("(' ',I3,1X,A4,F12.3,F12.3,F8.3,F8.3,F15.3,1X,F13.3)");
+  static const FormLayout line("(' ',I{s3},1X,A4,F12.3,F12.3,F8.3,F8.3,F15.3,1X,F13.3)");
   WriteReportSeparator(report);
   WriteWithLayout(report, heading);
   for (const StationCorrection& c : corrections) {

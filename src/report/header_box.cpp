@@ -16,13 +16,13 @@ void WriteHeaderBox(const Network& network, OutputUnit& report, const CalendarDa
       "(' ','*',14X,'KOVLAN - PROGRAMA DE AJUSTAMENTO PARA REDES PLANAS',T79,'*',/,"
       "' ','*',14X,'Prof. Tarvel',11X,A,' ',T79,'*')");
   static const Layout networkTitle("(' ','*',5X,'Rede : ',A50,T79,'*')");
-  static const Layout stations("(' ','*',21X,'Numero de estacoes : ',I3,T79,'*')");
-  static const Layout unknowns("(' ','*',20X,'numero de parametros : ',I3,T79,'*')");
-  static const Layout observations("(' ','*',21X,'Numero de observacoes :',I3,T79,'*')");
-  static const Layout angles("(' ','*',34X,'Angulos    : ',I3,T79,'*')");
-  static const Layout distances("(' ','*',34X,'Distancias : ',I3,T79,'*')");
-  static const Layout azimuths("(' ','*',34X,' Azimutes  : ',I3,T79,'*')");
-  static const Layout positions("(' ','*',34X,'  Posicoes : ',I3,T79,'*')");
+  static const FormLayout stations("(' ','*',21X,'Numero de estacoes : ',I{n3},T79,'*')");
+  static const FormLayout unknowns("(' ','*',20X,'numero de parametros : ',I{n3},T79,'*')");
+  static const FormLayout observations("(' ','*',21X,'Numero de observacoes :',I{n3},T79,'*')");
+  static const FormLayout angles("(' ','*',34X,'Angulos    : ',I{n3},T79,'*')");
+  static const FormLayout distances("(' ','*',34X,'Distancias : ',I{n3},T79,'*')");
+  static const FormLayout azimuths("(' ','*',34X,' Azimutes  : ',I{n3},T79,'*')");
+  static const FormLayout positions("(' ','*',34X,'  Posicoes : ',I{n3},T79,'*')");
   static const Layout heightDifferences("(' ','*',20X,'  Diferenca de altura    : ',I3,T79,'*')");
   static const Layout heights("(' ','*',29X,'Alturas         : ',I3,T79,'*')");
   static const Layout positionDifferences("(' ','*',20X,'   Diferenca de posicoes : ',I3,T79,'*')");

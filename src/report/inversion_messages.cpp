@@ -7,11 +7,11 @@ namespace kovlan {
 
 void ShowInversionProblem(const Messages& messages, const InversionDiagnosis& diagnosis) {
   using Kind = InversionDiagnosis::Kind;
-  static const Layout nonPositive("(/,10X,'!!! PROBLEMAS diagonal',I3,'menor ou igual a zero')");
-  static const Layout zeroPivot(
-      "(/,10X,'Divisao por zero na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
-  static const Layout negativeRadicand(
-      "(/,10X,'Diagonal negativa na linha',I3,' coluna',I3,/,10X,'na passagem',I3,' da inversao',/)");
+  static const FormLayout nonPositive("(/,10X,'!!! PROBLEMAS diagonal',I{u3},'menor ou igual a zero')");
+  static const FormLayout zeroPivot(
+      "(/,10X,'Divisao por zero na linha',I{u3},' coluna',I{u3},/,10X,'na passagem',I{u3},' da inversao',/)");
+  static const FormLayout negativeRadicand(
+      "(/,10X,'Diagonal negativa na linha',I{u3},' coluna',I{u3},/,10X,'na passagem',I{u3},' da inversao',/)");
   const int k = diagnosis.unknown;
   switch (diagnosis.kind) {
     case Kind::None:

@@ -26,15 +26,15 @@ const Layout& RelativePrecisionLayout(long long n) {
 }
 
 void WriteLine(OutputUnit& report, const AdjustedLine& line) {
-  static const Layout shortLine("(I3,'  TO ',I3,' Linha curta, o sigma do azimute a',' torna insignificante')");
-  static const Layout ellipseRow("(' ',I2,1X,'=>',I3,F12.4,1X,F8.1,I13,I4,F7.2,F9.2)");
+  static const FormLayout shortLine("(I{s3},'  TO ',I{s3},' Linha curta, o sigma do azimute a',' torna insignificante')");
+  static const FormLayout ellipseRow("(' ',I{s2},1X,'=>',I{s3},F12.4,1X,F8.1,I13,I4,F7.2,F9.2)");
   // The eight values end the record before the last two real fields, so
   // neither they nor the word CIRCULO are written.
-  static const Layout circleRow("(' ',I2,' TO',I3,F12.4,F6.1,10X,I6,I4,F7.2,F9.2,F6.1,F7.1,7X,'CIRCULO')");
+  static const FormLayout circleRow("(' ',I{s2},' TO',I{s3},F12.4,F6.1,10X,I6,I4,F7.2,F9.2,F6.1,F7.1,7X,'CIRCULO')");
 
   if (line.shortLine) WriteWithLayout(report, shortLine, {line.from, line.to});
   const Dms dms = RadiansToDms(line.azimuth);
-  const Layout& row = RelativeEllipseIsCircle(line) ? circleRow : ellipseRow;
+  const FormLayout& row = RelativeEllipseIsCircle(line) ? circleRow : ellipseRow;
   WriteWithLayout(report, row,
                   {line.from, line.to, line.distance, line.sigmaDistance, dms.degrees, dms.minutes, dms.seconds,
                    line.sigmaAzimuth});
@@ -57,10 +57,10 @@ void WriteRelativePrecision(OutputUnit& report, std::string_view fromName, std::
 }
 
 void ReportAdjustedLines(OutputUnit& report, const std::vector<AdjustedLine>& lines) {
-  static const Layout heading(
+  static const FormLayout heading(
       "(/,/,3X,'DISTANCIAS E AZIMUTES AJUSTADOS E SEUS DESVIOS PADRAO  ',/,10X,"
-      "'Erro padrao relativo entre duas estacoes',/,' ',3X,'LINHA',6X,'DISTANCIA',2X,' d.p.',11X,"
-      "'AZIMUTE',11X,' d.p.',/,' ',13X,'metros',7X,'mm',12X,'grau min seg',7X,'seg')");
+      "'Erro padrao relativo entre duas estacoes',/,' ',{+s2}{+s3}3X,'LINHA',6X,'DISTANCIA',2X,' d.p.',11X,"
+      "'AZIMUTE',11X,' d.p.',/,' ',{+s2}{+s3}13X,'metros',7X,'mm',12X,'grau min seg',7X,'seg')");
   WriteReportSeparator(report);
   WriteWithLayout(report, heading);
   for (const AdjustedLine& line : lines) WriteLine(report, line);

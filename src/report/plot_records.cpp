@@ -8,8 +8,8 @@ void WritePlotRecords(OutputUnit& plot, const std::vector<AdjustedStation>& stat
   static const Layout count("(I10)");
   // Room for the semi-axes and azimuth, but only number, east and north are
   // written, so the record ends after the north coordinate.
-  static const Layout station("(I4,2F20.4,2F10.1,I10)");
-  static const Layout cofactors("(I5,3E18.8)");
+  static const FormLayout station("(I{S4},2F20.4,2F10.1,I10)");
+  static const FormLayout cofactors("(I{S5},3E18.8)");
   WriteWithLayout(plot, count, {static_cast<int>(stations.size())});
   for (const AdjustedStation& s : stations) WriteWithLayout(plot, station, {s.station, s.east, s.north});
   for (const AdjustedStation& s : stations) {

@@ -65,8 +65,8 @@ std::vector<std::string> RecordRefusalLines(std::string_view file, int line, std
 }
 
 void ShowInsufficientData(const Messages& messages, int observationCount, int unknownCount) {
-  static const Layout insufficient(
-      "(/,/,' ','DADOS INSUFICIENTES :',I4,' observacoes e ',I4,' icognitas',/,"
+  static const FormLayout insufficient(
+      "(/,/,' ','DADOS INSUFICIENTES :',I{n4},' observacoes e ',I{n4},' icognitas',/,"
       "' Programa Requer mais observacoes que icognitas',/,/)");
   messages.Show({Messages::CONSOLE, Messages::REPORT}, insufficient, {observationCount, unknownCount});
 }

@@ -23,7 +23,7 @@ void WriteFlag(OutputUnit& report, const ObservationReliability& o) {
 }
 
 void WriteAngle(OutputUnit& report, const ObservationReliability& o) {
-  static const Layout line("(' ',I3,I6,I4,I4,F10.2,F11.2,F10.2,F10.2,F10.2,F10.2)");
+  static const FormLayout line("(' ',I{r3},I{s6},I{s4},I{s4},F10.2,F11.2,F10.2,F10.2,F10.2,F10.2)");
   if (o.listing == Listing::WithoutReliability) {
     WriteAngleWithoutReliability(report, o.row);
     return;
@@ -37,9 +37,9 @@ void WriteAngle(OutputUnit& report, const ObservationReliability& o) {
 
 // The three lines a distance or an azimuth may get.
 struct LineLayouts {
-  const Layout& fixed;
-  const Layout& equal;
-  const Layout& data;
+  const FormLayout& fixed;
+  const FormLayout& equal;
+  const FormLayout& data;
 };
 
 void WriteLineObservation(OutputUnit& report, const ObservationReliability& o, const LineLayouts& layouts) {
@@ -58,16 +58,16 @@ void WriteLineObservation(OutputUnit& report, const ObservationReliability& o, c
 }
 
 void WriteDistance(OutputUnit& report, const ObservationReliability& o) {
-  static const Layout fixed("(' ',I4,I5,I6,20X,'DISTANCIA FIXA ARBITRARIAMENTE')");
-  static const Layout equal("(' ',I3,2I6,5X,'0.0',8X,'0.0',10X,F10.2,F12.1,F11.1)");
-  static const Layout line("(' ',I3,2I6,F8.1,F11.1,F10.2,1X,F9.1,F13.1,F9.2)");
+  static const FormLayout fixed("(' ',I{r4},I{s5},I{s6},20X,'DISTANCIA FIXA ARBITRARIAMENTE')");
+  static const FormLayout equal("(' ',I{r3},2I{s6},5X,'0.0',8X,'0.0',10X,F10.2,F12.1,F11.1)");
+  static const FormLayout line("(' ',I{r3},2I{s6},F8.1,F11.1,F10.2,1X,F9.1,F13.1,F9.2)");
   WriteLineObservation(report, o, {fixed, equal, line});
 }
 
 void WriteAzimuth(OutputUnit& report, const ObservationReliability& o) {
-  static const Layout fixed("(' ',I3,I6,I7,3X,2('AZIMUTE FIXO ARBITRARIAMENTE',3X))");
-  static const Layout equal("(' ',I4,2I5,5X,'0.00',7X,'0.00',15X,F5.2,F13.2,8X,F4.2)");
-  static const Layout line("(' ',I3,I5,I7,2F9.2,F8.2,3F12.2)");
+  static const FormLayout fixed("(' ',I{r3},I{s6},I{s7},3X,2('AZIMUTE FIXO ARBITRARIAMENTE',3X))");
+  static const FormLayout equal("(' ',I{r4},2I{s5},5X,'0.00',7X,'0.00',15X,F5.2,F13.2,8X,F4.2)");
+  static const FormLayout line("(' ',I{r3},I{s5},I{s7},2F9.2,F8.2,3F12.2)");
   WriteLineObservation(report, o, {fixed, equal, line});
 }
 
@@ -75,12 +75,14 @@ void WriteAzimuth(OutputUnit& report, const ObservationReliability& o) {
 // east line shows neither (except the row number on its line of equal
 // standard deviations). The redundancy line comes before the flag line.
 void WritePositionComponent(OutputUnit& report, const ObservationReliability& o) {
-  static const Layout northFixed("(' ',I3,I4,3X,'NORTE FIXO ARBITRARIAMENTE',13X,'NORTE FIXO ARBITRARIAMENTE')");
-  static const Layout northEqual("(' ',I3,I4,5X,'0.0',12X,'0.0',F21.1,F10.1,9X,F5.2)");
-  static const Layout northLine("(' ',I3,I4,'   N',F8.1,F11.1,F10.2,F16.1,F11.1,F10.2)");
-  static const Layout eastFixed("(' ',10X,'ESTE FIXO ARBITRARIAMENTE',14X,'ESTE FIXO ARBITRARIAMENTE')");
-  static const Layout eastEqual("(' ',I3,12X,'0.0',12X,'0.0',F21.1,F10.1,9X,F5.2)");
-  static const Layout eastLine("(' ',7X,'   E',F8.1,F11.1,F10.2,F16.1,F11.1,F10.2)");
+  static const FormLayout northFixed(
+      "(' ',I{r3},I{s4},3X,'NORTE FIXO ARBITRARIAMENTE',13X,'NORTE FIXO ARBITRARIAMENTE')");
+  static const FormLayout northEqual("(' ',I{r3},I{s4},5X,'0.0',12X,'0.0',F21.1,F10.1,9X,F5.2)");
+  static const FormLayout northLine("(' ',I{r3},I{s4},'   N',F8.1,F11.1,F10.2,F16.1,F11.1,F10.2)");
+  static const FormLayout eastFixed(
+      "(' ',{+r3}{+s4}10X,'ESTE FIXO ARBITRARIAMENTE',14X,'ESTE FIXO ARBITRARIAMENTE')");
+  static const FormLayout eastEqual("(' ',I{r3},{+s4}12X,'0.0',12X,'0.0',F21.1,F10.1,9X,F5.2)");
+  static const FormLayout eastLine("(' ',{+r3}{+s4}7X,'   E',F8.1,F11.1,F10.2,F16.1,F11.1,F10.2)");
   const bool north = o.kind == RowKind::PositionNorth;
   const int station = o.stations[0];
   if (o.listing == Listing::Fixed) {
@@ -112,7 +114,7 @@ void WritePositionComponent(OutputUnit& report, const ObservationReliability& o)
 
 // A subsection: its heading and the lines of its rows, when it has rows.
 void WriteSubsection(OutputUnit& report, const ReliabilityResult& reliability, std::initializer_list<RowKind> kinds,
-                     const Layout& heading, void (*writeRow)(OutputUnit&, const ObservationReliability&)) {
+                     const FormLayout& heading, void (*writeRow)(OutputUnit&, const ObservationReliability&)) {
   const auto ofKinds = [&](const ObservationReliability& o) {
     return std::find(kinds.begin(), kinds.end(), o.kind) != kinds.end();
   };
@@ -127,8 +129,8 @@ void WriteSubsection(OutputUnit& report, const ReliabilityResult& reliability, s
 }  // namespace
 
 void WriteAngleWithoutReliability(OutputUnit& unit, int row) {
-  static const Layout message(
-      "(/,' variancia a posteriori maior que a priori. Angulo',I3,' nao tem confiabilidade ')");
+  static const FormLayout message(
+      "(/,' variancia a posteriori maior que a priori. Angulo',I{r3},' nao tem confiabilidade ')");
   WriteWithLayout(unit, message, {row});
 }
 
@@ -141,18 +143,19 @@ void WriteReliabilitySection(OutputUnit& report, const ReliabilityResult& reliab
   static const Layout heading(
       "(/,/,/,/,' ','ANALISE DA CONFIABILIDADE DA REDE',/,/,' ','*** : RESIDUO/SIGMA > ',F5.3,"
       "'(valor critico de tau)   ','     ALFA=',F6.2)");
-  static const Layout angles(
-      "(/,/,' ','ANGULOS OBSERVADOS',/,/,' ','OBS.',4X,'ESTACAO',8X,'RESIDUO',4X,'SIGMA',3X,'residuo/',5X,"
-      "'desvio padrao (seg)',/,' ','NO.',4X,'em   de para ',4X,'seg',8X,'seg',6X,'sigma',4X,'PRIORI  POSTERIORI',/)");
-  static const Layout distances(
-      "(/,/,' ','DISTANCIAS  OBSERVADAS',/,/,' ','OBS.',4X,'ESTACAO',3X,'RESIDUO',3X,'SIGMA',3X,'RESIDUO/',5X,"
-      "'desvio padrao (mm)',/,' ','NO.',5X,'de  para',4X,'mm',8X,'mm',5X,'SIGMA',6X,'PRIORI',4X,'POSTERIORI',4X,/)");
-  static const Layout azimuths(
-      "(/,/,' ','AZIMUTES OBSERVADOS',/,/,' ','OBS.',4X,'ESTACAO',4X,'RESIDUO',2X,'SIGMA',2X,'residuo/',5X,"
-      "'desvio padrao (seg)',/,' ','NO.',4X,'de  para',6X,'seg',6X,'seg',4X,'SIGMA',6X,'PRIORI',4X,'POSTERIORI',/)");
-  static const Layout positions(
-      "(/,/,' ','POSICOES OBSERVADAS',/,/,' ',50X,'DESVIO PADRAO (mm)',/,' ','OBS.',5X,'RESIDUO (mm)',2X,"
-      "'SIGMA (mm)',2X,'RESID/',7X,'PRIORI',4X,'POSTERIORI',3X,/,' ','NO.',2X,'EST',28X,'SIGMA')");
+  static const FormLayout angles(
+      "(/,/,' ','ANGULOS OBSERVADOS',/,/,' ',{+r3}'OBS.',4X,{+s6}'ESTACAO',{+s4}{+s4}8X,'RESIDUO',4X,'SIGMA',3X,"
+      "'residuo/',5X,'desvio padrao (seg)',/,' ',{+r3}'NO.',4X,{+s6}'em',3X,{+s4}'de',1X,{+s4}'para ',4X,'seg',8X,'seg',6X,'sigma',4X,'PRIORI  POSTERIORI',/)");
+  static const FormLayout distances(
+      "(/,/,' ','DISTANCIAS  OBSERVADAS',/,/,' ',{+r3}'OBS.',4X,{+s6}'ESTACAO',{+s6}3X,'RESIDUO',3X,'SIGMA',3X,"
+      "'RESIDUO/',5X,'desvio padrao (mm)',/,' ',{+r3}'NO.',5X,{+s6}'de',2X,{+s6}'para',4X,'mm',8X,'mm',5X,'SIGMA',6X,'PRIORI',4X,'POSTERIORI',4X,/)");
+  static const FormLayout azimuths(
+      "(/,/,' ','AZIMUTES OBSERVADOS',/,/,' ',{+r3}'OBS.',4X,{+s5}'ESTACAO',{+s7}4X,'RESIDUO',2X,'SIGMA',2X,"
+      "'residuo/',5X,'desvio padrao (seg)',/,' ',{+r3}'NO.',4X,{+s5}'de',2X,{+s7}'para',6X,'seg',6X,'seg',4X,'SIGMA',6X,'PRIORI',4X,'POSTERIORI',/)");
+  static const FormLayout positions(
+      "(/,/,' ','POSICOES OBSERVADAS',/,/,' ',{+r3}{+s4}50X,'DESVIO PADRAO (mm)',/,' ',{+r3}'OBS.',{+s4}5X,"
+      "'RESIDUO (mm)',2X,'SIGMA (mm)',2X,'RESID/',7X,'PRIORI',4X,'POSTERIORI',3X,/,' ',{+r3}'NO.',2X,{+s4}'EST',"
+      "28X,'SIGMA')");
   static const Layout closing("(35X,' somatorio dos numeros de redundancia =',F6.2)");
 
   WriteWithLayout(report, heading, {reliability.tauCriticalValue, reliability.significanceLevel});

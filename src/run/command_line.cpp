@@ -21,6 +21,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.writeResults = true;
       continue;
     }
+    if (arg == "--all-pairs") {
+      line.allPairs = true;
+      continue;
+    }
     if (arg == "--no-svg") {
       line.writeDrawing = false;
       continue;

@@ -1,6 +1,6 @@
 // The command line of kovlan: at most one data file, and the options
-// --json (write the results file too), --no-svg (no drawing), --help (-h)
-// and --version.
+// --json (write the results file too), --no-svg (no drawing), --all-pairs
+// (list every pair of stations), --help (-h) and --version.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@ struct CommandLine {
   Action action = Action::Run;
   bool writeResults = false;   // --json
   bool writeDrawing = true;    // not with --no-svg
+  bool allPairs = false;       // --all-pairs: the lines of every pair of stations, whatever the network's size
   bool dataFileGiven = false;
   std::string dataFile;        // as given
   std::string refusal;         // Refuse: the one-line message for standard error

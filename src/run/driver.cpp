@@ -10,11 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/corrections.h"
 #include "model/limits.h"
 #include "report/corrections_section.h"
 #include "run/finite_results.h"
 #include "run/inversion_failure.h"
 #include "run/iteration.h"
+#include "run/progress_line.h"
 #include "solver/free_network.h"
 #include "solver/inversion.h"
 #include "solver/normal_equations.h"
@@ -68,16 +70,23 @@ AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const Adjus
   // From the approximate coordinates, every array sized for this network.
   AdjustmentState state(network);
 
+  const auto progress = [&](std::string_view what, double largestCorrection = -1.0) {
+    if (request.progress) request.progress(IterationProgress(state.iteration, what, largestCorrection));
+  };
   AdjustmentResult result;
   for (;;) {
     if (state.iteration != 1) WriteIterationBanner(*io.report, state.iteration);
+    progress("equacoes normais");
     ClearIterationArrays(state, network.observationCount);
     FormNormalEquations(network, state, *io.scratch);
+    progress("inversao");
     InvertForIteration(network, state, io);
     MatrixTimesVector(state.NormalMatrix, state.NormalVector, state.CorrectionVector, state.unknownCount,
                       state.unknownCount, state.leadingDimension);
     CheckFiniteCorrections(network, state, io.messages());
-    result.iterations.push_back(AnalyseIteration(network, state, io));
+    progress("analises", LargestCorrection(state));
+    result.iterations.push_back(AnalyseIteration(network, state, io, request.linePairs));
+    progress("relatorio", result.iterations.back().largestCorrection);
     ReportIteration(io, result.iterations.back());
 
     result.converged = CorrectionsConverged(state);

@@ -2,6 +2,9 @@
 // of a network that has been read, with its report.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "analysis/adjustment_result.h"
 #include "analysis/blunder_diagnostics.h"
 #include "model/network.h"
@@ -13,6 +16,9 @@ namespace kovlan {
 struct AdjustmentRequest {
   bool blunderDiagnostics = false;  // the diagnostics of the last iteration (results file, drawing)
   DiagnosedRows diagnosedRows = DiagnosedRows::All;  // the results file needs all; the drawing the suspects
+  LinePairs linePairs = LinePairs::All;  // the pairs of the lines section, the results file and the drawing
+  // Told what the adjustment is doing (for the progress line); none when empty.
+  std::function<void(std::string_view)> progress;
 };
 
 // Iterates from the approximate coordinates of `network` (read whole), writes

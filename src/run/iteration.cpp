@@ -60,7 +60,7 @@ void ShowAnglesWithoutReliability(RunUnits& io, const ReliabilityResult& reliabi
 
 }  // namespace
 
-IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, RunUnits& io) {
+IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, RunUnits& io, LinePairs linePairs) {
   IterationResult result;
   result.iteration = state.iteration;
   result.corrections = CorrectedCoordinates(network, state);
@@ -74,7 +74,7 @@ IterationResult AnalyseIteration(const Network& network, AdjustmentState& state,
   const std::vector<double> q = AdjustedObservationCofactors(state, network.observationCount, *io.scratch);
   result.reliability = ReliabilityAnalysis(network, result.residuals, q, tau);
   result.stations = AdjustedStations(network, state);
-  result.lines = AdjustedLines(network, state);
+  result.lines = AdjustedLines(network, state, linePairs);
   if (network.angleCount > 0) result.angles = AdjustedAngles(network, state);
   return result;
 }

@@ -16,7 +16,7 @@ namespace kovlan {
 // be computed; then analyses reliability, coordinates, lines and angles, all
 // returned in the iteration's result. Reads the design rows from the scratch
 // file twice. Writes nothing.
-IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, RunUnits& io);
+IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, RunUnits& io, LinePairs linePairs);
 
 // Writes the report block of the iteration: corrections, residuals, the
 // variance-factor test (after the stop for a factor that is not finite),

@@ -1,7 +1,7 @@
 // kovlan: least-squares adjustment of plane (2D) survey networks.
 //
-//   kovlan [--json] [--no-svg] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
-//   kovlan [--json] [--no-svg]             ask for the data file name
+//   kovlan [--json] [--no-svg] [--all-pairs] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
+//   kovlan [--json] [--no-svg] [--all-pairs]             ask for the data file name
 #include <exception>
 #include <iostream>
 #include <new>
@@ -22,6 +22,9 @@ const char* const USAGE =
     "              nome e pedido no console\n"
     "  --json      grava tambem NOME.json, os resultados para outros programas\n"
     "  --no-svg    nao grava o desenho NOME.svg da rede ajustada\n"
+    "  --all-pairs lista as linhas de todos os pares de estacoes tambem\n"
+    "              numa rede de mais de 99 estacoes ou 999 observacoes\n"
+    "              (sem ela: so os pares ligados por uma observacao)\n"
     "  --help      mostra esta ajuda\n"
     "  --version   mostra a versao\n"
     "\n"
@@ -75,6 +78,8 @@ int main(int argc, char** argv) {
   settings.dataFileArgument = line.dataFile;
   settings.writeResults = line.writeResults;
   settings.writeDrawing = line.writeDrawing;
+  settings.allPairs = line.allPairs;
+  settings.progress = streams.errorIsConsole ? &std::cerr : nullptr;
   try {
     return WithConsoleChecked(kovlan::RunProgram(settings));
   } catch (const std::bad_alloc&) {  // before the run could show anything

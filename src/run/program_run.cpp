@@ -19,6 +19,7 @@
 #include "files/end_outputs.h"
 #include "files/file_names.h"
 #include "files/run_outputs.h"
+#include "model/limits.h"
 #include "model/network.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -29,6 +30,7 @@
 #include "run/data_file_prompt.h"
 #include "run/driver.h"
 #include "run/orderly_stop.h"
+#include "run/progress_line.h"
 #include "run/read_errors.h"
 #include "run/read_network.h"
 #include "run/run_units.h"
@@ -63,6 +65,16 @@ void WriteClosing(const Messages& messages, RunOutputs& outputs, const RunFiles&
   WriteClosingLines(*messages.console(), files.reportShown, converged, elapsed);
 }
 
+// Every pair of a large network makes a long report: the console says how
+// long before the run starts on it.
+void WarnOfManyPairs(RunUnits& io, int stations) {
+  constexpr long long MANY_LINES = 1000000;
+  const long long pairs = static_cast<long long>(stations) * (stations - 1) / 2;
+  if (pairs <= MANY_LINES) return;
+  io.messages().WithoutReport().ShowText("Aviso: --all-pairs lista " + std::to_string(pairs) +
+                                         " pares de estacoes em cada iteracao do relatorio.");
+}
+
 // Memory ran out (std::bad_alloc): the unwinding has given back what the
 // failed step held. The run ends with exit status 2 and a message, and the
 // results file says no more than how the run ended. Returns the status.
@@ -82,6 +94,8 @@ int RunProgram(const RunSettings& settings) {
   const TimeOfDay start = ReadTimeOfDay();
 
   OutputUnit console(OutputUnit::Kind::Console, *settings.console);
+  // Where a long run is, on standard error (from its first second on).
+  ProgressLine progress(settings.progress, settings.consoleIsTerminal ? &console : nullptr);
   std::ifstream dataStream;
   RunOutputs outputs;
   std::unique_ptr<DataReader> data;
@@ -128,10 +142,18 @@ int RunProgram(const RunSettings& settings) {
 
     WriteReadingData(console, files.dataShown);
 
+    progress.Show("lendo os dados");
     ReadNetwork(network, io, settings.writeDrawing);
+    // Above the classic capacity the lines of the observed pairs only,
+    // unless every pair is asked for.
+    const bool everyPair = settings.allPairs || WithinClassicCapacity(network.stationCount, network.observationCount);
+    if (everyPair) WarnOfManyPairs(io, network.stationCount);
     adjustment = AdjustNetwork(network, io,
                                {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
-                                .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects});
+                                .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects,
+                                .linePairs = everyPair ? LinePairs::All : LinePairs::Observed,
+                                .progress = [&](std::string_view what) { progress.Show(what); }});
+    progress.Clear();
     WriteClosing(io.messages(), outputs, files, start, adjustment->converged);
     if (!adjustment->converged) status = EXIT_NOT_CONVERGED;
     record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;

@@ -17,6 +17,8 @@ struct RunSettings {
   bool consoleIsTerminal = false;
   bool writeResults = false;     // --json: the results file NAME.json too
   bool writeDrawing = true;      // the drawing NAME.svg of the adjusted network (--no-svg: not)
+  bool allPairs = false;         // the lines of every pair of stations also above the classic capacity
+  std::ostream* progress = nullptr;  // standard error when it is a terminal: the progress line of a long run
 };
 
 // Exit status after ten iterations without convergence: the report is

@@ -30,6 +30,11 @@ void StopIfInsufficient(const Network& network, RunUnits& io) {
 void ReadAndReportHeader(Network& network, RunUnits& io) {
   const CalendarDate date = ReadDate();
   ReadNetworkHeader(network, *io.data, *io.plot);
+  // The form of every line of the run, from its counts.
+  const ReportForm form = ReportFormFor(network.stationCount, network.observationCount, network.unknownCount());
+  for (OutputUnit* unit : {io.console, io.report, io.plot}) {
+    if (unit != nullptr) unit->SetForm(form);
+  }
   StopIfInsufficient(network, io);
   if (network.freeNetwork) WriteFreeNetworkNotice(*io.console);
   const TimeOfDay time = ReadTimeOfDay();

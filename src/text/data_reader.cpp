@@ -235,6 +235,18 @@ int DataReader::ReadFreeForm(std::initializer_list<ReadTarget> targets) {
   return ReadFreeForm(std::span<const ReadTarget>(targets.begin(), targets.size()));
 }
 
+std::optional<std::uint64_t> DataReader::BytesLeft() {
+  if (!in_->good()) return std::nullopt;
+  const std::istream::pos_type here = in_->tellg();
+  if (here == std::istream::pos_type(-1)) return std::nullopt;
+  in_->seekg(0, std::ios::end);
+  const std::istream::pos_type end = in_->tellg();
+  in_->clear();
+  in_->seekg(here);
+  if (end == std::istream::pos_type(-1) || !in_->good() || end < here) return std::nullopt;
+  return static_cast<std::uint64_t>(end - here);
+}
+
 int DataReader::ReadFreeForm(std::span<const ReadTarget> targets) {
   failure_ = ReadFailure{};
 

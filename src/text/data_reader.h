@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <initializer_list>
 #include <iosfwd>
 #include <span>
@@ -72,6 +74,10 @@ class DataReader {
   const ReadFailure& lastFailure() const { return failure_; }
   // Number of the last line consumed so far (0 before any read).
   int linesConsumed() const { return lineNumber_; }
+
+  // The bytes of the source after the lines read so far, when the source can
+  // tell (a file); none when it cannot (a pipe, a stream that cannot seek).
+  std::optional<std::uint64_t> BytesLeft();
 
   // One free-form read into `targets`; returns READ_OK, READ_END_OF_FILE or
   // a positive code. Targets served before a failure keep their new values.

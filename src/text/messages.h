@@ -36,6 +36,10 @@ class Messages {
   // a unit whose file fails while the message is written ends the run, and
   // the results file still says what the run was showing.
   void Show(std::initializer_list<Unit> units, const Layout& layout, std::initializer_list<Value> values = {}) const;
+  // The same with the layout of the units' form (the console's, which the
+  // report shares).
+  void Show(std::initializer_list<Unit> units, const FormLayout& layout,
+            std::initializer_list<Value> values = {}) const;
 
   // What `write` writes (a message that a report function lays out) on
   // `units`, in their order, then kept in the log as the text it writes.
@@ -70,6 +74,11 @@ std::vector<std::string> LinesOf(std::string_view text);
 // Writes `layout` with `values` to each of `units` (a null unit is passed
 // over) and adds the lines written to `log` first.
 void ShowMessage(MessageLog* log, std::initializer_list<OutputUnit*> units, const Layout& layout,
+                 std::initializer_list<Value> values = {});
+
+// The same with the layout of the form of the first unit that is not null
+// (the units of a run share one form).
+void ShowMessage(MessageLog* log, std::initializer_list<OutputUnit*> units, const FormLayout& layout,
                  std::initializer_list<Value> values = {});
 
 }  // namespace kovlan

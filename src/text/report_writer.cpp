@@ -226,6 +226,7 @@ void WriteFreeForm(OutputUnit& unit, std::initializer_list<Value> values) {
 // ------------------------------------------------------------ output units
 
 void OutputUnit::ShowOnConsole(std::string_view line, char control) {
+  if (beforeConsoleLine_) beforeConsoleLine_();
   std::ostream& out = *out_;
   const bool lineChange = anyLineShown_ && !atLineStart_;
   switch (control) {

@@ -18,14 +18,17 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <iosfwd>
 #include <span>
 #include <string>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "text/layout.h"
+#include "text/report_form.h"
 
 namespace kovlan {
 
@@ -72,6 +75,11 @@ class OutputUnit {
   Kind kind() const { return kind_; }
   std::ostream& stream() { return *out_; }
 
+  // The form of the lines written to the unit (classic unless set), chosen
+  // once per run from the size of the network.
+  void SetForm(const ReportForm& form) { form_ = form; }
+  const ReportForm& form() const { return form_; }
+
   // Emits one complete record (its characters, without record end); a record
   // left open by '\' is continued and ended by it.
   void EmitRecord(std::string_view record);
@@ -85,6 +93,9 @@ class OutputUnit {
   void NoteLineEndedByKeyboard();
   // Console: end the last line shown (called once at the end of the run).
   void Finish();
+  // Console: `hook` runs before every line shown (a progress line on the
+  // same terminal steps aside); none by default.
+  void SetBeforeConsoleLine(std::function<void()> hook) { beforeConsoleLine_ = std::move(hook); }
 
  private:
   // Console: the line change that `control` asks for, then `line`.
@@ -103,11 +114,18 @@ class OutputUnit {
   bool buffered_ = false;       // text file: records wait in pending_
   std::unique_ptr<char[]> pending_;  // PENDING_BLOCK bytes once buffered
   std::size_t pendingLength_ = 0;
+  ReportForm form_;
+  std::function<void()> beforeConsoleLine_;
 };
 
 // Writes one or more records of `values` edited by `layout`.
 void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::span<const Value> values);
 void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::initializer_list<Value> values = {});
+
+// The same with the layout of the unit's form.
+inline void WriteWithLayout(OutputUnit& unit, const FormLayout& layout, std::initializer_list<Value> values = {}) {
+  WriteWithLayout(unit, layout.For(unit.form()), values);
+}
 
 // Writes `values` in the free form: a blank, integers in 11 columns, reals in
 // 24, texts as they are, a separating blank between two numbers, lines of at

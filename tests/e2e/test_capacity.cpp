@@ -1,5 +1,6 @@
-// Networks at the classic capacity: 99 stations and 999 observation
-// rows run to the end, and every station and row number fits its field.
+// Networks at the classic capacity: 99 stations and 999 observation rows run
+// to the end in the classic form, and every station and row number fits its
+// field.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,19 +23,6 @@ TEST(Capacity, LargestNetworkRunsToTheEnd) {
   EXPECT_NE(report.find(" 98 =>", 0), std::string::npos);  // the last pair of stations
   EXPECT_EQ(report.find("***.***"), std::string::npos);    // no coordinate overflows its field
   EXPECT_NE(report.find("somatorio dos numeros de redundancia =801.00"), std::string::npos);
-}
-
-TEST(Capacity, OneMoreStationOrRowIsRefused) {
-  const ScratchFolder scratch;
-  const std::string& folder = scratch.path();
-  WriteFile(folder + "/grande.dat", "'grande'\r\n100 200 200 0 4\r\n");
-  RunResult run = RunKovlan(folder, "grande.dat");
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_NE(run.console.find("fora do intervalo de 1 a 99"), std::string::npos);
-  WriteFile(folder + "/grande.dat", "'grande'\r\n99 500 500 0 0\r\n");
-  run = RunKovlan(folder, "grande.dat");
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_NE(run.console.find("excedem o limite de 999"), std::string::npos);
 }
 
 }  // namespace

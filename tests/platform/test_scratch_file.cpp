@@ -154,11 +154,21 @@ TEST(ScratchFile, StoreLeftByARunIsKnownByItsRecords) {
     EXPECT_TRUE(holdsOnlyRecords());  // empty
     const double angle[6] = {1.0, -2.0, 3.0, 4.0, -5.0, 6.0};
     const double distance[8] = {0.0, 0.6, 0.0, 0.8, 0.0, -0.6, 0.0, -0.8};
-    for (int k = 0; k < 999; ++k) scratch.WriteRow(k % 2 == 0 ? angle : distance, k % 2 == 0 ? 6 : 8);
+    // More rows than the classic capacity, so that the file spans several
+    // blocks of the check and records straddle their edges.
+    for (int k = 0; k < 20000; ++k) scratch.WriteRow(k % 2 == 0 ? angle : distance, k % 2 == 0 ? 6 : 8);
     scratch.Rewind();
     scratch.Close(false);
   }
   EXPECT_TRUE(holdsOnlyRecords());
+  {
+    // An angle's record and a distance's take 62 + 42 bytes: the count of
+    // row 10,000, far beyond the first block, made 7.
+    std::fstream bytes(path, std::ios::binary | std::ios::in | std::ios::out);
+    bytes.seekp(5000 * 104);
+    bytes.put(7);
+  }
+  EXPECT_FALSE(holdsOnlyRecords());
   std::filesystem::resize_file(path, 7 * 62 + 5);  // cut in the middle of a record
   EXPECT_TRUE(holdsOnlyRecords());
   std::ofstream(path, std::ios::binary) << "da execucao em curso";

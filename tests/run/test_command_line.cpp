@@ -51,6 +51,15 @@ TEST(CommandLine, Cases) {
   }
 }
 
+TEST(CommandLine, AllPairsInAnyPlace) {
+  EXPECT_FALSE(Parse({"rede"}).allPairs);
+  EXPECT_TRUE(Parse({"--all-pairs", "rede"}).allPairs);
+  const CommandLine line = Parse({"rede", "--json", "--all-pairs"});
+  EXPECT_EQ(line.action, Action::Run);
+  EXPECT_TRUE(line.allPairs);
+  EXPECT_TRUE(line.writeResults);
+}
+
 TEST(CommandLine, NoSvgTurnsTheDrawingOffInAnyPlace) {
   EXPECT_TRUE(Parse({"rede"}).writeDrawing);
   for (const std::vector<const char*>& args : {std::vector<const char*>{"--no-svg", "rede"},

@@ -88,10 +88,10 @@ TEST(ReadNetworkHeader, RefusesImpossibleCounts) {
   } cases[] = {
       {"4 -1 9 0 0", "numero de angulos negativo (-1)."},
       {"-2 9 0 0 0", "numero de estacoes negativo (-2)."},
-      {"0 3 0 0 0", "numero de estacoes 0 fora do intervalo de 1 a 99."},
-      {"100 300 0 0 0", "numero de estacoes 100 fora do intervalo de 1 a 99."},
-      {"10 900 90 10 0", "1000 linhas de observacao excedem o limite de 999."},
-      {"4 2147483647 2147483647 0 0", "4294967294 linhas de observacao excedem o limite de 999."},
+      {"0 3 0 0 0", "numero de estacoes 0 menor que 1."},
+      {"4 2147483647 2147483647 0 0", "4294967294 linhas de observacao excedem o limite de 2147483647."},
+      {"10000000 300 0 0 0", "rede de 10000000 estacoes e 300 linhas de observacao: o ajustamento precisa de"},
+      {"200 300 300 0 4", "200 estacoes e 604 linhas de observacao nao cabem nos "},
       {"4 9 0 0 3", "numero de posicoes impar (3); cada posicao"},
   };
   for (const auto& c : cases) {

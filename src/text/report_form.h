@@ -1,0 +1,84 @@
+// The form of a run's report lines: the classic form, whose number fields are
+// sized for the classic capacity (station numbers up to 99, row numbers up to
+// 999), or a wide form for a larger network, whose station, row, unknown and
+// count fields are widened by the digits the largest number of the run needs
+// beyond the classic capacity, with the text of the headings moved right by
+// as much as the fields under them grew, so that every column stays under its
+// heading.
+//
+// A line whose fields can widen is written from a pattern: its layout text in
+// which a field's width is a token standing for its classic width and what it
+// holds, and in which a heading may say where its blanks grow:
+//   I{s3}, A{s3}   a station-number field, 3 columns in the classic form
+//   I{r3}          an observation-row number
+//   I{u3}          an unknown's number
+//   I{n3}          a count of the network (stations, rows, unknowns, a group)
+//   {+s3}          (a heading) the blanks by which a station field of classic
+//                  width 3 grows, as "kX," (nothing in the classic form)
+//   I{S4}          (capitals: S, R, U, N) a field of a record without
+//                  headings, such as the plot file's, which grows only when
+//                  its numbers would fill it, keeping one blank before them
+// The classic form of a pattern is its layout text with every width token
+// replaced by its classic width and every blank token left out.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/layout.h"
+
+namespace kovlan {
+
+struct ReportForm {
+  // The digits of the largest number of each kind; 0 in the classic form.
+  int stationDigits = 0;
+  int rowDigits = 0;
+  int unknownDigits = 0;
+  int countDigits = 0;
+
+  bool classic() const { return stationDigits == 0 && rowDigits == 0 && unknownDigits == 0 && countDigits == 0; }
+  friend bool operator==(const ReportForm&, const ReportForm&) = default;
+};
+
+// The form of a network of `stations` stations, `rows` observation rows and
+// `unknowns` unknowns: classic within the classic capacity, else wide.
+ReportForm ReportFormFor(int stations, int rows, int unknowns);
+
+// The width of a field of `kind` ('s', 'r', 'u' or 'n') and classic width
+// `classic` in `form`: in a wide form every field of a kind is as many
+// columns wider as the largest number of that kind has more digits than the
+// classic capacity allows (99 stations; 999 rows, unknowns and counts), so
+// that each column moves by the same amount on every line and numbers keep
+// the blanks between them that the classic form gives. A field of a capital
+// kind is as wide as its classic width or the digits plus one blank.
+int FieldWidth(char kind, int classic, const ReportForm& form);
+
+// The layout text of `pattern` in `form`. A malformed token is a
+// programming fault of the caller: std::logic_error.
+std::string ExpandPattern(std::string_view pattern, const ReportForm& form);
+
+// A layout written in whichever form its unit is set to: the classic layout
+// compiled once at construction, a wide one the first time a wide form asks
+// for it. Declare them `static const FormLayout` at the place of use.
+class FormLayout {
+ public:
+  explicit FormLayout(std::string_view pattern);
+  ~FormLayout();
+  FormLayout(const FormLayout&) = delete;
+  FormLayout& operator=(const FormLayout&) = delete;
+
+  const Layout& For(const ReportForm& form) const;
+
+ private:
+  std::string pattern_;
+  Layout classic_;
+  struct Wide {
+    ReportForm form;
+    std::unique_ptr<Layout> layout;
+  };
+  mutable std::vector<Wide> wide_;  // the wide forms asked for so far
+};
+
+}  // namespace kovlan

@@ -158,8 +158,12 @@ std::string MakeNetworkDataFile(const NetworkShape& shape) {
           std::to_string(azimuths) + " " + std::to_string(positions) + "\r\n";
   char line[160];
   for (int k = 1; k <= stations; ++k) {
-    std::snprintf(line, sizeof line, "%d %.3f %.3f %s\r\n", k, truth[k].north + 0.03 * unit(random),
-                  truth[k].east + 0.03 * unit(random), StationNameOf(k).c_str());
+    // Drawn one after the other, east first (the order of the files made so
+    // far), not as arguments of one call, whose order the compiler chooses.
+    const double eastOffset = 0.03 * unit(random);
+    const double northOffset = 0.03 * unit(random);
+    std::snprintf(line, sizeof line, "%d %.3f %.3f %s\r\n", k, truth[k].north + northOffset,
+                  truth[k].east + eastOffset, StationNameOf(k).c_str());
     text += line;
   }
   // Angles at each station between successive neighbours, round robin.

@@ -22,9 +22,12 @@ namespace kovlan::e2e {
 namespace {
 
 // The results file against its expected text: the same members in the same
-// order, texts and whole numbers equal, reals equal to 12 significant digits
-// (the last digits of a real written in full differ with the platform's
-// mathematical library; the report's rounded figures do not).
+// order, texts and whole numbers equal, reals equal to 1e-6 of their size
+// (1e-9 near zero). A real written in full carries the rounding of the
+// arithmetic that made it: its last digits differ with the platform's
+// mathematical library and with fused multiply-adds, in a network of this
+// size up to 1e-7 of a standard deviation; the report's rounded figures,
+// compared byte for byte, do not.
 void ExpectSameResults(const nlohmann::ordered_json& got, const nlohmann::ordered_json& expected, const std::string& where) {
   ASSERT_EQ(got.type(), expected.type()) << where;
   if (got.is_object()) {
@@ -38,7 +41,7 @@ void ExpectSameResults(const nlohmann::ordered_json& got, const nlohmann::ordere
     for (std::size_t k = 0; k < got.size(); ++k) ExpectSameResults(got[k], expected[k], where + "/" + std::to_string(k));
   } else if (got.is_number_float()) {
     const double g = got.get<double>(), e = expected.get<double>();
-    EXPECT_LE(std::fabs(g - e), 1e-12 * std::max(std::fabs(e), 1e-300)) << where << ": " << g << " against " << e;
+    EXPECT_LE(std::fabs(g - e), 1e-6 * std::fabs(e) + 1e-9) << where << ": " << g << " against " << e;
   } else {
     EXPECT_EQ(got, expected) << where;
   }

@@ -4,6 +4,7 @@
 
 #include "input/header.h"
 #include "input/network_data.h"
+#include "model/limits.h"
 #include "platform/clock.h"
 #include "platform/working_memory.h"
 #include "report/header_box.h"
@@ -44,7 +45,12 @@ void ReadAndReportHeader(Network& network, RunUnits& io) {
 void ReadNetwork(Network& network, RunUnits& io, bool drawing) {
   StopOnInputRefusal(io.messages(), [&] {
     ReadAndReportHeader(network, io);
-    PrepareWorkingMemory(RunWorkingMemoryBytes(network, drawing));
+    // Making memory present pays for small runs, whose page faults are a
+    // large share of their time; a large network meets its pages as it goes
+    // (its estimate counts every pair of stations, which it does not list).
+    if (WithinClassicCapacity(network.stationCount, network.observationCount)) {
+      PrepareWorkingMemory(RunWorkingMemoryBytes(network, drawing));
+    }
     ReadNetworkData(network, *io.data, *io.report, *io.console, io.log);
   });
 }

@@ -16,7 +16,7 @@ namespace {
 AdjustedAngle AngleOfRow(const Network& network, const AdjustmentState& state, int row) {
   const auto& stations = network.row(row).stations;
   AdjustedAngle angle;
-  angle.row = row;
+  angle.row = network.RowNumber(row);
   angle.at = stations[0];
   angle.back = stations[1];
   angle.ahead = stations[2];

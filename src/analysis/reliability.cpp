@@ -40,11 +40,12 @@ double Standardised(double v, double sigmaV) { return std::fabs(GuardedQuotient(
 // the residual still in the units of the row (arc seconds or metres).
 // `o` is a default element of the result, filled in place (see
 // ReliabilityAnalysis).
-void FillRowValues(const ObservationRow& row, const Residuals& residuals, const std::vector<double>& q, int i,
+void FillRowValues(const Network& network, const Residuals& residuals, const std::vector<double>& q, int i,
                    ObservationReliability& o) {
+  const ObservationRow& row = network.row(i);
   const auto index = static_cast<std::size_t>(i);
   const RowKind kind = row.kind;
-  o.row = i;
+  o.row = network.RowNumber(i);
   o.kind = kind;
   o.stations = row.stations;
   const bool angular = IsAngularRow(kind);
@@ -139,7 +140,7 @@ ReliabilityResult ReliabilityAnalysis(const Network& network, const Residuals& r
   for (int i = 1; i <= lastRow; ++i) {
     const ObservationRow& row = network.row(i);
     ObservationReliability& o = result.observations.emplace_back();
-    FillRowValues(row, residuals, q, i, o);
+    FillRowValues(network, residuals, q, i, o);
     switch (row.kind) {
       case RowKind::Angle: AnalyseAngle(o); break;
       case RowKind::Distance: AnalyseDistance(o); break;

@@ -62,4 +62,10 @@ std::string SuspectSummary(const NetworkPicture& picture, const Suspect& suspect
          ", erro grosseiro estimado " + GrossErrorText(suspect);
 }
 
+std::string LeftOutSummary(const NetworkPicture& picture, const Suspect& leftOut) {
+  return "Obs. " + std::to_string(leftOut.row) + " excluída: " + RowKindName(leftOut.kind) + " " +
+         SuspectStations(picture, leftOut) + ", resíduo/sigma " + SvgNumber(leftOut.standardised, 2) +
+         ", erro grosseiro estimado " + GrossErrorText(leftOut);
+}
+
 }  // namespace kovlan

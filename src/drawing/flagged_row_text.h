@@ -26,4 +26,8 @@ std::string GrossErrorText(const Suspect& suspect);
 // estimated gross error.
 std::string SuspectSummary(const NetworkPicture& picture, const Suspect& suspect);
 
+// The same for a row left out by data snooping, with the figures of the
+// adjustment it was left out of.
+std::string LeftOutSummary(const NetworkPicture& picture, const Suspect& leftOut);
+
 }  // namespace kovlan

@@ -61,6 +61,9 @@ struct NetworkPicture {
   std::vector<PictureStation> stations;  // in station order
   std::vector<PicturePair> pairs;        // (i, j) ascending
   std::vector<Suspect> suspects;         // worst first
+  // Rows left out by data snooping (kovlan --snoop), in the order left out:
+  // their standardised residual and estimated gross error when left out.
+  std::vector<Suspect> leftOut;
 };
 
 // The picture of the final iteration of `result`, with the title and the

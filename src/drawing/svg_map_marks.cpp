@@ -109,8 +109,9 @@ std::string AngleArc(double ax, double ay, double bx, double by, double cx, doub
          Point(ax + r * std::cos(endAngle), ay + r * std::sin(endAngle)) + "\"/>";
 }
 
+// A flagged row, or (`leftOut`) a row left out by data snooping, dashed.
 void AppendSuspectMark(std::string& out, const NetworkPicture& picture, const StationPoints& points,
-                       const Suspect& s) {
+                       const Suspect& s, bool leftOut) {
   const int a = s.stations[0];
   const int b = s.stations[1];
   const int c = s.stations[2];
@@ -139,9 +140,11 @@ void AppendSuspectMark(std::string& out, const NetworkPicture& picture, const St
       break;
   }
   const bool filled = s.kind == RowKind::Azimuth;
-  out += "<g id=\"row-" + std::to_string(s.row) + "\" class=\"suspect\" stroke=\"" + SUSPECT_COLOUR + "\" fill=\"" +
-         (filled ? SUSPECT_COLOUR : "none") + "\" stroke-width=\"" + SvgNumber(SUSPECT_WIDTH, 1) + "\">";
-  AppendTitle(out, SuspectSummary(picture, s));
+  out += "<g id=\"" + std::string(leftOut ? "left-out-row-" : "row-") + std::to_string(s.row) + "\" class=\"" +
+         (leftOut ? "left-out" : "suspect") + "\" stroke=\"" + SUSPECT_COLOUR + "\" fill=\"" +
+         (filled ? SUSPECT_COLOUR : "none") + "\" stroke-width=\"" + SvgNumber(SUSPECT_WIDTH, 1) + "\"" +
+         (leftOut ? " stroke-dasharray=\"6 4\"" : "") + ">";
+  AppendTitle(out, leftOut ? LeftOutSummary(picture, s) : SuspectSummary(picture, s));
   out += "\n" + body + "</g>\n";
 }
 
@@ -182,7 +185,11 @@ void AppendAzimuthArrow(std::string& out, const Segment& s) {
 
 void AppendSuspectMarks(std::string& out, const NetworkPicture& picture, const StationPoints& points) {
   out += "<g id=\"suspects\" stroke-linecap=\"round\">\n";
-  for (const Suspect& s : picture.suspects) AppendSuspectMark(out, picture, points, s);
+  for (const Suspect& s : picture.suspects) AppendSuspectMark(out, picture, points, s, false);
+  out += "</g>\n";
+  if (picture.leftOut.empty()) return;
+  out += "<g id=\"left-out\" stroke-linecap=\"round\">\n";
+  for (const Suspect& s : picture.leftOut) AppendSuspectMark(out, picture, points, s, true);
   out += "</g>\n";
 }
 

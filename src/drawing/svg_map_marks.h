@@ -35,7 +35,8 @@ class StationPoints {
 void AppendAzimuthArrow(std::string& out, const Segment& s);
 
 // Red marks of every flagged row: a distance or azimuth over its line, an
-// angle on both its sides with an arc at its station, a position as a ring.
+// angle on both its sides with an arc at its station, a position as a ring;
+// then the same marks dashed for the rows left out by data snooping.
 void AppendSuspectMarks(std::string& out, const NetworkPicture& picture, const StationPoints& points);
 
 // The symbol of a station centred on (0, 0): fixed control a filled

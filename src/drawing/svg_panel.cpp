@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "drawing/drawing_scale.h"
 #include "drawing/drawing_style.h"
@@ -158,6 +160,38 @@ void AppendAdjustmentFacts(std::string& out, const PictureSummary& s, double lef
   }
 }
 
+// A table of rows (their number, kind, stations, standardised residual and
+// estimated gross error) from `y` on, at most MAX_TABLE_ROWS of them.
+void AppendRowTable(std::string& out, const NetworkPicture& picture, const std::vector<Suspect>& list,
+                    const std::string& id, double left, double& y) {
+  const auto cells = [&](std::string& into, double rowY, const std::string& row, const std::string& kind,
+                         const std::string& stations, const std::string& ratio, const std::string& error) {
+    AppendText(into, left + COLUMN_ROW, rowY, row, TextAnchor::End);
+    AppendText(into, left + COLUMN_KIND, rowY, kind);
+    AppendText(into, left + COLUMN_STATIONS, rowY, stations);
+    AppendText(into, left + COLUMN_RATIO, rowY, ratio, TextAnchor::End);
+    AppendText(into, left + COLUMN_ERROR, rowY, error, TextAnchor::End);
+  };
+  std::string header;
+  cells(header, y, "Obs.", "Tipo", "Estações", "res./σ", "Erro estimado");
+  AppendGroup(out, "font-weight=\"bold\" " + Size(SMALL_SIZE), header);
+  AppendLine(out, {left, y + 4.0, left + COLUMN_ERROR, y + 4.0}, Attribute("stroke", FAINT_INK) + " stroke-width=\"0.8\"");
+  const std::size_t shown = std::min(list.size(), MAX_TABLE_ROWS);
+  std::string rows;
+  for (std::size_t k = 0; k < shown; ++k) {
+    const Suspect& s = list[k];
+    y += TABLE_ROW;
+    cells(rows, y, std::to_string(s.row), RowKindName(s.kind), SuspectStations(picture, s),
+          SvgNumber(s.standardised, 2), GrossErrorText(s));
+  }
+  AppendGroup(out, "id=\"" + id + "\" " + Size(SMALL_SIZE) + " " + Attribute("fill", SUSPECT_COLOUR), rows);
+  if (list.size() > shown) {
+    y += TABLE_ROW;
+    AppendText(out, left, y, "e mais " + std::to_string(list.size() - shown) + " (ver o relatório)",
+               TextAnchor::Start, Size(SMALL_SIZE));
+  }
+}
+
 void AppendSuspectTable(std::string& out, const NetworkPicture& picture, double left, double& y) {
   AppendText(out, left, y, "Observações suspeitas", TextAnchor::Start, Bold(13.0));
   const double tau = picture.summary.tauCriticalValue;
@@ -174,32 +208,20 @@ void AppendSuspectTable(std::string& out, const NetworkPicture& picture, double 
     return;
   }
   y += ROW;
-  const auto cells = [&](std::string& into, double rowY, const std::string& row, const std::string& kind,
-                         const std::string& stations, const std::string& ratio, const std::string& error) {
-    AppendText(into, left + COLUMN_ROW, rowY, row, TextAnchor::End);
-    AppendText(into, left + COLUMN_KIND, rowY, kind);
-    AppendText(into, left + COLUMN_STATIONS, rowY, stations);
-    AppendText(into, left + COLUMN_RATIO, rowY, ratio, TextAnchor::End);
-    AppendText(into, left + COLUMN_ERROR, rowY, error, TextAnchor::End);
-  };
-  std::string header;
-  cells(header, y, "Obs.", "Tipo", "Estações", "res./σ", "Erro estimado");
-  AppendGroup(out, "font-weight=\"bold\" " + Size(SMALL_SIZE), header);
-  AppendLine(out, {left, y + 4.0, left + COLUMN_ERROR, y + 4.0}, Attribute("stroke", FAINT_INK) + " stroke-width=\"0.8\"");
-  const std::size_t shown = std::min(picture.suspects.size(), MAX_TABLE_ROWS);
-  std::string rows;
-  for (std::size_t k = 0; k < shown; ++k) {
-    const Suspect& s = picture.suspects[k];
-    y += TABLE_ROW;
-    cells(rows, y, std::to_string(s.row), RowKindName(s.kind), SuspectStations(picture, s),
-          SvgNumber(s.standardised, 2), GrossErrorText(s));
-  }
-  AppendGroup(out, "id=\"suspect-table\" " + Size(SMALL_SIZE) + " " + Attribute("fill", SUSPECT_COLOUR), rows);
-  if (picture.suspects.size() > shown) {
-    y += TABLE_ROW;
-    AppendText(out, left, y, "e mais " + std::to_string(picture.suspects.size() - shown) + " (ver o relatório)",
-               TextAnchor::Start, Size(SMALL_SIZE));
-  }
+  AppendRowTable(out, picture, picture.suspects, "suspect-table", left, y);
+}
+
+// The rows left out by data snooping, in the order left out, with the
+// figures of the adjustment each was left out of; nothing without them.
+void AppendLeftOutTable(std::string& out, const NetworkPicture& picture, double left, double& y) {
+  if (picture.leftOut.empty()) return;
+  y += ROW + SECTION_GAP;
+  AppendText(out, left, y, "Observações excluídas (--snoop)", TextAnchor::Start, Bold(13.0));
+  y += ROW;
+  AppendText(out, left, y, "tracejadas no mapa; resíduo/σ e erro estimado ao excluir", TextAnchor::Start,
+             Size(SMALL_SIZE) + " " + Attribute("fill", FAINT_INK));
+  y += ROW;
+  AppendRowTable(out, picture, picture.leftOut, "left-out-table", left, y);
 }
 
 }  // namespace
@@ -227,6 +249,7 @@ double AppendPanel(std::string& out, const NetworkPicture& picture, const MapLay
   AppendAdjustmentFacts(out, picture.summary, inner, y);
   y += ROW + SECTION_GAP;
   AppendSuspectTable(out, picture, inner, y);
+  AppendLeftOutTable(out, picture, inner, y);
   return y + 16.0 - top;
 }
 

@@ -82,12 +82,18 @@ struct Network {
   // their numbers.
   std::vector<Station> stations;
   std::vector<ObservationRow> rows;
+  // The number in the data file of each row, when rows have been left out of
+  // the network as read (data snooping): rowNumbers[i - 1] for row i. Empty
+  // when row i is row i of the data file.
+  std::vector<int> rowNumbers;
 
   const Station& station(int k) const { return stations[static_cast<std::size_t>(k - 1)]; }
   Station& station(int k) { return stations[static_cast<std::size_t>(k - 1)]; }
   const ObservationRow& row(int i) const { return rows[static_cast<std::size_t>(i - 1)]; }
   ObservationRow& row(int i) { return rows[static_cast<std::size_t>(i - 1)]; }
   int unknownCount() const { return unknowns.count(); }
+  // The number of row i in the data file (as the report and the results file number it).
+  int RowNumber(int i) const { return rowNumbers.empty() ? i : rowNumbers[static_cast<std::size_t>(i - 1)]; }
 
   // From the five counts of the header (not negative): the observation
   // count, the unknowns, the group row ranges in the order angles,

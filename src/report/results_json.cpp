@@ -4,6 +4,7 @@
 // decimal degrees, their standard deviations and residuals in arc seconds.
 #include "report/results_json.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -295,26 +296,77 @@ void WriteAngles(JsonText& j, const std::vector<AdjustedAngle>& angles) {
   j.EndArray();
 }
 
+// The members that name a row: its number, kind, record and stations.
+void WriteRowIdentity(JsonText& j, const Network& network, int row, RowKind kind, const std::array<int, 3>& stations) {
+  ObservationReliability o;  // the row's identity, for its record and stations
+  o.row = row;
+  o.kind = kind;
+  o.stations = stations;
+  j.Member("row", row);
+  j.Member("kind", UnitsOf(kind).name);
+  j.Member("record", RecordOfRow(network, o));
+  WriteRowStations(j, o);
+}
+
 void WriteSuspects(JsonText& j, const Network& network, const AdjustmentResult& adjustment) {
   const ReliabilityResult& reliability = adjustment.Final().reliability;
   j.Key("suspects").BeginArray();
   for (const Suspect& s : Suspects(reliability, adjustment.diagnostics)) {
-    ObservationReliability o;  // the row's identity, for its record and stations
-    o.row = s.row;
-    o.kind = s.kind;
-    o.stations = s.stations;
     const KindUnits u = UnitsOf(s.kind);
     j.BeginObject();
-    j.Member("row", s.row);
-    j.Member("kind", u.name);
-    j.Member("record", RecordOfRow(network, o));
-    WriteRowStations(j, o);
+    WriteRowIdentity(j, network, s.row, s.kind, s.stations);
     j.Member("standardised_residual", s.standardised);
     j.Member(Key("residual", u.small), s.residual);
     j.Member(Key("gross_error", u.small), s.grossError);
     j.EndObject();
   }
   j.EndArray();
+}
+
+const char* SnoopingEndName(SnoopingEnd end) {
+  switch (end) {
+    case SnoopingEnd::NoneFlagged: return "none_flagged";
+    case SnoopingEnd::Limit: return "limit";
+    case SnoopingEnd::NoRedundancy: return "no_redundancy";
+    case SnoopingEnd::Datum: return "datum";
+    case SnoopingEnd::TauNotComputed: return "tau_not_computed";
+    case SnoopingEnd::NotConverged: break;
+  }
+  return "not_converged";
+}
+
+// The rows left out by data snooping, one entry per row in the order left
+// out (the two rows of an observed position share their step).
+void WriteSnooping(JsonText& j, const Network& network, const DataSnooping& snooping) {
+  j.Key("snooping").BeginObject();
+  j.Member("limit", snooping.limit);
+  j.Member("rows_left_out", snooping.RowsLeftOut());
+  j.Member("end", SnoopingEndName(snooping.end));
+  if (snooping.nextRow == 0) {
+    j.Member("row_kept", nullptr);
+  } else {
+    j.Member("row_kept", snooping.nextRow);
+  }
+  j.Key("steps").BeginArray();
+  int number = 0;
+  for (const SnoopingStep& step : snooping.steps) {
+    ++number;
+    for (const SnoopedRow& r : step.rows) {
+      const KindUnits u = UnitsOf(r.kind);
+      j.BeginObject();
+      j.Member("step", number);
+      WriteRowIdentity(j, network, r.row, r.kind, r.stations);
+      j.Member("standardised_residual", r.standardised);
+      j.Member(Key("gross_error", u.small), r.grossError);
+      j.Member("sigma0_squared_after", step.after.varianceFactor);
+      j.Member("variance_test_passed_after", step.after.passed);
+      j.Member(Key("final_observed_minus_adjusted", u.small), r.finalResidual);
+      j.Member("final_observed_minus_adjusted_over_sigma", r.finalRatio);
+      j.EndObject();
+    }
+  }
+  j.EndArray();
+  j.EndObject();
 }
 
 }  // namespace
@@ -344,6 +396,7 @@ std::string ResultsJson(const RunRecord& run) {
     WriteLines(j, last.lines);
     WriteAngles(j, last.angles);
     WriteSuspects(j, network, adjustment);
+    if (run.snooping != nullptr) WriteSnooping(j, network, *run.snooping);
   }
   j.EndObject();
   return j.Finish();

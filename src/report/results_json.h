@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/adjustment_result.h"
+#include "analysis/data_snooping.h"
 #include "model/network.h"
 
 namespace kovlan {
@@ -29,6 +30,9 @@ struct RunRecord {
   // otherwise null, and the file holds only the lines above.
   const Network* network = nullptr;
   const AdjustmentResult* adjustment = nullptr;
+  // With --snoop: the rows left out before the adjustment above (which is
+  // of the network without them); null otherwise.
+  const DataSnooping* snooping = nullptr;
 };
 
 // The text of the results file (UTF-8, ending with a newline).

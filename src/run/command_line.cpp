@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "run/snoop_option.h"
+
 namespace kovlan {
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -23,6 +25,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (arg == "--all-pairs") {
       line.allPairs = true;
+      continue;
+    }
+    if (const SnoopOption snoop = ReadSnoopOption(argc, argv, k); snoop.matched) {
+      if (!snoop.refusal.empty()) {
+        line.action = CommandLine::Action::Refuse;
+        line.refusal = snoop.refusal;
+        return line;
+      }
+      line.snoop = true;
+      line.snoopLimit = snoop.limit;
+      k = snoop.last;
       continue;
     }
     if (arg == "--no-svg") {

@@ -1,6 +1,7 @@
 // The command line of kovlan: at most one data file, and the options
 // --json (write the results file too), --no-svg (no drawing), --all-pairs
-// (list every pair of stations), --help (-h) and --version.
+// (list every pair of stations), --snoop [N] (data snooping, at most N rows
+// left out), --help (-h) and --version.
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ struct CommandLine {
   bool writeResults = false;   // --json
   bool writeDrawing = true;    // not with --no-svg
   bool allPairs = false;       // --all-pairs: the lines of every pair of stations, whatever the network's size
+  bool snoop = false;          // --snoop: iterative data snooping
+  int snoopLimit = -1;         // --snoop N: at most N rows left out; -1: a tenth of the rows
   bool dataFileGiven = false;
   std::string dataFile;        // as given
   std::string refusal;         // Refuse: the one-line message for standard error
@@ -20,7 +23,9 @@ struct CommandLine {
 
 // The arguments argv[1..argc) in order: --help or --version ends the scan
 // (the first one given acts); an unknown option or a second data file
-// refuses the command line. A lone "-" is a data file name.
+// refuses the command line. A lone "-" is a data file name. --snoop takes
+// the argument after it as its limit when that is a number (digits only),
+// and so does --snoop=N.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 }  // namespace kovlan

@@ -75,7 +75,7 @@ AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const Adjus
   };
   AdjustmentResult result;
   for (;;) {
-    if (state.iteration != 1) WriteIterationBanner(*io.report, state.iteration);
+    if (state.iteration != 1 && request.writeReport) WriteIterationBanner(*io.report, state.iteration);
     progress("equacoes normais");
     ClearIterationArrays(state, network.observationCount);
     FormNormalEquations(network, state, *io.scratch);
@@ -87,7 +87,11 @@ AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const Adjus
     progress("analises", LargestCorrection(state));
     result.iterations.push_back(AnalyseIteration(network, state, io, request.linePairs));
     progress("relatorio", result.iterations.back().largestCorrection);
-    ReportIteration(io, result.iterations.back());
+    if (request.writeReport) {
+      ReportIteration(io, result.iterations.back());
+    } else {
+      CheckFiniteVarianceFactor(result.iterations.back().iteration, io.messages(), result.iterations.back().variance);
+    }
 
     result.converged = CorrectionsConverged(state);
     if (result.converged) break;

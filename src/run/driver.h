@@ -17,6 +17,9 @@ struct AdjustmentRequest {
   bool blunderDiagnostics = false;  // the diagnostics of the last iteration (results file, drawing)
   DiagnosedRows diagnosedRows = DiagnosedRows::All;  // the results file needs all; the drawing the suspects
   LinePairs linePairs = LinePairs::All;  // the pairs of the lines section, the results file and the drawing
+  // False: the iterations are adjusted and checked but write nothing to the
+  // report or the console (the trial adjustments of data snooping).
+  bool writeReport = true;
   // Told what the adjustment is doing (for the progress line); none when empty.
   std::function<void(std::string_view)> progress;
 };

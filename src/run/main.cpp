@@ -1,7 +1,7 @@
 // kovlan: least-squares adjustment of plane (2D) survey networks.
 //
-//   kovlan [--json] [--no-svg] [--all-pairs] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
-//   kovlan [--json] [--no-svg] [--all-pairs]             ask for the data file name
+//   kovlan [--json] [--no-svg] [--all-pairs] [--snoop [N]] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
+//   kovlan [--json] [--no-svg] [--all-pairs] [--snoop [N]]             ask for the data file name
 #include <exception>
 #include <iostream>
 #include <new>
@@ -25,6 +25,11 @@ const char* const USAGE =
     "  --all-pairs lista as linhas de todos os pares de estacoes tambem\n"
     "              numa rede de mais de 99 estacoes ou 999 observacoes\n"
     "              (sem ela: so os pares ligados por uma observacao)\n"
+    "  --snoop [N] deteccao iterativa de erros grosseiros: exclui uma a uma\n"
+    "              a observacao de maior residuo/sigma acima do valor critico\n"
+    "              de tau e ajusta de novo, ate nenhuma restar ou N terem\n"
+    "              sido excluidas (sem N: um decimo das observacoes);\n"
+    "              tambem --snoop=N. O arquivo de dados nao e alterado.\n"
     "  --help      mostra esta ajuda\n"
     "  --version   mostra a versao\n"
     "\n"
@@ -79,6 +84,8 @@ int main(int argc, char** argv) {
   settings.writeResults = line.writeResults;
   settings.writeDrawing = line.writeDrawing;
   settings.allPairs = line.allPairs;
+  settings.snoop = line.snoop;
+  settings.snoopLimit = line.snoopLimit;
   settings.progress = streams.errorIsConsole ? &std::cerr : nullptr;
   try {
     return WithConsoleChecked(kovlan::RunProgram(settings));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/left_out_rows.h"
 #include "drawing/network_svg.h"
 #include "files/data_file.h"
 #include "files/end_outputs.h"
@@ -34,6 +35,7 @@
 #include "run/read_errors.h"
 #include "run/read_network.h"
 #include "run/run_units.h"
+#include "run/snooping.h"
 #include "text/data_reader.h"
 #include "text/message_log.h"
 #include "text/messages.h"
@@ -113,6 +115,7 @@ int RunProgram(const RunSettings& settings) {
   std::string resultsPath;  // set once the outputs of the run are open and a results file is asked for
   RunRecord record;         // what the results file says of the run
   std::optional<AdjustmentResult> adjustment;
+  std::optional<SnoopingOutcome> snooped;  // --snoop: the rows left out and the network without them
   std::string earlierDrawing;  // a drawing of an earlier run that this run has not replaced
   try {
     SetUpConsoleWindow(io.console, io.consoleIsTerminal);
@@ -148,20 +151,28 @@ int RunProgram(const RunSettings& settings) {
     // unless every pair is asked for.
     const bool everyPair = settings.allPairs || WithinClassicCapacity(network.stationCount, network.observationCount);
     if (everyPair) WarnOfManyPairs(io, network.stationCount);
-    adjustment = AdjustNetwork(network, io,
+    const auto showProgress = [&](std::string_view what) { progress.Show(what); };
+    if (settings.snoop) snooped = SnoopBlunders(network, io, SnoopingLimit(network, settings.snoopLimit), showProgress);
+    adjustment = AdjustNetwork(snooped ? snooped->network : network, io,
                                {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
                                 .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects,
                                 .linePairs = everyPair ? LinePairs::All : LinePairs::Observed,
-                                .progress = [&](std::string_view what) { progress.Show(what); }});
+                                .progress = showProgress});
+    if (snooped) ReportSnooping(io, snooped->snooping, network, *adjustment);
     progress.Clear();
     WriteClosing(io.messages(), outputs, files, start, adjustment->converged);
     if (!adjustment->converged) status = EXIT_NOT_CONVERGED;
     record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;
     record.network = &network;
     record.adjustment = &*adjustment;
+    if (snooped) record.snooping = &snooped->snooping;
     earlierDrawing.clear();
     if (!drawingPath.empty() &&
-        !WriteDrawingFile(io.messages(), drawingPath, [&] { return NetworkSvg(PictureOfAdjustment(network, *adjustment)); })) {
+        !WriteDrawingFile(io.messages(), drawingPath, [&] {
+          NetworkPicture picture = PictureOfAdjustment(network, *adjustment);
+          if (snooped) AddLeftOutRows(picture, snooped->snooping);
+          return NetworkSvg(picture);
+        })) {
       status = 1;
     }
   } catch (const OrderlyStop& stop) {

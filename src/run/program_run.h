@@ -18,6 +18,8 @@ struct RunSettings {
   bool writeResults = false;     // --json: the results file NAME.json too
   bool writeDrawing = true;      // the drawing NAME.svg of the adjusted network (--no-svg: not)
   bool allPairs = false;         // the lines of every pair of stations also above the classic capacity
+  bool snoop = false;            // --snoop: iterative data snooping before the reported adjustment
+  int snoopLimit = -1;           // the most rows it may leave out; -1: a tenth of the rows
   std::ostream* progress = nullptr;  // standard error when it is a terminal: the progress line of a long run
 };
 

@@ -31,20 +31,22 @@ def main():
     jsonschema.Draft202012Validator.check_schema(schema)
     validator = jsonschema.Draft202012Validator(schema)
 
-    cases = []  # (name, data, expected status)
+    cases = []  # (name, data, expected status, options)
     for name in EXAMPLES:
         with open(os.path.join(source, "examples", name + ".dat"), "rb") as f:
-            cases.append((name, f.read(), "converged"))
-    cases.append(("recusado", triangle_with(source, 9, "1 9 100.000 3.0"), "refused"))
-    cases.append(("divergente", triangle_with(source, 5, "3 5000 -3000 P3"), "not_converged"))
+            cases.append((name, f.read(), "converged", []))
+    cases.append(("recusado", triangle_with(source, 9, "1 9 100.000 3.0"), "refused", []))
+    cases.append(("divergente", triangle_with(source, 5, "3 5000 -3000 P3"), "not_converged", []))
+    with open(os.path.join(source, "examples", "estresse.dat"), "rb") as f:
+        cases.append(("snoop", f.read(), "converged", ["--snoop"]))
 
     passed = failed = 0
     env = dict(os.environ, KOVLAN_FIXED_CLOCK="2026-12-15 21:50:12")
-    for name, data, status in cases:
+    for name, data, status, options in cases:
         with tempfile.TemporaryDirectory(prefix="kovlan-schema-") as folder:
             with open(os.path.join(folder, name + ".dat"), "wb") as f:
                 f.write(data)
-            subprocess.run([kovlan, "--json", name + ".dat"], cwd=folder, env=env, stdin=subprocess.DEVNULL,
+            subprocess.run([kovlan, "--json", *options, name + ".dat"], cwd=folder, env=env, stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
             try:
                 with open(os.path.join(folder, name + ".json"), encoding="utf-8") as f:

@@ -71,5 +71,42 @@ TEST(CommandLine, NoSvgTurnsTheDrawingOffInAnyPlace) {
   }
 }
 
+TEST(CommandLine, SnoopWithOrWithoutItsLimit) {
+  struct SnoopCase {
+    std::vector<const char*> args;
+    Action action;
+    bool snoop;
+    int limit;
+    const char* dataFile;  // nullptr: none given
+    const char* refusal;
+  };
+  const SnoopCase cases[] = {
+      {{"rede"}, Action::Run, false, -1, "rede", ""},
+      {{"--snoop", "rede"}, Action::Run, true, -1, "rede", ""},
+      {{"rede", "--snoop"}, Action::Run, true, -1, "rede", ""},
+      {{"--snoop", "5", "rede"}, Action::Run, true, 5, "rede", ""},
+      {{"rede", "--snoop", "0"}, Action::Run, true, 0, "rede", ""},
+      {{"--snoop=12", "rede"}, Action::Run, true, 12, "rede", ""},
+      {{"--snoop", "5a"}, Action::Run, true, -1, "5a", ""},
+      {{"--snoop=x", "rede"}, Action::Refuse, true, -1, nullptr,
+       "kovlan: --snoop=N pede um numero de observacoes, nao x (kovlan --help)"},
+      {{"--snoop=", "rede"}, Action::Refuse, true, -1, nullptr,
+       "kovlan: --snoop=N pede um numero de observacoes, nao  (kovlan --help)"},
+  };
+  for (const SnoopCase& c : cases) {
+    const CommandLine line = Parse(c.args);
+    const std::string what = c.args[0] + std::string(" ") + (c.args.size() > 1 ? c.args[1] : "");
+    EXPECT_EQ(line.action, c.action) << what;
+    EXPECT_EQ(line.refusal, c.refusal) << what;
+    if (c.action != Action::Run) continue;
+    EXPECT_EQ(line.snoop, c.snoop) << what;
+    EXPECT_EQ(line.snoopLimit, c.limit) << what;
+    EXPECT_EQ(line.dataFileGiven, c.dataFile != nullptr) << what;
+    if (c.dataFile != nullptr) {
+      EXPECT_EQ(line.dataFile, c.dataFile) << what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kovlan

@@ -1,0 +1,129 @@
+// Data snooping after Baarda (1968), with the tau test of Pope (1976) as the
+// test that flags rows: one row left out per trial adjustment.
+#include "run/snooping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "analysis/blunder_diagnostics.h"
+#include "model/network_without_rows.h"
+#include "report/snooping_section.h"
+#include "run/driver.h"
+
+namespace kovlan {
+namespace {
+
+// The rows (numbered as in `network`) that go together with row i: an
+// observed position's two components, otherwise the row alone.
+std::vector<int> RowGroup(const Network& network, int i) {
+  switch (network.row(i).kind) {
+    case RowKind::PositionNorth: return {i, i + 1};
+    case RowKind::PositionEast: return {i - 1, i};
+    default: return {i};
+  }
+}
+
+// The row of `network` whose number in the data file is `number`; 0 if none.
+int RowOfNumber(const Network& network, int number) {
+  for (int i = 1; i <= network.observationCount; ++i) {
+    if (network.RowNumber(i) == number) return i;
+  }
+  return 0;
+}
+
+// Whether the coordinates stay determined without `group`: the redundancy
+// matrix of the group's rows, R = I - P^(1/2) A Q A' P^(1/2), must stay
+// positive definite (its smallest eigenvalue above the floor), which is
+// when N - A'PA keeps its rank (the rank-one and rank-two downdates of the
+// normal matrix). For a pair of position rows A picks the north and east
+// unknowns of one station, so the off-diagonal term is Q(N, E) over the two
+// standard deviations.
+bool StaysDetermined(const Network& network, const std::vector<int>& group, const AdjustmentResult& result) {
+  const std::vector<ObservationReliability>& rows = result.Final().reliability.observations;
+  const auto redundancy = [&](int i) { return rows[static_cast<std::size_t>(i - 1)].redundancy; };
+  const double r1 = redundancy(group.front());
+  if (group.size() == 1) return r1 > DIAGNOSTICS_REDUNDANCY_FLOOR;
+  const double r2 = redundancy(group.back());
+  const ObservationRow& north = network.row(group.front());
+  const ObservationRow& east = network.row(group.back());
+  const int station = north.stations[0];
+  if (result.cofactors.empty()) return false;
+  const double offDiagonal =
+      -result.Cofactor(Unknowns::North(station), Unknowns::East(station)) / (north.sigmaMetres * east.sigmaMetres);
+  const double smallest = 0.5 * ((r1 + r2) - std::sqrt((r1 - r2) * (r1 - r2) + 4.0 * offDiagonal * offDiagonal));
+  return smallest > DIAGNOSTICS_REDUNDANCY_FLOOR;
+}
+
+// Why `group` may not be left out of `network`, adjusted as `result`, with
+// `leftOut` rows out already; NoneFlagged when it may.
+SnoopingEnd MayLeaveOut(const Network& network, const std::vector<int>& group, const AdjustmentResult& result,
+                        int leftOut, int limit) {
+  const int count = static_cast<int>(group.size());
+  if (leftOut + count > limit) return SnoopingEnd::Limit;
+  if (result.Final().variance.degreesOfFreedom - count < 2) return SnoopingEnd::NoRedundancy;
+  int positions = network.positionCount;
+  int azimuths = network.azimuthCount;
+  for (const int i : group) {
+    const RowKind kind = network.row(i).kind;
+    if (kind == RowKind::Azimuth) --azimuths;
+    if (kind == RowKind::PositionNorth || kind == RowKind::PositionEast) --positions;
+  }
+  if (LeavesDatumFree(positions, azimuths) != network.freeNetwork) return SnoopingEnd::Datum;
+  if (!StaysDetermined(network, group, result)) return SnoopingEnd::Datum;
+  return SnoopingEnd::NoneFlagged;
+}
+
+}  // namespace
+
+int SnoopingLimit(const Network& network, int given) { return given >= 0 ? given : network.observationCount / 10; }
+
+SnoopingOutcome SnoopBlunders(const Network& network, RunUnits& io, int limit,
+                              const std::function<void(std::string_view)>& progress) {
+  SnoopingOutcome outcome;
+  DataSnooping& snooping = outcome.snooping;
+  snooping.limit = limit;
+  Network current = NetworkWithoutRows(network, {});
+  const AdjustmentRequest trial{.linePairs = LinePairs::Observed, .writeReport = false, .progress = progress};
+  for (;;) {
+    const AdjustmentResult result = AdjustNetwork(current, io, trial);
+    if (!snooping.steps.empty()) snooping.steps.back().after = result.Final().variance;
+    const ReliabilityResult& reliability = result.Final().reliability;
+    if (!result.converged) {
+      snooping.end = SnoopingEnd::NotConverged;
+      break;
+    }
+    if (!reliability.tauComputed) {
+      snooping.end = SnoopingEnd::TauNotComputed;
+      break;
+    }
+    const std::vector<Suspect> suspects = Suspects(reliability, {});
+    if (suspects.empty()) {
+      snooping.end = SnoopingEnd::NoneFlagged;
+      break;
+    }
+    const int flagged = RowOfNumber(current, suspects.front().row);
+    const std::vector<int> group = RowGroup(current, flagged);
+    snooping.end = MayLeaveOut(current, group, result, snooping.RowsLeftOut(), limit);
+    if (snooping.end != SnoopingEnd::NoneFlagged) {
+      snooping.nextRow = suspects.front().row;
+      break;
+    }
+    SnoopingStep step;
+    for (const int i : group) step.rows.push_back(LeftOutRow(reliability.observations[static_cast<std::size_t>(i - 1)]));
+    snooping.steps.push_back(std::move(step));
+    current = NetworkWithoutRows(current, group);
+  }
+  outcome.network = std::move(current);
+  return outcome;
+}
+
+void ReportSnooping(RunUnits& io, DataSnooping& snooping, const Network& network, const AdjustmentResult& final) {
+  AddFinalResiduals(snooping, network, final.Final().stations);
+  WriteSnoopingSection(*io.report, snooping);
+  WriteSnoopingSummary(*io.console, snooping);
+}
+
+}  // namespace kovlan

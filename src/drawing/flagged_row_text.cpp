@@ -10,17 +10,6 @@ namespace {
 
 bool IsAngular(RowKind kind) { return kind == RowKind::Angle || kind == RowKind::Azimuth; }
 
-int StationCountOf(RowKind kind) {
-  switch (kind) {
-    case RowKind::Angle: return 3;
-    case RowKind::Distance:
-    case RowKind::Azimuth: return 2;
-    case RowKind::PositionNorth:
-    case RowKind::PositionEast: break;
-  }
-  return 1;
-}
-
 }  // namespace
 
 std::string StationName(const NetworkPicture& picture, int number) {
@@ -60,6 +49,16 @@ std::string SuspectSummary(const NetworkPicture& picture, const Suspect& suspect
   return "Obs. " + std::to_string(suspect.row) + ": " + RowKindName(suspect.kind) + " " +
          SuspectStations(picture, suspect) + ", resíduo/sigma " + SvgNumber(suspect.standardised, 2) +
          ", erro grosseiro estimado " + GrossErrorText(suspect);
+}
+
+std::string ExternalReliabilityText(const Suspect& weak) {
+  return std::isfinite(weak.grossError) ? SvgNumber(weak.grossError, 1) + " mm" : "—";
+}
+
+std::string WeakRowSummary(const NetworkPicture& picture, const Suspect& weak) {
+  return "Obs. " + std::to_string(weak.row) + ": " + RowKindName(weak.kind) + " " + SuspectStations(picture, weak) +
+         ", número de redundância " + SvgNumber(weak.standardised, 2) + ", confiabilidade externa " +
+         ExternalReliabilityText(weak);
 }
 
 std::string LeftOutSummary(const NetworkPicture& picture, const Suspect& leftOut) {

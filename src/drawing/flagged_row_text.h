@@ -26,6 +26,13 @@ std::string GrossErrorText(const Suspect& suspect);
 // estimated gross error.
 std::string SuspectSummary(const NetworkPicture& picture, const Suspect& suspect);
 
+// The same for a weak row of a plan (--design): its redundancy number
+// (`standardised`) and external reliability (`grossError`, mm).
+std::string WeakRowSummary(const NetworkPicture& picture, const Suspect& weak);
+
+// The external reliability of a weak row with its unit, or a dash.
+std::string ExternalReliabilityText(const Suspect& weak);
+
 // The same for a row left out by data snooping, with the figures of the
 // adjustment it was left out of.
 std::string LeftOutSummary(const NetworkPicture& picture, const Suspect& leftOut);

@@ -54,6 +54,9 @@ struct PictureSummary {
   int degreesOfFreedom = 0;
   bool passed = false;          // chi-square test of sigma0^2 passed
   double tauCriticalValue = 0.0;  // 0 when not computed
+  // The pre-analysis of a plan (--design): no adjustment; `suspects` are
+  // the plan's weak rows (see PictureOfDesign).
+  bool design = false;
 };
 
 struct NetworkPicture {

@@ -36,12 +36,16 @@ std::string NetworkSvg(const NetworkPicture& picture) {
          "\" font-family=\"" + FONT_FAMILY + "\" font-size=\"" + SvgNumber(TEXT_SIZE, 0) + "\" fill=\"" + INK +
          "\">\n";
   out += "<title>" + XmlEscaped(title) + "</title>\n";
-  out += "<desc>Rede ajustada pelo kovlan: estações, observações e elipses de erro da iteração final</desc>\n";
+  out += picture.summary.design
+             ? "<desc>Pré-análise da rede planejada pelo kovlan: estações, observações e elipses de erro previstas</desc>\n"
+             : "<desc>Rede ajustada pelo kovlan: estações, observações e elipses de erro da iteração final</desc>\n";
   out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   AppendText(out, PAGE_PADDING, PAGE_PADDING + 22.0, title, TextAnchor::Start,
              "id=\"title\" font-weight=\"bold\" font-size=\"" + SvgNumber(TITLE_SIZE, 0) + "\"");
   AppendText(out, PAGE_PADDING, PAGE_PADDING + 42.0,
-             "Rede ajustada — coordenadas, observações e elipses de erro da iteração final", TextAnchor::Start,
+             picture.summary.design ? "Pré-análise da rede planejada — precisão prevista, não resultados"
+                                    : "Rede ajustada — coordenadas, observações e elipses de erro da iteração final",
+             TextAnchor::Start,
              std::string("font-size=\"11\" fill=\"") + FAINT_INK + "\"");
   AppendMap(out, picture, layout);
   out += "<rect x=\"" + Coordinate(panelLeft) + "\" y=\"" + Coordinate(mapTop) + "\" width=\"" +

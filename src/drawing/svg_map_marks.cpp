@@ -144,7 +144,9 @@ void AppendSuspectMark(std::string& out, const NetworkPicture& picture, const St
          (leftOut ? "left-out" : "suspect") + "\" stroke=\"" + SUSPECT_COLOUR + "\" fill=\"" +
          (filled ? SUSPECT_COLOUR : "none") + "\" stroke-width=\"" + SvgNumber(SUSPECT_WIDTH, 1) + "\"" +
          (leftOut ? " stroke-dasharray=\"6 4\"" : "") + ">";
-  AppendTitle(out, leftOut ? LeftOutSummary(picture, s) : SuspectSummary(picture, s));
+  AppendTitle(out, leftOut                  ? LeftOutSummary(picture, s)
+                   : picture.summary.design ? WeakRowSummary(picture, s)
+                                            : SuspectSummary(picture, s));
   out += "\n" + body + "</g>\n";
 }
 

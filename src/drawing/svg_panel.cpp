@@ -74,7 +74,7 @@ void AppendScaleBar(std::string& out, double x, double y, double scale) {
   AppendText(out, x + length, y + 20.0, RoundNumberText(metres) + " m", TextAnchor::Middle, size);
 }
 
-void AppendLegend(std::string& out, double left, double& y) {
+void AppendLegend(std::string& out, double left, double& y, bool design) {
   AppendText(out, left, y, "Legenda", TextAnchor::Start, Bold(13.0));
   const double x0 = left + SAMPLE_LEFT;
   const double x1 = left + SAMPLE_RIGHT;
@@ -108,7 +108,7 @@ void AppendLegend(std::string& out, double left, double& y) {
   AppendEllipse(out, "", mid, y, 14.0, 6.0, 110.0,
                 "fill=\"none\" " + Attribute("stroke", RELATIVE_COLOUR) + " " +
                     Attribute("stroke-width", SvgNumber(RELATIVE_WIDTH, 1)));
-  row("Suspeita de erro grosseiro (tau)");
+  row(design ? "Observação fraca (r < 0,1; maior conf. externa)" : "Suspeita de erro grosseiro (tau)");
   AppendLine(out, {x0, y, x1, y}, Attribute("stroke", SUSPECT_COLOUR) + " " + Attribute("stroke-width", SvgNumber(SUSPECT_WIDTH, 1)));
 }
 
@@ -135,7 +135,24 @@ void AppendEllipseScale(std::string& out, const MapLayout& layout, double left, 
              Size(SMALL_SIZE) + " " + Attribute("fill", FAINT_INK));
 }
 
+// The facts of a plan (--design): a forecast, its degrees of freedom.
+void AppendDesignFacts(std::string& out, const PictureSummary& s, double left, double& y) {
+  AppendText(out, left, y, "Pré-análise (previsão)", TextAnchor::Start, Bold(13.0));
+  y += ROW;
+  AppendText(out, left, y, "Nada foi medido: sem resíduos nem teste");
+  y += ROW;
+  AppendText(out, left, y, "Graus de liberdade previstos: " + std::to_string(s.degreesOfFreedom));
+  if (s.freeNetwork) {
+    y += ROW;
+    AppendText(out, left, y, "Rede livre (datum por injunções internas)");
+  }
+}
+
 void AppendAdjustmentFacts(std::string& out, const PictureSummary& s, double left, double& y) {
+  if (s.design) {
+    AppendDesignFacts(out, s, left, y);
+    return;
+  }
   AppendText(out, left, y, "Ajustamento", TextAnchor::Start, Bold(13.0));
   y += ROW;
   AppendText(out, left, y, "Iterações: " + std::to_string(s.iterations));
@@ -162,8 +179,10 @@ void AppendAdjustmentFacts(std::string& out, const PictureSummary& s, double lef
 
 // A table of rows (their number, kind, stations, standardised residual and
 // estimated gross error) from `y` on, at most MAX_TABLE_ROWS of them.
+// A plan's weak rows (`design`) show their redundancy number and external
+// reliability instead.
 void AppendRowTable(std::string& out, const NetworkPicture& picture, const std::vector<Suspect>& list,
-                    const std::string& id, double left, double& y) {
+                    const std::string& id, double left, double& y, bool design = false) {
   const auto cells = [&](std::string& into, double rowY, const std::string& row, const std::string& kind,
                          const std::string& stations, const std::string& ratio, const std::string& error) {
     AppendText(into, left + COLUMN_ROW, rowY, row, TextAnchor::End);
@@ -173,7 +192,7 @@ void AppendRowTable(std::string& out, const NetworkPicture& picture, const std::
     AppendText(into, left + COLUMN_ERROR, rowY, error, TextAnchor::End);
   };
   std::string header;
-  cells(header, y, "Obs.", "Tipo", "Estações", "res./σ", "Erro estimado");
+  cells(header, y, "Obs.", "Tipo", "Estações", design ? "r" : "res./σ", design ? "Conf. externa" : "Erro estimado");
   AppendGroup(out, "font-weight=\"bold\" " + Size(SMALL_SIZE), header);
   AppendLine(out, {left, y + 4.0, left + COLUMN_ERROR, y + 4.0}, Attribute("stroke", FAINT_INK) + " stroke-width=\"0.8\"");
   const std::size_t shown = std::min(list.size(), MAX_TABLE_ROWS);
@@ -182,7 +201,7 @@ void AppendRowTable(std::string& out, const NetworkPicture& picture, const std::
     const Suspect& s = list[k];
     y += TABLE_ROW;
     cells(rows, y, std::to_string(s.row), RowKindName(s.kind), SuspectStations(picture, s),
-          SvgNumber(s.standardised, 2), GrossErrorText(s));
+          SvgNumber(s.standardised, 2), design ? ExternalReliabilityText(s) : GrossErrorText(s));
   }
   AppendGroup(out, "id=\"" + id + "\" " + Size(SMALL_SIZE) + " " + Attribute("fill", SUSPECT_COLOUR), rows);
   if (list.size() > shown) {
@@ -192,7 +211,22 @@ void AppendRowTable(std::string& out, const NetworkPicture& picture, const std::
   }
 }
 
+// The weak rows of a plan: redundancy number below WEAK_REDUNDANCY, and the
+// row with the largest external reliability.
+void AppendWeakRowTable(std::string& out, const NetworkPicture& picture, double left, double& y) {
+  AppendText(out, left, y, "Observações fracas do plano", TextAnchor::Start, Bold(13.0));
+  y += ROW;
+  AppendText(out, left, y, "r abaixo de 0,1 ou a maior confiabilidade externa", TextAnchor::Start,
+             Size(SMALL_SIZE) + " " + Attribute("fill", FAINT_INK));
+  y += ROW;
+  AppendRowTable(out, picture, picture.suspects, "weak-row-table", left, y, true);
+}
+
 void AppendSuspectTable(std::string& out, const NetworkPicture& picture, double left, double& y) {
+  if (picture.summary.design) {
+    AppendWeakRowTable(out, picture, left, y);
+    return;
+  }
   AppendText(out, left, y, "Observações suspeitas", TextAnchor::Start, Bold(13.0));
   const double tau = picture.summary.tauCriticalValue;
   y += ROW;
@@ -242,7 +276,7 @@ double AppendPanel(std::string& out, const NetworkPicture& picture, const MapLay
   AppendNorthArrow(out, inner + 14.0, top + 6.0);
   AppendScaleBar(out, inner + SCALE_BAR_LEFT, top + 36.0, layout.frame.scale);
   double y = top + 96.0;
-  AppendLegend(out, inner, y);
+  AppendLegend(out, inner, y, picture.summary.design);
   y += ROW + SECTION_GAP;
   AppendEllipseScale(out, layout, inner, y);
   y += ROW + SECTION_GAP;

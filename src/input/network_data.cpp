@@ -9,8 +9,10 @@
 
 namespace kovlan {
 
-void ReadNetworkData(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console, MessageLog* log) {
+void ReadNetworkData(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console, MessageLog* log,
+                     std::vector<Station>* coordinateRecords) {
   ReadApproximateCoordinates(network, data, report);
+  if (coordinateRecords != nullptr) *coordinateRecords = network.stations;
   if (network.angleCount > 0) ReadAngles(network, data, report, console, log);
   if (network.distanceCount > 0) ReadDistances(network, data, report);
   if (network.azimuthCount > 0) ReadAzimuths(network, data, report);

@@ -17,6 +17,19 @@ enum class RowKind { Angle, Distance, Azimuth, PositionNorth, PositionEast };
 // True for the rows observed as directions (angles and azimuths).
 inline bool IsAngularRow(RowKind kind) { return kind == RowKind::Angle || kind == RowKind::Azimuth; }
 
+// How many stations a row of `kind` names: 3 for an angle, 2 for a distance
+// or an azimuth, 1 for a position component.
+inline int StationCountOf(RowKind kind) {
+  switch (kind) {
+    case RowKind::Angle: return 3;
+    case RowKind::Distance:
+    case RowKind::Azimuth: return 2;
+    case RowKind::PositionNorth:
+    case RowKind::PositionEast: break;
+  }
+  return 1;
+}
+
 struct ObservationRow {
   RowKind kind = RowKind::Angle;
   // An angle: at, back (from), ahead (to). A distance or an azimuth: from, to

@@ -31,6 +31,7 @@ const char* StatusName(RunStatus status) {
   switch (status) {
     case RunStatus::Converged: return "converged";
     case RunStatus::NotConverged: return "not_converged";
+    case RunStatus::Design: return "design";
     case RunStatus::Refused: return "refused";
     case RunStatus::Failed: return "failed";
   }
@@ -212,6 +213,21 @@ void MemberIf(JsonText& j, const std::string& key, bool computed, double value) 
   }
 }
 
+// The minimal detectable bias and the external reliability of a row (null
+// when not computed).
+void WriteRowDiagnostics(JsonText& j, const KindUnits& u, const RowDiagnostics* d) {
+  const bool computed = d != nullptr && d->computed;
+  MemberIf(j, Key("mdb", u.small), computed, computed ? d->minimalDetectableBias : 0.0);
+  if (computed) {
+    j.Key("external_reliability").BeginObject();
+    j.Member("largest_displacement_mm", d->largestDisplacement);
+    j.Member("station", d->displacedStation);
+    j.EndObject();
+  } else {
+    j.Member("external_reliability", nullptr);
+  }
+}
+
 void WriteObservation(JsonText& j, const Network& network, const ObservationReliability& o,
                       const RowDiagnostics* d) {
   const KindUnits u = UnitsOf(o.kind);
@@ -231,17 +247,8 @@ void WriteObservation(JsonText& j, const Network& network, const ObservationReli
   j.Member("standardised_residual", o.standardised);
   j.Member("listing", ListingName(o.listing));
   j.Member("tau_flag", o.suspect);
-  const bool computed = d != nullptr && d->computed;
-  MemberIf(j, Key("gross_error", u.small), computed, computed ? d->grossError : 0.0);
-  MemberIf(j, Key("mdb", u.small), computed, computed ? d->minimalDetectableBias : 0.0);
-  if (computed) {
-    j.Key("external_reliability").BeginObject();
-    j.Member("largest_displacement_mm", d->largestDisplacement);
-    j.Member("station", d->displacedStation);
-    j.EndObject();
-  } else {
-    j.Member("external_reliability", nullptr);
-  }
+  MemberIf(j, Key("gross_error", u.small), d != nullptr && d->computed, d != nullptr ? d->grossError : 0.0);
+  WriteRowDiagnostics(j, u, d);
   j.EndObject();
 }
 
@@ -369,6 +376,77 @@ void WriteSnooping(JsonText& j, const Network& network, const DataSnooping& snoo
   j.EndObject();
 }
 
+void WriteCandidateList(JsonText& j, std::string_view key, const std::vector<CandidateDistance>& list) {
+  j.Key(key).BeginArray();
+  for (const CandidateDistance& c : list) {
+    j.BeginObject();
+    j.Member("from", c.from);
+    j.Member("to", c.to);
+    j.Member("length_m", c.length);
+    j.Member("largest_semi_major_mm", c.largestSemiMajor);
+    j.Member("semi_major_station", c.semiMajorStation);
+    j.Member("largest_external_reliability_mm", c.largestDisplacement);
+    j.Member("external_reliability_row", c.displacedRow);
+    j.Member("external_reliability_station", c.displacedStation);
+    j.EndObject();
+  }
+  j.EndArray();
+}
+
+void WriteCandidates(JsonText& j, const CandidatePlan& plan) {
+  j.Key("candidate_distances").BeginObject();
+  j.Member("sigma_mm", plan.sigma);
+  if (plan.longestPlanned > 0.0) {
+    j.Member("longest_planned_m", plan.longestPlanned);
+  } else {
+    j.Member("longest_planned_m", nullptr);
+  }
+  j.Member("pairs_examined", plan.pairsExamined);
+  j.Member("largest_semi_major_mm", plan.largestSemiMajor);
+  j.Member("semi_major_station", plan.semiMajorStation);
+  j.Member("largest_external_reliability_mm", plan.largestDisplacement);
+  j.Member("external_reliability_row", plan.displacedRow);
+  j.Member("external_reliability_station", plan.displacedStation);
+  WriteCandidateList(j, "by_semi_major", plan.bySemiMajor);
+  WriteCandidateList(j, "by_external_reliability", plan.byDisplacement);
+  j.EndObject();
+}
+
+// The pre-analysis of a plan (--design): no residuals and no variance test.
+void WriteDesign(JsonText& j, const Network& network, const DesignAnalysis& design) {
+  j.Key("design").BeginObject();
+  j.Member("title", Text(network.title));
+  j.Member("station_count", network.stationCount);
+  j.Member("observation_count", network.observationCount);
+  j.Member("unknown_count", network.unknownCount());
+  j.Member("free_network", design.freeNetwork);
+  j.Member("datum_defect", design.datumDefect);
+  j.Member("degrees_of_freedom", design.degreesOfFreedom);
+  j.Member("redundancy_sum", design.reliability.redundancySum);
+  IterationResult planned;  // the stations alone: a plan has no corrections
+  planned.stations = design.stations;
+  WriteStations(j, network, planned);
+  j.Key("observations").BeginArray();
+  const std::vector<ObservationReliability>& rows = design.reliability.observations;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const ObservationReliability& o = rows[k];
+    const RowDiagnostics* d = k < design.diagnostics.size() ? &design.diagnostics[k] : nullptr;
+    const KindUnits u = UnitsOf(o.kind);
+    j.BeginObject();
+    WriteRowIdentity(j, network, o.row, o.kind, o.stations);
+    j.Member(Key("sigma_prior", u.small), o.sigmaPrior);
+    j.Member(Key("sigma_posterior", u.small), o.sigmaPosterior);
+    j.Member("redundancy_number", o.redundancy);
+    j.Member("listing", ListingName(o.listing));
+    WriteRowDiagnostics(j, u, d);
+    j.EndObject();
+  }
+  j.EndArray();
+  WriteLines(j, design.lines);
+  WriteCandidates(j, design.candidates);
+  j.EndObject();
+}
+
 }  // namespace
 
 std::string ResultsJson(const RunRecord& run) {
@@ -383,6 +461,7 @@ std::string ResultsJson(const RunRecord& run) {
   j.Key("messages").BeginArray();
   for (const std::string& m : run.messages) j.Value(ToUtf8(m));
   j.EndArray();
+  if (run.network != nullptr && run.design != nullptr) WriteDesign(j, *run.network, *run.design);
   if (run.network != nullptr && run.adjustment != nullptr && !run.adjustment->iterations.empty()) {
     const Network& network = *run.network;
     const AdjustmentResult& adjustment = *run.adjustment;

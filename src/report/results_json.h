@@ -11,15 +11,17 @@
 
 #include "analysis/adjustment_result.h"
 #include "analysis/data_snooping.h"
+#include "analysis/design_analysis.h"
 #include "model/network.h"
 
 namespace kovlan {
 
 // How a run ended: the adjustment converged (exit status 0) or not
-// (exit status 3), the data were refused or the run was stopped by an error
-// in the data (1), or the run failed (an internal fault, 2, or a file that
-// could not be written).
-enum class RunStatus { Converged, NotConverged, Refused, Failed };
+// (exit status 3), the pre-analysis of a plan was made (--design, 0), the
+// data were refused or the run was stopped by an error in the data (1), or
+// the run failed (an internal fault, 2, or a file that could not be
+// written).
+enum class RunStatus { Converged, NotConverged, Design, Refused, Failed };
 
 struct RunRecord {
   RunStatus status = RunStatus::Failed;
@@ -33,6 +35,9 @@ struct RunRecord {
   // With --snoop: the rows left out before the adjustment above (which is
   // of the network without them); null otherwise.
   const DataSnooping* snooping = nullptr;
+  // With --design: the pre-analysis of the plan (`network`), in place of an
+  // adjustment; null otherwise.
+  const DesignAnalysis* design = nullptr;
 };
 
 // The text of the results file (UTF-8, ending with a newline).

@@ -3,60 +3,12 @@
 // (angles, azimuths) or millimetres (distances, positions), with their unit.
 #include "report/snooping_section.h"
 
-#include <initializer_list>
-#include <vector>
 
 #include "report/report_separator.h"
+#include "report/row_line.h"
 
 namespace kovlan {
 namespace {
-
-// The kind of a row, 9 characters.
-const char* KindName(RowKind kind) {
-  switch (kind) {
-    case RowKind::Angle: return "ANGULO   ";
-    case RowKind::Distance: return "DISTANCIA";
-    case RowKind::Azimuth: return "AZIMUTE  ";
-    case RowKind::PositionNorth: return "POSICAO N";
-    case RowKind::PositionEast: break;
-  }
-  return "POSICAO E";
-}
-
-const char* UnitName(RowKind kind) { return IsAngularRow(kind) ? " seg" : " mm"; }
-
-// The stations of a row as text fields of the row's kind: at, from, to of an
-// angle; from, to of a distance or an azimuth; the station of a position
-// (blank where a kind has fewer).
-struct StationFields {
-  int count;
-  int first, second, third;
-};
-
-StationFields StationsOf(const SnoopedRow& r) {
-  switch (r.kind) {
-    case RowKind::Angle: return {3, r.stations[0], r.stations[1], r.stations[2]};
-    case RowKind::Distance:
-    case RowKind::Azimuth: return {2, r.stations[0], r.stations[1], 0};
-    case RowKind::PositionNorth:
-    case RowKind::PositionEast: break;
-  }
-  return {1, r.stations[0], 0, 0};
-}
-
-// A line that starts with `lead` (the step and the row, or the row alone),
-// then the kind and the stations, then `tail`: the layouts for one, two and
-// three stations differ only in the station fields.
-void WriteRowLine(OutputUnit& report, const FormLayout* const layouts[3], std::initializer_list<Value> lead,
-                  const SnoopedRow& r, std::initializer_list<Value> tail) {
-  const StationFields s = StationsOf(r);
-  std::vector<Value> values(lead);
-  values.emplace_back(KindName(r.kind));
-  const int stations[3] = {s.first, s.second, s.third};
-  for (int k = 0; k < s.count; ++k) values.emplace_back(stations[k]);
-  values.insert(values.end(), tail);
-  WriteWithLayout(report, layouts[s.count - 1]->For(report.form()), values);
-}
 
 void WriteSteps(OutputUnit& report, const DataSnooping& snooping) {
   static const FormLayout heading(
@@ -72,8 +24,8 @@ void WriteSteps(OutputUnit& report, const DataSnooping& snooping) {
   for (const SnoopingStep& step : snooping.steps) {
     ++number;
     for (const SnoopedRow& r : step.rows) {
-      WriteRowLine(report, layouts, {number, r.row}, r,
-                   {r.standardised, r.grossError, UnitName(r.kind), step.after.varianceFactor,
+      WriteRowLine(report, layouts, {number, r.row}, r.kind, r.stations,
+                   {r.standardised, r.grossError, RowUnitText(r.kind), step.after.varianceFactor,
                     step.after.passed ? "sim" : "nao"});
     }
   }
@@ -90,7 +42,7 @@ void WriteFinalResiduals(OutputUnit& report, const DataSnooping& snooping) {
   WriteWithLayout(report, heading);
   for (const SnoopingStep& step : snooping.steps) {
     for (const SnoopedRow& r : step.rows) {
-      WriteRowLine(report, layouts, {r.row}, r, {r.finalResidual, UnitName(r.kind), r.finalRatio});
+      WriteRowLine(report, layouts, {r.row}, r.kind, r.stations, {r.finalResidual, RowUnitText(r.kind), r.finalRatio});
     }
   }
 }
@@ -143,7 +95,7 @@ void WriteSnoopingSummary(OutputUnit& console, const DataSnooping& snooping) {
   static const FormLayout* const layouts[3] = {&one, &two, &three};
   WriteWithLayout(console, count, {snooping.RowsLeftOut()});
   for (const SnoopingStep& step : snooping.steps) {
-    for (const SnoopedRow& r : step.rows) WriteRowLine(console, layouts, {r.row}, r, {});
+    for (const SnoopedRow& r : step.rows) WriteRowLine(console, layouts, {r.row}, r.kind, r.stations, {});
   }
 }
 

@@ -38,6 +38,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       k = snoop.last;
       continue;
     }
+    if (arg == "--design") {
+      line.design = true;
+      continue;
+    }
     if (arg == "--no-svg") {
       line.writeDrawing = false;
       continue;
@@ -54,6 +58,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     line.dataFileGiven = true;
     line.dataFile = std::string(arg);
+  }
+  if (line.snoop && line.design) {
+    line.action = CommandLine::Action::Refuse;
+    line.refusal = "kovlan: --snoop e --design nao podem ser usadas juntas (kovlan --help)";
   }
   return line;
 }

@@ -1,7 +1,8 @@
 // The command line of kovlan: at most one data file, and the options
 // --json (write the results file too), --no-svg (no drawing), --all-pairs
 // (list every pair of stations), --snoop [N] (data snooping, at most N rows
-// left out), --help (-h) and --version.
+// left out), --design (pre-analysis of a planned network), --help (-h) and
+// --version.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ struct CommandLine {
   bool allPairs = false;       // --all-pairs: the lines of every pair of stations, whatever the network's size
   bool snoop = false;          // --snoop: iterative data snooping
   int snoopLimit = -1;         // --snoop N: at most N rows left out; -1: a tenth of the rows
+  bool design = false;         // --design: pre-analysis of the planned network
   bool dataFileGiven = false;
   std::string dataFile;        // as given
   std::string refusal;         // Refuse: the one-line message for standard error
@@ -25,7 +27,7 @@ struct CommandLine {
 // (the first one given acts); an unknown option or a second data file
 // refuses the command line. A lone "-" is a data file name. --snoop takes
 // the argument after it as its limit when that is a number (digits only),
-// and so does --snoop=N.
+// and so does --snoop=N; --snoop and --design exclude each other.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 }  // namespace kovlan

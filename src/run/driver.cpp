@@ -38,17 +38,6 @@ void ClearIterationArrays(AdjustmentState& state, int observationCount) {
   std::fill_n(&state.MisclosureVector[1], observationCount, 0.0);
 }
 
-void InvertForIteration(const Network& network, AdjustmentState& state, RunUnits& io) {
-  if (!network.freeNetwork) {
-    StopOnInversionFailure(io, InvertNormalMatrix(state));
-    return;
-  }
-  // A free network's degrees of freedom count its datum defect, found
-  // numerically with the pseudo-inverse.
-  StopOnInversionFailure(io, InvertFreeNetworkMatrix(state));
-  state.degreesOfFreedom = network.observationCount - state.unknownCount + state.datumDefect;
-}
-
 // The cofactor matrix of the coordinates, u x u column after column (m^2).
 // It takes over the memory of the inversion's column store, which the
 // adjustment no longer needs and whose pages are touched already: a fresh
@@ -65,6 +54,17 @@ std::vector<double> CofactorMatrix(AdjustmentState& state) {
 }
 
 }  // namespace
+
+void InvertForIteration(const Network& network, AdjustmentState& state, RunUnits& io) {
+  if (!network.freeNetwork) {
+    StopOnInversionFailure(io, InvertNormalMatrix(state));
+    return;
+  }
+  // A free network's degrees of freedom count its datum defect, found
+  // numerically with the pseudo-inverse.
+  StopOnInversionFailure(io, InvertFreeNetworkMatrix(state));
+  state.degreesOfFreedom = network.observationCount - state.unknownCount + state.datumDefect;
+}
 
 AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const AdjustmentRequest& request) {
   // From the approximate coordinates, every array sized for this network.

@@ -7,6 +7,7 @@
 
 #include "analysis/adjustment_result.h"
 #include "analysis/blunder_diagnostics.h"
+#include "model/adjustment_state.h"
 #include "model/network.h"
 #include "run/run_units.h"
 
@@ -23,6 +24,12 @@ struct AdjustmentRequest {
   // Told what the adjustment is doing (for the progress line); none when empty.
   std::function<void(std::string_view)> progress;
 };
+
+// Replaces the normal matrix in `state` by its inverse (a free network: the
+// pseudo-inverse of the inner constraints, with the degrees of freedom of its
+// datum defect); a matrix that cannot be inverted stops the run with its
+// messages (throws OrderlyStop).
+void InvertForIteration(const Network& network, AdjustmentState& state, RunUnits& io);
 
 // Iterates from the approximate coordinates of `network` (read whole), writes
 // the report of every iteration, and returns the results of all of them.

@@ -1,7 +1,7 @@
 // kovlan: least-squares adjustment of plane (2D) survey networks.
 //
-//   kovlan [--json] [--no-svg] [--all-pairs] [--snoop [N]] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
-//   kovlan [--json] [--no-svg] [--all-pairs] [--snoop [N]]             ask for the data file name
+//   kovlan [--json] [--no-svg] [--all-pairs] [--snoop [N] | --design] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
+//   kovlan [--json] [--no-svg] [--all-pairs] [--snoop [N] | --design]  ask for the data file name
 #include <exception>
 #include <iostream>
 #include <new>
@@ -30,6 +30,10 @@ const char* const USAGE =
     "              de tau e ajusta de novo, ate nenhuma restar ou N terem\n"
     "              sido excluidas (sem N: um decimo das observacoes);\n"
     "              tambem --snoop=N. O arquivo de dados nao e alterado.\n"
+    "  --design    pre-analise da rede planejada: as coordenadas aproximadas\n"
+    "              sao as posicoes planejadas e as observacoes o plano (seus\n"
+    "              valores nao sao usados); precisao, confiabilidade e as\n"
+    "              distancias candidatas que mais melhorariam o plano\n"
     "  --help      mostra esta ajuda\n"
     "  --version   mostra a versao\n"
     "\n"
@@ -86,6 +90,7 @@ int main(int argc, char** argv) {
   settings.allPairs = line.allPairs;
   settings.snoop = line.snoop;
   settings.snoopLimit = line.snoopLimit;
+  settings.design = line.design;
   settings.progress = streams.errorIsConsole ? &std::cerr : nullptr;
   try {
     return WithConsoleChecked(kovlan::RunProgram(settings));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/design_picture.h"
 #include "drawing/left_out_rows.h"
 #include "drawing/network_svg.h"
 #include "files/data_file.h"
@@ -29,6 +30,7 @@
 #include "report/elapsed_time.h"
 #include "report/run_lines.h"
 #include "run/data_file_prompt.h"
+#include "run/design.h"
 #include "run/driver.h"
 #include "run/orderly_stop.h"
 #include "run/progress_line.h"
@@ -116,6 +118,7 @@ int RunProgram(const RunSettings& settings) {
   RunRecord record;         // what the results file says of the run
   std::optional<AdjustmentResult> adjustment;
   std::optional<SnoopingOutcome> snooped;  // --snoop: the rows left out and the network without them
+  std::optional<DesignAnalysis> design;    // --design: the pre-analysis in place of the adjustment
   std::string earlierDrawing;  // a drawing of an earlier run that this run has not replaced
   try {
     SetUpConsoleWindow(io.console, io.consoleIsTerminal);
@@ -146,29 +149,38 @@ int RunProgram(const RunSettings& settings) {
     WriteReadingData(console, files.dataShown);
 
     progress.Show("lendo os dados");
-    ReadNetwork(network, io, settings.writeDrawing);
+    std::vector<Station> coordinateRecords;  // --design: the planned positions
+    ReadNetwork(network, io, settings.writeDrawing, settings.design ? &coordinateRecords : nullptr);
     // Above the classic capacity the lines of the observed pairs only,
     // unless every pair is asked for.
     const bool everyPair = settings.allPairs || WithinClassicCapacity(network.stationCount, network.observationCount);
     if (everyPair) WarnOfManyPairs(io, network.stationCount);
     const auto showProgress = [&](std::string_view what) { progress.Show(what); };
     if (settings.snoop) snooped = SnoopBlunders(network, io, SnoopingLimit(network, settings.snoopLimit), showProgress);
-    adjustment = AdjustNetwork(snooped ? snooped->network : network, io,
-                               {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
-                                .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects,
-                                .linePairs = everyPair ? LinePairs::All : LinePairs::Observed,
-                                .progress = showProgress});
+    if (settings.design) {
+      design = AnalyseDesign(network, coordinateRecords, io);
+      ReportDesign(io, *design);
+    } else {
+      adjustment = AdjustNetwork(snooped ? snooped->network : network, io,
+                                 {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
+                                  .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects,
+                                  .linePairs = everyPair ? LinePairs::All : LinePairs::Observed,
+                                  .progress = showProgress});
+    }
     if (snooped) ReportSnooping(io, snooped->snooping, network, *adjustment);
     progress.Clear();
-    WriteClosing(io.messages(), outputs, files, start, adjustment->converged);
-    if (!adjustment->converged) status = EXIT_NOT_CONVERGED;
-    record.status = adjustment->converged ? RunStatus::Converged : RunStatus::NotConverged;
+    const bool converged = design || adjustment->converged;
+    WriteClosing(io.messages(), outputs, files, start, converged);
+    if (!converged) status = EXIT_NOT_CONVERGED;
+    record.status = design ? RunStatus::Design : converged ? RunStatus::Converged : RunStatus::NotConverged;
     record.network = &network;
-    record.adjustment = &*adjustment;
+    if (adjustment) record.adjustment = &*adjustment;
     if (snooped) record.snooping = &snooped->snooping;
+    if (design) record.design = &*design;
     earlierDrawing.clear();
     if (!drawingPath.empty() &&
         !WriteDrawingFile(io.messages(), drawingPath, [&] {
+          if (design) return NetworkSvg(PictureOfDesign(network, *design));
           NetworkPicture picture = PictureOfAdjustment(network, *adjustment);
           if (snooped) AddLeftOutRows(picture, snooped->snooping);
           return NetworkSvg(picture);

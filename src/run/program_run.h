@@ -20,6 +20,7 @@ struct RunSettings {
   bool allPairs = false;         // the lines of every pair of stations also above the classic capacity
   bool snoop = false;            // --snoop: iterative data snooping before the reported adjustment
   int snoopLimit = -1;           // the most rows it may leave out; -1: a tenth of the rows
+  bool design = false;           // --design: pre-analysis of the planned network instead of an adjustment
   std::ostream* progress = nullptr;  // standard error when it is a terminal: the progress line of a long run
 };
 

@@ -42,7 +42,7 @@ void ReadAndReportHeader(Network& network, RunUnits& io) {
   WriteHeaderBox(network, *io.report, date, time);
 }
 
-void ReadNetwork(Network& network, RunUnits& io, bool drawing) {
+void ReadNetwork(Network& network, RunUnits& io, bool drawing, std::vector<Station>* coordinateRecords) {
   StopOnInputRefusal(io.messages(), [&] {
     ReadAndReportHeader(network, io);
     // Making memory present pays for small runs, whose page faults are a
@@ -51,7 +51,7 @@ void ReadNetwork(Network& network, RunUnits& io, bool drawing) {
     if (WithinClassicCapacity(network.stationCount, network.observationCount)) {
       PrepareWorkingMemory(RunWorkingMemoryBytes(network, drawing));
     }
-    ReadNetworkData(network, *io.data, *io.report, *io.console, io.log);
+    ReadNetworkData(network, *io.data, *io.report, *io.console, io.log, coordinateRecords);
   });
 }
 

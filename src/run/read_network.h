@@ -4,6 +4,8 @@
 // network's size and the network's data (input/network_data).
 #pragma once
 
+#include <vector>
+
 #include "model/network.h"
 #include "run/run_units.h"
 
@@ -20,6 +22,8 @@ void ReadAndReportHeader(Network& network, RunUnits& io);
 // present for the network (with its drawing when `drawing`), then the
 // approximate coordinates and the observations. A refused record is shown
 // and stops the run (StopOnInputRefusal).
-void ReadNetwork(Network& network, RunUnits& io, bool drawing);
+// With `coordinateRecords`, the stations as their coordinate records give
+// them (before a fixed observed position moves one).
+void ReadNetwork(Network& network, RunUnits& io, bool drawing, std::vector<Station>* coordinateRecords = nullptr);
 
 }  // namespace kovlan

@@ -6,86 +6,17 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "e2e/e2e_support.h"
-#include "network_generator.h"
+#include "e2e/planned_network.h"
 
 namespace kovlan::e2e {
 namespace {
 
 using Json = nlohmann::json;
-
-// A generated 30-station network (CR LF lines) whose records can be found and
-// changed: the counts on line 2, then stations, angles, distances, azimuths
-// and positions.
-class PlannedNetwork {
- public:
-  PlannedNetwork() {
-    const std::string text = bench::MakeNetworkDataFile({30, 0, 3, 11, 2});
-    for (std::size_t start = 0; start < text.size();) {
-      std::size_t end = text.find("\r\n", start);
-      if (end == std::string::npos) end = text.size();
-      lines_.push_back(text.substr(start, end - start));
-      start = end + 2;
-    }
-    std::istringstream counts(lines_[1]);
-    counts >> stations_ >> angles_ >> distances_;
-  }
-
-  // The row of the first distance whose two stations satisfy `near`.
-  template <typename Near>
-  int DistanceRow(Near near) const {
-    for (int d = 1; d <= distances_; ++d) {
-      const std::vector<std::string> f = Fields(1 + stations_ + angles_ + d);
-      if (near(std::stoi(f[0])) && near(std::stoi(f[1]))) return angles_ + d;
-    }
-    return 0;
-  }
-  // The row of the first angle whose three stations satisfy `near`.
-  template <typename Near>
-  int AngleRow(Near near) const {
-    for (int a = 1; a <= angles_; ++a) {
-      const std::vector<std::string> f = Fields(1 + stations_ + a);
-      if (near(std::stoi(f[0])) && near(std::stoi(f[1])) && near(std::stoi(f[2]))) return a;
-    }
-    return 0;
-  }
-  // Adds `metres` to the distance of row `row`.
-  void PlantInDistance(int row, double metres) { Add(1 + stations_ + row, 2, metres); }
-  // Adds `seconds` to the arc seconds of angle row `row`.
-  void PlantInAngle(int row, double seconds) { Add(1 + stations_ + row, 5, seconds); }
-
-  std::string Text() const {
-    std::string text;
-    for (const std::string& line : lines_) text += line + "\r\n";
-    return text;
-  }
-
- private:
-  std::vector<std::string> Fields(int index) const {
-    std::istringstream in(lines_[static_cast<std::size_t>(index)]);
-    std::vector<std::string> fields;
-    for (std::string f; in >> f;) fields.push_back(f);
-    return fields;
-  }
-  void Add(int index, int field, double delta) {
-    std::vector<std::string> f = Fields(index);
-    std::ostringstream value;
-    value.precision(4);
-    value << std::fixed << std::stod(f[static_cast<std::size_t>(field)]) + delta;
-    f[static_cast<std::size_t>(field)] = value.str();
-    std::string line;
-    for (const std::string& x : f) line += (line.empty() ? "" : " ") + x;
-    lines_[static_cast<std::size_t>(index)] = line;
-  }
-
-  std::vector<std::string> lines_;  // 0-based: line 1 of the file at 0
-  int stations_ = 0, angles_ = 0, distances_ = 0;
-};
 
 const auto WEST = [](int k) { return k <= 8; };
 const auto EAST = [](int k) { return k >= 23; };

@@ -39,6 +39,8 @@ def main():
     cases.append(("divergente", triangle_with(source, 5, "3 5000 -3000 P3"), "not_converged", []))
     with open(os.path.join(source, "examples", "estresse.dat"), "rb") as f:
         cases.append(("snoop", f.read(), "converged", ["--snoop"]))
+    with open(os.path.join(source, "examples", "quadrilatero.dat"), "rb") as f:
+        cases.append(("design", f.read(), "design", ["--design"]))
 
     passed = failed = 0
     env = dict(os.environ, KOVLAN_FIXED_CLOCK="2026-12-15 21:50:12")

@@ -71,6 +71,15 @@ TEST(CommandLine, NoSvgTurnsTheDrawingOffInAnyPlace) {
   }
 }
 
+TEST(CommandLine, DesignInAnyPlace) {
+  EXPECT_FALSE(Parse({"rede"}).design);
+  EXPECT_TRUE(Parse({"--design", "rede"}).design);
+  const CommandLine line = Parse({"rede", "--json", "--design"});
+  EXPECT_EQ(line.action, Action::Run);
+  EXPECT_TRUE(line.design);
+  EXPECT_EQ(line.dataFile, "rede");
+}
+
 TEST(CommandLine, SnoopWithOrWithoutItsLimit) {
   struct SnoopCase {
     std::vector<const char*> args;
@@ -92,6 +101,8 @@ TEST(CommandLine, SnoopWithOrWithoutItsLimit) {
        "kovlan: --snoop=N pede um numero de observacoes, nao x (kovlan --help)"},
       {{"--snoop=", "rede"}, Action::Refuse, true, -1, nullptr,
        "kovlan: --snoop=N pede um numero de observacoes, nao  (kovlan --help)"},
+      {{"--snoop", "--design", "rede"}, Action::Refuse, true, -1, "rede",
+       "kovlan: --snoop e --design nao podem ser usadas juntas (kovlan --help)"},
   };
   for (const SnoopCase& c : cases) {
     const CommandLine line = Parse(c.args);

@@ -1,0 +1,250 @@
+// Candidate distances of a planned network by rank-one updates of its
+// cofactor matrix (Sherman and Morrison 1950), each judged by the largest
+// station ellipse and by the largest external reliability (Baarda 1968):
+// for a row i with design row a_i and standard deviation sigma_i,
+//   q_i = a_i Q a_i',  r_i = 1 - q_i / sigma_i^2,
+//   dx  = Q a_i' delta0 / (sigma_i sqrt(r_i))     (MDB / sigma_i^2 times Q a_i'),
+// the displacement of the coordinates (m) by an undetected error of MDB size.
+// Units: Q in m^2; design rows in arc seconds per metre (angles, azimuths)
+// or metres per metre, sigma in arc seconds or metres; results in mm.
+#include "analysis/candidate_distances.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include "analysis/blunder_diagnostics.h"
+#include "analysis/error_ellipse.h"
+#include "model/numeric_guards.h"
+#include "observations/fixed_observations.h"
+#include "observations/geometry.h"
+
+namespace kovlan {
+namespace {
+
+constexpr double MM_PER_METRE = 1000.0;
+
+// A design row of the plan with what its external reliability needs.
+struct PlanRow {
+  int row = 0;  // numbered as in the network
+  std::vector<int> index;       // 1-based unknowns of the non-zero coefficients
+  std::vector<double> value;    // the coefficients
+  double sigma = 0.0;           // arc seconds or m
+  double q = 0.0;               // a Q a'
+  std::vector<double> Qa;       // Q a', 1..u at 0..u-1
+  bool diagnosed = false;       // its external reliability is formed
+};
+
+class Cofactors {
+ public:
+  Cofactors(const std::vector<double>& q, int u) : q_(q), u_(static_cast<std::size_t>(u)) {}
+  double operator()(int i, int j) const {
+    return q_[static_cast<std::size_t>(j - 1) * u_ + static_cast<std::size_t>(i - 1)];
+  }
+  int size() const { return static_cast<int>(u_); }
+
+ private:
+  const std::vector<double>& q_;
+  std::size_t u_;
+};
+
+// Q a' for a row of non-zero coefficients (1..u at 0..u-1).
+std::vector<double> TimesRow(const Cofactors& Q, const std::vector<int>& index, const std::vector<double>& value) {
+  std::vector<double> t(static_cast<std::size_t>(Q.size()), 0.0);
+  for (int k = 1; k <= Q.size(); ++k) {
+    double sum = 0.0;
+    for (std::size_t e = 0; e < index.size(); ++e) sum += Q(k, index[e]) * value[e];
+    t[static_cast<std::size_t>(k - 1)] = sum;
+  }
+  return t;
+}
+
+double Dot(const std::vector<int>& index, const std::vector<double>& value, const std::vector<double>& x) {
+  double sum = 0.0;
+  for (std::size_t e = 0; e < index.size(); ++e) sum += value[e] * x[static_cast<std::size_t>(index[e] - 1)];
+  return sum;
+}
+
+// Whether a row with redundancy number r and standard deviation sigma gets
+// an external reliability (as BlunderDiagnostics decides).
+bool Diagnosable(double r, double sigma) {
+  return r > DIAGNOSTICS_REDUNDANCY_FLOOR && std::isfinite(r) && sigma > 0.0 && !IsHeldRow(sigma);
+}
+
+// The largest station displacement (mm) of dx = (x - t c / s) * scale, with
+// its station; x and t over the unknowns (0-based), c / s a scalar.
+std::pair<double, int> LargestStationDisplacement(const std::vector<double>& x, const std::vector<double>* t,
+                                                  double cOverS, double scale, int u) {
+  double largest = 0.0;
+  int station = 0;
+  for (int k = 1; Unknowns::StationWithin(k, u); ++k) {
+    const auto n = static_cast<std::size_t>(Unknowns::North(k) - 1);
+    const auto e = static_cast<std::size_t>(Unknowns::East(k) - 1);
+    const double dN = (x[n] - (t != nullptr ? (*t)[n] * cOverS : 0.0)) * scale;
+    const double dE = (x[e] - (t != nullptr ? (*t)[e] * cOverS : 0.0)) * scale;
+    const double length = MM_PER_METRE * std::sqrt(dN * dN + dE * dE);
+    if (station == 0 || length > largest) largest = length, station = k;
+  }
+  return {largest, station};
+}
+
+struct Largest {
+  double value = 0.0;
+  int row = 0;
+  int station = 0;
+};
+
+// The largest external reliability over the plan's rows with Q replaced by
+// Q - t t' / s (no update when t is null).
+Largest LargestExternalReliability(const std::vector<PlanRow>& rows, const std::vector<double>* t, double s, int u) {
+  Largest largest;
+  bool any = false;
+  for (const PlanRow& p : rows) {
+    if (!p.diagnosed) continue;
+    const double c = t != nullptr ? Dot(p.index, p.value, *t) : 0.0;
+    const double q = t != nullptr ? p.q - c * c / s : p.q;
+    const double r = 1.0 - q / (p.sigma * p.sigma);
+    if (!Diagnosable(r, p.sigma)) continue;
+    const auto [length, station] =
+        LargestStationDisplacement(p.Qa, t, t != nullptr ? c / s : 0.0, BAARDA_DELTA0 / (p.sigma * std::sqrt(r)), u);
+    if (!any || length > largest.value) largest = {length, p.row, station}, any = true;
+  }
+  return largest;
+}
+
+// The largest semi-major axis (mm) of the station ellipses with Q replaced
+// by Q - t t' / s (no update when t is null), and its station.
+std::pair<double, int> LargestSemiMajor(const Cofactors& Q, const std::vector<double>* t, double s) {
+  double largest = 0.0;
+  int station = 0;
+  for (int k = 1; Unknowns::StationWithin(k, Q.size()); ++k) {
+    const int n = Unknowns::North(k), e = Unknowns::East(k);
+    double qNN = Q(n, n), qEE = Q(e, e), qNE = Q(n, e);
+    if (t != nullptr) {
+      const double tN = (*t)[static_cast<std::size_t>(n - 1)], tE = (*t)[static_cast<std::size_t>(e - 1)];
+      qNN -= tN * tN / s;
+      qEE -= tE * tE / s;
+      qNE -= tN * tE / s;
+    }
+    const double a = ErrorEllipse(qNN, qEE, qNE).semiMajor;
+    if (station == 0 || a > largest) largest = a, station = k;
+  }
+  return {largest, station};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+std::vector<PlanRow> ReadPlanRows(const Network& network, const Cofactors& Q, DesignRowSource& rows) {
+  const int u = Q.size();
+  std::vector<int> index(static_cast<std::size_t>(u) + 1, 0);
+  std::vector<double> value(static_cast<std::size_t>(u) + 1, 0.0);
+  std::vector<PlanRow> plan;
+  rows.Rewind();
+  for (int i = 1; i <= network.observationCount; ++i) {
+    const int stored = rows.ReadSparseRow(index.data(), value.data(), u);
+    PlanRow p;
+    p.row = network.RowNumber(i);
+    for (int e = 0; e < stored; ++e) {
+      if (value[static_cast<std::size_t>(e)] == 0.0) continue;
+      p.index.push_back(index[static_cast<std::size_t>(e)] + 1);
+      p.value.push_back(value[static_cast<std::size_t>(e)]);
+    }
+    p.sigma = network.row(i).WeightSigma();
+    p.Qa = TimesRow(Q, p.index, p.value);
+    p.q = Dot(p.index, p.value, p.Qa);
+    p.diagnosed = Diagnosable(1.0 - p.q / (p.sigma * p.sigma), p.sigma);
+    plan.push_back(std::move(p));
+  }
+  rows.Rewind();
+  return plan;
+}
+
+// The best `CANDIDATES_LISTED` by `key`, smaller first, pairs in order among equals.
+template <typename Key>
+std::vector<CandidateDistance> Best(std::vector<CandidateDistance> all, Key key) {
+  std::stable_sort(all.begin(), all.end(),
+                   [&](const CandidateDistance& a, const CandidateDistance& b) { return key(a) < key(b); });
+  if (all.size() > static_cast<std::size_t>(CANDIDATES_LISTED)) all.resize(static_cast<std::size_t>(CANDIDATES_LISTED));
+  return all;
+}
+
+}  // namespace
+
+CandidatePlan CandidateDistances(const Network& network, const std::vector<Coordinates>& positions,
+                                 const std::vector<double>& cofactors, DesignRowSource& rows) {
+  CandidatePlan plan;
+  const int u = network.unknownCount();
+  if (cofactors.size() < static_cast<std::size_t>(u) * static_cast<std::size_t>(u)) return plan;
+  const Cofactors Q(cofactors, u);
+  const auto at = [&](int k) { return positions[static_cast<std::size_t>(k - 1)]; };
+
+  // The planned distances: their pairs, standard deviations and lengths.
+  std::set<std::pair<int, int>> planned;
+  std::vector<double> sigmas;
+  for (int i = 1; i <= network.observationCount; ++i) {
+    const ObservationRow& row = network.row(i);
+    if (row.kind != RowKind::Distance) continue;
+    const int a = row.stations[0], b = row.stations[1];
+    planned.insert({std::min(a, b), std::max(a, b)});
+    sigmas.push_back(row.sigmaMetres);
+    plan.longestPlanned = std::max(plan.longestPlanned, SightBetween(at(a), at(b)).distance);
+  }
+  const double sigma = sigmas.empty() ? DEFAULT_CANDIDATE_SIGMA : Median(sigmas);  // m
+  plan.sigma = sigma * MM_PER_METRE;
+
+  const std::vector<PlanRow> planRows = ReadPlanRows(network, Q, rows);
+  std::tie(plan.largestSemiMajor, plan.semiMajorStation) = LargestSemiMajor(Q, nullptr, 0.0);
+  const Largest now = LargestExternalReliability(planRows, nullptr, 0.0, u);
+  plan.largestDisplacement = now.value;
+  plan.displacedRow = now.row;
+  plan.displacedStation = now.station;
+
+  std::vector<CandidateDistance> all;
+  for (int i = 1; i <= network.stationCount; ++i) {
+    for (int j = i + 1; j <= network.stationCount; ++j) {
+      if (planned.count({i, j}) != 0) continue;
+      const Sight line = SightBetween(at(i), at(j));
+      if (!(line.distance > 0.0) || (!sigmas.empty() && line.distance > plan.longestPlanned)) continue;
+      ++plan.pairsExamined;
+      std::vector<int> index;
+      std::vector<double> value;
+      const std::array<int, 4> unknowns = Unknowns::Line(i, j);
+      const std::array<double, 4> gradient = DistanceGradient(line);
+      for (std::size_t e = 0; e < 4; ++e) index.push_back(unknowns[e]), value.push_back(gradient[e]);
+      const std::vector<double> t = TimesRow(Q, index, value);
+      const double at_ = Dot(index, value, t);  // a Q a'
+      const double s = sigma * sigma + at_;
+      CandidateDistance c;
+      c.from = i;
+      c.to = j;
+      c.length = line.distance;
+      std::tie(c.largestSemiMajor, c.semiMajorStation) = LargestSemiMajor(Q, &t, s);
+      Largest largest = LargestExternalReliability(planRows, &t, s, u);
+      // The candidate itself: q' = a Q' a' = a t - (a t)^2 / s.
+      const double q = at_ - at_ * at_ / s;
+      const double r = 1.0 - q / (sigma * sigma);
+      if (Diagnosable(r, sigma)) {
+        const auto [length, station] =
+            LargestStationDisplacement(t, nullptr, 0.0, (1.0 - at_ / s) * BAARDA_DELTA0 / (sigma * std::sqrt(r)), u);
+        if (length > largest.value) largest = {length, 0, station};
+      }
+      c.largestDisplacement = largest.value;
+      c.displacedRow = largest.row;
+      c.displacedStation = largest.station;
+      all.push_back(c);
+    }
+  }
+  plan.bySemiMajor = Best(all, [](const CandidateDistance& c) { return c.largestSemiMajor; });
+  plan.byDisplacement = Best(all, [](const CandidateDistance& c) { return c.largestDisplacement; });
+  return plan;
+}
+
+}  // namespace kovlan

@@ -1,0 +1,17 @@
+// The pre-analysis of a planned network (kovlan --design) in the report and
+// on the console: sections headed as a forecast, not as results (the
+// precision of the stations and of the observed pairs, the reliability of
+// every row, the degrees of freedom), the candidate distances that would
+// most improve the plan, and the console lines that sum them up.
+#pragma once
+
+#include "analysis/design_analysis.h"
+#include "text/report_writer.h"
+
+namespace kovlan {
+
+void WriteDesignSections(OutputUnit& report, const DesignAnalysis& design);
+
+void WriteDesignSummary(OutputUnit& console, const DesignAnalysis& design);
+
+}  // namespace kovlan

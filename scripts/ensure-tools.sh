@@ -6,7 +6,7 @@
 #
 #   ensure-tools.sh            the Linux build and its tests
 #   ensure-tools.sh --bench    the same and Google Benchmark
-#   ensure-tools.sh --timing   the same and hyperfine
+#   ensure-tools.sh --timing   the same, hyperfine and GNU time
 #   ensure-tools.sh --windows  the cross build of kovlan.exe: cmake,
 #                              nlohmann-json, Eigen 3 and Debian's MinGW-w64
 #                              compiler
@@ -61,6 +61,7 @@ case "$mode" in
   --timing)
     linux_tools
     command -v hyperfine >/dev/null 2>&1 || need+=(hyperfine)
+    [ -x /usr/bin/time ] || need+=(time)
     ;;
   *)
     linux_tools

@@ -37,7 +37,8 @@ struct AdjustmentResult {
   int datumDefect = 0;     // free network: dimension of the datum null space
   int unknownCount = 0;    // u, the count of Unknowns
   // The cofactor matrix Q of the coordinates after the last iteration (m^2):
-  // u x u, column after column.
+  // u x u, column after column; empty after a sparse solution, which never
+  // forms Q whole.
   std::vector<double> cofactors;
   // The blunder diagnostics of the last iteration's rows, in row order (one
   // per entry of Final().reliability.observations); Suspects() lists the
@@ -45,6 +46,7 @@ struct AdjustmentResult {
   // results file or the drawing); empty otherwise. For the drawing alone
   // only the flagged rows are formed (the others are not computed).
   std::vector<RowDiagnostics> diagnostics;
+  DiagnosedRows diagnosedRows = DiagnosedRows::All;  // which rows `diagnostics` covers
 
   // The final result (an adjustment that returns has run at least one iteration).
   const IterationResult& Final() const { return iterations.back(); }

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
+#include "analysis/dense_cofactors.h"
 #include "model/numeric_guards.h"
 #include "observations/fixed_observations.h"
 
@@ -30,22 +32,13 @@ double RowUnitsPerAdjustmentUnit(RowKind kind) {
 }
 
 // The largest station displacement (mm) of dx = Q a' s, for a design row
-// a[1..u] and a scalar s = p * MDB (per metre or per arc second).
-void LargestDisplacement(const std::vector<double>& cofactors, int u, const std::vector<double>& a, double s,
-                         RowDiagnostics& d) {
-  std::vector<int> nonZero;
-  for (int l = 1; l <= u; ++l) {
-    if (a[static_cast<std::size_t>(l)] != 0.0) nonZero.push_back(l);
-  }
-  // Q(j, l) at column l, row j (column after column).
-  const auto q = [&](int j, int l) {
-    return cofactors[static_cast<std::size_t>(l - 1) * static_cast<std::size_t>(u) + static_cast<std::size_t>(j - 1)];
-  };
-  const auto displacement = [&](int j) {  // dx_j = sum_l Q(j, l) a_l s, metres
-    double t = 0.0;
-    for (const int l : nonZero) t += q(j, l) * a[static_cast<std::size_t>(l)];
-    return t * s;
-  };
+// given by its non-zero coefficients and a scalar s = p * MDB (per metre or
+// per arc second).
+void LargestDisplacement(const CofactorSource& cofactors, int u, std::span<const int> unknowns,
+                         std::span<const double> coefficients, double s, RowDiagnostics& d) {
+  const std::vector<double> column = cofactors.TimesRow(unknowns, coefficients);  // Q a', 1-based
+  const auto displacement = [&](int j) { return column[static_cast<std::size_t>(j)] * s; };  // metres
+  d.external = true;
   d.largestDisplacement = 0.0;
   d.displacedStation = 0;
   for (int k = 1; Unknowns::StationWithin(k, u); ++k) {
@@ -61,14 +54,15 @@ void LargestDisplacement(const std::vector<double>& cofactors, int u, const std:
 
 void MarkNotComputed(RowDiagnostics& d) {
   d.computed = false;
+  d.external = false;
   d.grossError = NOT_A_NUMBER;
   d.minimalDetectableBias = NOT_A_NUMBER;
   d.largestDisplacement = NOT_A_NUMBER;
   d.displacedStation = 0;
 }
 
-RowDiagnostics Diagnose(const ObservationReliability& o, const std::vector<double>& cofactors, int u,
-                        const std::vector<double>& a) {
+RowDiagnostics Diagnose(const ObservationReliability& o, const CofactorSource& cofactors, int u,
+                        std::span<const int> unknowns, std::span<const double> coefficients, bool external) {
   RowDiagnostics d;
   d.row = o.row;
   const double unitsPer = RowUnitsPerAdjustmentUnit(o.kind);
@@ -82,9 +76,13 @@ RowDiagnostics Diagnose(const ObservationReliability& o, const std::vector<doubl
   d.grossError = -o.residual / r;
   d.minimalDetectableBias = o.sigmaPrior * BAARDA_DELTA0 / std::sqrt(r);
   const double bias = d.minimalDetectableBias / unitsPer;  // arc seconds or m
-  LargestDisplacement(cofactors, u, a, bias / (sigma * sigma), d);
+  if (external) {
+    LargestDisplacement(cofactors, u, unknowns, coefficients, bias / (sigma * sigma), d);
+  } else {
+    d.largestDisplacement = NOT_A_NUMBER;
+  }
   if (!std::isfinite(d.grossError) || !std::isfinite(d.minimalDetectableBias) ||
-      !std::isfinite(d.largestDisplacement)) {
+      (external && !std::isfinite(d.largestDisplacement))) {
     MarkNotComputed(d);
   }
   return d;
@@ -93,17 +91,28 @@ RowDiagnostics Diagnose(const ObservationReliability& o, const std::vector<doubl
 }  // namespace
 
 std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
-                                               const std::vector<double>& cofactors, int unknownCount,
+                                               const CofactorSource& cofactors, int unknownCount,
                                                DiagnosedRows which) {
   const int u = unknownCount > 0 ? unknownCount : 0;
   std::vector<RowDiagnostics> result;
-  if (cofactors.size() < static_cast<std::size_t>(u) * static_cast<std::size_t>(u)) return result;
-  std::vector<double> a(static_cast<std::size_t>(u) + 1, 0.0);  // a[1..u]
+  std::vector<int> stored(static_cast<std::size_t>(u) + 1, 0);
+  std::vector<double> value(static_cast<std::size_t>(u) + 1, 0.0);
+  std::vector<int> unknowns;  // the row's non-zero coefficients, unknowns 1-based ascending
+  std::vector<double> coefficients;
   rows.Rewind();
   for (const ObservationReliability& o : reliability.observations) {
-    rows.ReadRow(a.data() + 1, u);
+    const int count = rows.ReadSparseRow(stored.data(), value.data(), u);
+    unknowns.clear();
+    coefficients.clear();
+    for (int e = 0; e < count; ++e) {
+      if (value[static_cast<std::size_t>(e)] == 0.0) continue;
+      unknowns.push_back(stored[static_cast<std::size_t>(e)] + 1);
+      coefficients.push_back(value[static_cast<std::size_t>(e)]);
+    }
     if (which == DiagnosedRows::All || o.suspect) {
-      result.push_back(Diagnose(o, cofactors, u, a));
+      result.push_back(Diagnose(o, cofactors, u, unknowns, coefficients, true));
+    } else if (which == DiagnosedRows::AllExternalForSuspects) {
+      result.push_back(Diagnose(o, cofactors, u, unknowns, coefficients, false));
     } else {
       RowDiagnostics d;
       d.row = o.row;
@@ -113,6 +122,14 @@ std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliabil
   }
   rows.Rewind();
   return result;
+}
+
+std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
+                                               const std::vector<double>& cofactors, int unknownCount,
+                                               DiagnosedRows which) {
+  const int u = unknownCount > 0 ? unknownCount : 0;
+  if (cofactors.size() < static_cast<std::size_t>(u) * static_cast<std::size_t>(u)) return {};
+  return BlunderDiagnostics(reliability, rows, DenseCofactors(cofactors, u), u, which);
 }
 
 std::vector<Suspect> Suspects(const ReliabilityResult& reliability, const std::vector<RowDiagnostics>& diagnostics) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "analysis/reliability.h"
+#include "model/cofactor_source.h"
 #include "model/design_row_source.h"
 #include "model/network.h"
 
@@ -50,6 +51,9 @@ struct RowDiagnostics {
   bool computed = false;
   double grossError = 0.0;            // nabla = -v / r: arc seconds or mm
   double minimalDetectableBias = 0.0;  // MDB: arc seconds or mm
+  // Whether the external reliability below was computed (rows asked for
+  // with their gross error and MDB alone have it NaN).
+  bool external = false;
   double largestDisplacement = 0.0;    // mm: the largest sqrt(dN^2 + dE^2) over the stations
   int displacedStation = 0;            // the station where it occurs; 0 when not computed
 };
@@ -58,14 +62,21 @@ struct RowDiagnostics {
 // tau test flags (all that Suspects() needs; the external reliability of a
 // row costs a product with Q, so a drawing of a large network is much
 // quicker with the suspects alone).
-enum class DiagnosedRows { All, Suspects };
+// The third asks for every row's gross error and MDB and for the external
+// reliability of the suspects alone: on a large network the external
+// reliability of every row (a solve with the factor each) is what costs.
+enum class DiagnosedRows { All, Suspects, AllExternalForSuspects };
 
 // The diagnostics of the rows of `reliability` (one entry per row, rows 1..n
 // in order) from the design rows, read in order from the start of `rows`
-// (which is rewound before and after), and the cofactor matrix Q of the
-// coordinates (m^2), unknownCount x unknownCount column after column. Rows
-// left out by `which` are given as not computed; the others have the same
-// values whichever rows are asked for.
+// (which is rewound before and after), and the cofactors Q of the
+// coordinates (m^2). Rows left out by `which` are given as not computed; the
+// others have the same values whichever rows are asked for.
+std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
+                                               const CofactorSource& cofactors, int unknownCount,
+                                               DiagnosedRows which = DiagnosedRows::All);
+// The same with Q whole, unknownCount x unknownCount column after column
+// (nothing is formed when it is smaller).
 std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
                                                const std::vector<double>& cofactors, int unknownCount,
                                                DiagnosedRows which = DiagnosedRows::All);

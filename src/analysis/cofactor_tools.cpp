@@ -10,7 +10,7 @@ bool StationInMatrix(const AdjustmentState& state, int k) { return Unknowns::Sta
 StationCofactors CofactorsOfStation(const AdjustmentState& state, int k) {
   const int north = Unknowns::North(k);
   const int east = Unknowns::East(k);
-  return {state.N(north, north), state.N(east, east), state.N(north, east)};
+  return {Cofactor(state, north, north), Cofactor(state, east, east), Cofactor(state, north, east)};
 }
 
 }  // namespace kovlan

@@ -8,6 +8,13 @@
 
 namespace kovlan {
 
+// Q(i, j) of unknowns i and j (1-based), m^2: from the sparse solution when
+// the state has one, otherwise from the matrix storage, which holds Q after
+// the inversion.
+inline double Cofactor(const AdjustmentState& state, int i, int j) {
+  return state.sparseCofactors != nullptr ? state.sparseCofactors->Cofactor(i, j) : state.N(i, j);
+}
+
 // True when station k has its two unknowns inside the matrix storage.
 bool StationInMatrix(const AdjustmentState& state, int k);
 
@@ -27,7 +34,7 @@ StationCofactors CofactorsOfStation(const AdjustmentState& state, int k);
 inline void GatherCofactorBlock(const AdjustmentState& state, const int* unknowns, int count, double* B) {
   for (int r = 0; r < count; ++r) {
     for (int m = 0; m < count; ++m) {
-      B[r * count + m] = state.N(unknowns[r], unknowns[m]);
+      B[r * count + m] = Cofactor(state, unknowns[r], unknowns[m]);
     }
   }
 }

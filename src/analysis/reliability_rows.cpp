@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "analysis/cofactor_tools.h"
+
 namespace kovlan {
 
 namespace {
@@ -19,7 +21,7 @@ double SparseRowCofactor(const AdjustmentState& state, const int* index, const d
   for (int c = 0; c < count; ++c) {
     const int j = index[c];
     double t = 0.0;  // (Q a')_j
-    for (int d = 0; d < count; ++d) t += state.N(index[d], j) * value[d];
+    for (int d = 0; d < count; ++d) t += Cofactor(state, index[d], j) * value[d];
     q += t * value[c];
   }
   return q;

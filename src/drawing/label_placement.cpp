@@ -5,6 +5,8 @@
 // and Shieber, ACM Transactions on Graphics 14(3), 1995, for the scoring).
 #include "drawing/label_placement.h"
 
+#include "drawing/box_grid.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -251,10 +253,25 @@ class Surroundings {
     }
   }
 
-  // The indices, ascending, of the boxes that can overlap a candidate.
-  std::vector<std::size_t> Overlapping(const std::vector<Box>& boxes) const {
+  // The area of the candidates, and that area widened by the reach of the
+  // stations' test (with a margin for the rounding of the widening).
+  // (not finite when a candidate box is not: every box is then near).
+  Box Area() const {
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    return everything_ ? Box{NaN, NaN, NaN, NaN} : area_;
+  }
+  Box ReachArea() const {
+    if (everything_) return Area();
+    const double reach = farthest_ + 1e-9 * (1.0 + std::fabs(area_.left) + std::fabs(area_.right) +
+                                             std::fabs(area_.top) + std::fabs(area_.bottom) + farthest_);
+    return {area_.left - reach, area_.top - reach, area_.right + reach, area_.bottom + reach};
+  }
+
+  // The indices, ascending, of the boxes that can overlap a candidate, among
+  // `listed` (ascending; every box that may overlap the area is listed).
+  std::vector<std::size_t> Overlapping(const std::vector<Box>& boxes, const std::vector<std::size_t>& listed) const {
     std::vector<std::size_t> near;
-    for (std::size_t j = 0; j < boxes.size(); ++j) {
+    for (const std::size_t j : listed) {
       const Box& b = boxes[j];
       if (!everything_ && (b.right <= area_.left || b.left >= area_.right || b.bottom <= area_.top ||
                            b.top >= area_.bottom)) {
@@ -266,10 +283,12 @@ class Surroundings {
   }
 
   // The indices, ascending, of the stations other than `self` that can lie
-  // nearer a candidate than its own symbol.
-  std::vector<std::size_t> Reaching(const std::vector<LabelRequest>& stations, std::size_t self) const {
+  // nearer a candidate than its own symbol,
+  // among `listed` (ascending; every station within ReachArea is listed).
+  std::vector<std::size_t> Reaching(const std::vector<LabelRequest>& stations, std::size_t self,
+                                    const std::vector<std::size_t>& listed) const {
     std::vector<std::size_t> near;
-    for (std::size_t j = 0; j < stations.size(); ++j) {
+    for (const std::size_t j : listed) {
       if (j == self) continue;
       const double x = stations[j].x;
       const double y = stations[j].y;
@@ -330,6 +349,24 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
 
   NearbyLines lines(scene.lines);
 
+  // The boxes and stations near each label are found through grids over
+  // the stations' extent (every box outside it falls into the border cells).
+  Box extent{0.0, 0.0, 0.0, 0.0};
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
+    const Box& b = symbols[k];
+    extent = k == 0 ? b : Box{std::min(extent.left, b.left), std::min(extent.top, b.top), std::max(extent.right, b.right),
+                              std::max(extent.bottom, b.bottom)};
+  }
+  BoxGrid symbolGrid(extent, symbols.size());
+  BoxGrid stationGrid(extent, symbols.size());
+  for (std::size_t k = 0; k < symbols.size(); ++k) {
+    symbolGrid.Add(k, symbols[k]);
+    stationGrid.Add(k, {requests[k].x, requests[k].y, requests[k].x, requests[k].y});
+  }
+  BoxGrid shapeGrid(extent, scene.shapes.size());
+  for (std::size_t k = 0; k < scene.shapes.size(); ++k) shapeGrid.Add(k, scene.shapes[k]);
+  BoxGrid placedGrid(extent, symbols.size());
+
   std::vector<LabelPlace> placed;
   std::vector<Box> placedBoxes;
   placed.reserve(requests.size());
@@ -344,10 +381,10 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
     }
     // Only what comes near the candidates can add to their costs.
     const Surroundings near(places, own);
-    const std::vector<std::size_t> nearPlaced = near.Overlapping(placedBoxes);
-    const std::vector<std::size_t> nearSymbols = near.Overlapping(symbols);
-    const std::vector<std::size_t> nearShapes = near.Overlapping(scene.shapes);
-    const std::vector<std::size_t> nearStations = near.Reaching(requests, k);
+    const std::vector<std::size_t> nearPlaced = near.Overlapping(placedBoxes, placedGrid.Near(near.Area()));
+    const std::vector<std::size_t> nearSymbols = near.Overlapping(symbols, symbolGrid.Near(near.Area()));
+    const std::vector<std::size_t> nearShapes = near.Overlapping(scene.shapes, shapeGrid.Near(near.Area()));
+    const std::vector<std::size_t> nearStations = near.Reaching(requests, k, stationGrid.Near(near.ReachArea()));
 
     LabelPlace best;
     double bestCost = 0.0;
@@ -393,6 +430,7 @@ std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& requests, c
       continue;
     }
     placed.push_back(best);
+    placedGrid.Add(placedBoxes.size(), best.box);
     placedBoxes.push_back(best.box);
   }
   return placed;

@@ -18,14 +18,19 @@ namespace {
 // How messages name the record of the counts.
 constexpr const char* COUNTS_RECORD = "registro das quantidades";
 
-// A network whose dense solution needs more memory than the machine has is
-// refused before anything is allocated for it: the normal matrix and the
-// inversion's columns are u x u doubles each (u = 2 x stations), and every
-// row holds a few hundred bytes of records and results. Counted in double
-// precision, so that no count can overflow the sum.
+// A network whose solution needs more memory than the machine has is
+// refused before anything is allocated for it. Within the classic capacity
+// the solution is dense: the normal matrix and the inversion's columns are
+// u x u doubles each (u = 2 x stations). Above it the solution is sparse,
+// and at least a kilobyte per station goes to the factor, the selected
+// inverse and the results. Every row holds a few hundred bytes of records
+// and results. Counted in double precision, so that no count can overflow
+// the sum.
 void RefuseIfBeyondMemory(int stations, long long rows, const DataReader& data) {
   const double unknowns = 2.0 * stations;
-  const double bytes = 2.0 * unknowns * unknowns * sizeof(double) + static_cast<double>(rows) * 512.0;
+  const double matrices = WithinClassicCapacity(stations, rows) ? 2.0 * unknowns * unknowns * sizeof(double)
+                                                                 : 1024.0 * stations;
+  const double bytes = matrices + static_cast<double>(rows) * 512.0;
   const double physical = static_cast<double>(PhysicalMemoryBytes());
   if (physical <= 0.0 || bytes <= physical) return;
   const auto megabytes = [](double b) { return std::to_string(static_cast<long long>(b / (1024.0 * 1024.0))); };

@@ -5,7 +5,7 @@
 
 namespace kovlan {
 
-AdjustmentState::AdjustmentState(const Network& network)
+AdjustmentState::AdjustmentState(const Network& network, MatrixStorage storage)
     : coordinates(network.stations.begin(), network.stations.end()),
       unknownCount(network.unknownCount()),
       leadingDimension(network.unknownCount()),
@@ -13,7 +13,7 @@ AdjustmentState::AdjustmentState(const Network& network)
       degreesOfFreedom(network.observationCount - network.unknownCount() + (network.freeNetwork ? 3 : 0)) {
   const auto u = static_cast<std::size_t>(unknownCount);
   const auto rowSize = static_cast<std::size_t>(std::max(network.observationCount, 0)) + 1;
-  NormalMatrix.assign(u * u, 0.0);
+  if (storage == MatrixStorage::Dense) NormalMatrix.assign(u * u, 0.0);
   NormalVector.assign(u + 1, 0.0);
   DesignRowBuffer.assign(u + 1, 0.0);
   MisclosureVector.assign(rowSize, 0.0);

@@ -19,9 +19,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/cofactor_source.h"
 #include "model/network.h"
 
 namespace kovlan {
+
+// Where the normal matrix and its inverse are held: in the dense u x u matrix
+// storage, or by a sparse solution (the storage is then left empty).
+enum class MatrixStorage { Dense, Sparse };
 
 struct AdjustmentState {
   AdjustmentState() = default;
@@ -29,7 +34,8 @@ struct AdjustmentState {
   // coordinates, every array sized for the network's unknowns and rows and
   // cleared, iteration 1, and the degrees of freedom n - u, plus 3 for a
   // free network (its datum defect is found numerically in every iteration).
-  explicit AdjustmentState(const Network& network);
+  // With MatrixStorage::Sparse no square matrix storage is taken.
+  explicit AdjustmentState(const Network& network, MatrixStorage storage = MatrixStorage::Dense);
 
   // The current coordinates of the stations 1..stationCount, at
   // coordinates[0..); station(k) indexes them by station number.
@@ -48,6 +54,9 @@ struct AdjustmentState {
   // replace N (unknowns x unknowns, 0-based). Sized by the inversion and kept
   // from one iteration to the next, so that its memory is taken once a run.
   std::vector<double> ColumnStore;
+  // The cofactors when a sparse solution holds them (the square matrix
+  // storage is then empty); nullptr when they are in the storage.
+  const CofactorSource* sparseCofactors = nullptr;
 
   int iteration = 0;         // 1-based
   int degreesOfFreedom = 0;  // n - u + datum defect

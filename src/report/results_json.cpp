@@ -116,6 +116,12 @@ void WriteNetwork(JsonText& j, const Network& network, const AdjustmentResult& a
   j.Member("free_network", adjustment.freeNetwork);
   j.Member("datum_defect", adjustment.datumDefect);
   j.Member("degrees_of_freedom", last.variance.degreesOfFreedom);
+  // Above the classic capacity the rows with external reliability may be the
+  // flagged ones alone (the others have it null).
+  if (!WithinClassicCapacity(network.stationCount, network.observationCount)) {
+    j.Member("external_reliability_rows",
+             adjustment.diagnosedRows == DiagnosedRows::All ? "all" : "tau_flagged");
+  }
   j.Member("iterations", last.iteration);
   j.Member("max_iterations", MAX_ITERATIONS);
   j.Member("largest_last_correction_m", last.largestCorrection);
@@ -218,7 +224,7 @@ void MemberIf(JsonText& j, const std::string& key, bool computed, double value) 
 void WriteRowDiagnostics(JsonText& j, const KindUnits& u, const RowDiagnostics* d) {
   const bool computed = d != nullptr && d->computed;
   MemberIf(j, Key("mdb", u.small), computed, computed ? d->minimalDetectableBias : 0.0);
-  if (computed) {
+  if (computed && d->external) {
     j.Key("external_reliability").BeginObject();
     j.Member("largest_displacement_mm", d->largestDisplacement);
     j.Member("station", d->displacedStation);

@@ -42,6 +42,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.design = true;
       continue;
     }
+    if (arg == "--all-external") {
+      line.allExternal = true;
+      continue;
+    }
+    if (arg == "--sparse") {
+      line.sparse = true;
+      continue;
+    }
     if (arg == "--no-svg") {
       line.writeDrawing = false;
       continue;

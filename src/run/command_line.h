@@ -1,8 +1,9 @@
 // The command line of kovlan: at most one data file, and the options
 // --json (write the results file too), --no-svg (no drawing), --all-pairs
 // (list every pair of stations), --snoop [N] (data snooping, at most N rows
-// left out), --design (pre-analysis of a planned network), --help (-h) and
-// --version.
+// left out), --design (pre-analysis of a planned network), --all-external
+// (the external reliability of every row), --sparse (the sparse solution),
+// --help (-h) and --version.
 #pragma once
 
 #include <string>
@@ -18,6 +19,8 @@ struct CommandLine {
   bool snoop = false;          // --snoop: iterative data snooping
   int snoopLimit = -1;         // --snoop N: at most N rows left out; -1: a tenth of the rows
   bool design = false;         // --design: pre-analysis of the planned network
+  bool allExternal = false;    // --all-external: every row's external reliability, whatever the network's size
+  bool sparse = false;         // --sparse: the sparse solution, whatever the network's size
   bool dataFileGiven = false;
   std::string dataFile;        // as given
   std::string refusal;         // Refuse: the one-line message for standard error

@@ -17,9 +17,12 @@
 #include "run/inversion_failure.h"
 #include "run/iteration.h"
 #include "run/progress_line.h"
+#include "analysis/dense_cofactors.h"
+#include "solver/design_row_memory.h"
 #include "solver/free_network.h"
 #include "solver/inversion.h"
 #include "solver/normal_equations.h"
+#include "solver/sparse_solution.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
@@ -68,7 +71,13 @@ void InvertForIteration(const Network& network, AdjustmentState& state, RunUnits
 
 AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const AdjustmentRequest& request) {
   // From the approximate coordinates, every array sized for this network.
-  AdjustmentState state(network);
+  AdjustmentState state(network, request.sparse ? MatrixStorage::Sparse : MatrixStorage::Dense);
+  // The sparse path keeps its design rows in memory instead of the scratch
+  // file, and its cofactors in the solution.
+  SparseSolution solution;
+  SparseDesignRows designRows(0);
+  DesignRowMemory rowsInMemory(designRows);
+  DesignRowSource& rows = request.sparse ? static_cast<DesignRowSource&>(rowsInMemory) : *io.scratch;
 
   const auto progress = [&](std::string_view what, double largestCorrection = -1.0) {
     if (request.progress) request.progress(IterationProgress(state.iteration, what, largestCorrection));
@@ -77,15 +86,25 @@ AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const Adjus
   for (;;) {
     if (state.iteration != 1 && request.writeReport) WriteIterationBanner(*io.report, state.iteration);
     progress("equacoes normais");
-    ClearIterationArrays(state, network.observationCount);
-    FormNormalEquations(network, state, *io.scratch);
-    progress("inversao");
-    InvertForIteration(network, state, io);
-    MatrixTimesVector(state.NormalMatrix, state.NormalVector, state.CorrectionVector, state.unknownCount,
-                      state.unknownCount, state.leadingDimension);
+    if (request.sparse) {
+      designRows = FormSparseDesignRows(network, state);
+      progress("inversao");
+      StopOnInversionFailure(io, solution.Solve(designRows, state, network.freeNetwork));
+      if (network.freeNetwork) {
+        state.degreesOfFreedom = network.observationCount - state.unknownCount + state.datumDefect;
+      }
+      state.sparseCofactors = &solution;
+    } else {
+      ClearIterationArrays(state, network.observationCount);
+      FormNormalEquations(network, state, *io.scratch);
+      progress("inversao");
+      InvertForIteration(network, state, io);
+      MatrixTimesVector(state.NormalMatrix, state.NormalVector, state.CorrectionVector, state.unknownCount,
+                        state.unknownCount, state.leadingDimension);
+    }
     CheckFiniteCorrections(network, state, io.messages());
     progress("analises", LargestCorrection(state));
-    result.iterations.push_back(AnalyseIteration(network, state, io, request.linePairs));
+    result.iterations.push_back(AnalyseIteration(network, state, rows, request.linePairs));
     progress("relatorio", result.iterations.back().largestCorrection);
     if (request.writeReport) {
       ReportIteration(io, result.iterations.back());
@@ -101,12 +120,14 @@ AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const Adjus
   result.freeNetwork = network.freeNetwork;
   result.datumDefect = state.datumDefect;
   result.unknownCount = network.unknownCount();
-  result.cofactors = CofactorMatrix(state);
-  // The scratch file still holds the design rows of the last iteration.
+  if (!request.sparse) result.cofactors = CofactorMatrix(state);
+  result.diagnosedRows = request.diagnosedRows;
+  // The design rows of the last iteration are still there to be read.
   if (request.blunderDiagnostics) {
-    result.diagnostics =
-        BlunderDiagnostics(result.Final().reliability, *io.scratch, result.cofactors, result.unknownCount,
-                           request.diagnosedRows);
+    const DenseCofactors dense(result.cofactors, result.unknownCount);
+    const CofactorSource& cofactors = request.sparse ? static_cast<const CofactorSource&>(solution) : dense;
+    result.diagnostics = BlunderDiagnostics(result.Final().reliability, rows, cofactors, result.unknownCount,
+                                            request.diagnosedRows);
   }
   return result;
 }

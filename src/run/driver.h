@@ -17,6 +17,9 @@ namespace kovlan {
 struct AdjustmentRequest {
   bool blunderDiagnostics = false;  // the diagnostics of the last iteration (results file, drawing)
   DiagnosedRows diagnosedRows = DiagnosedRows::All;  // the results file needs all; the drawing the suspects
+  // The normal equations solved in sparse form (large networks, --sparse)
+  // instead of inverted whole.
+  bool sparse = false;
   LinePairs linePairs = LinePairs::All;  // the pairs of the lines section, the results file and the drawing
   // False: the iterations are adjusted and checked but write nothing to the
   // report or the console (the trial adjustments of data snooping).

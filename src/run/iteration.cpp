@@ -60,18 +60,19 @@ void ShowAnglesWithoutReliability(RunUnits& io, const ReliabilityResult& reliabi
 
 }  // namespace
 
-IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, RunUnits& io, LinePairs linePairs) {
+IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, DesignRowSource& rows,
+                                 LinePairs linePairs) {
   IterationResult result;
   result.iteration = state.iteration;
   result.corrections = CorrectedCoordinates(network, state);
   result.largestCorrection = LargestCorrection(state);
   ApplyCorrections(state, result.corrections);
 
-  result.residuals = ComputeResiduals(network, state, *io.scratch);
+  result.residuals = ComputeResiduals(network, state, rows);
   result.variance = TestVarianceFactor(result.residuals.weightedSquareSum, state.degreesOfFreedom);
 
   const TauOutcome tau = EnsureTauCriticalValue(network.observationCount, state);
-  const std::vector<double> q = AdjustedObservationCofactors(state, network.observationCount, *io.scratch);
+  const std::vector<double> q = AdjustedObservationCofactors(state, network.observationCount, rows);
   result.reliability = ReliabilityAnalysis(network, result.residuals, q, tau);
   result.stations = AdjustedStations(network, state);
   result.lines = AdjustedLines(network, state, linePairs);

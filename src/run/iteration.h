@@ -7,6 +7,7 @@
 #include "analysis/adjustment_result.h"
 #include "model/adjustment_state.h"
 #include "model/network.h"
+#include "model/design_row_source.h"
 #include "run/run_units.h"
 
 namespace kovlan {
@@ -14,9 +15,10 @@ namespace kovlan {
 // Applies the corrections to the current coordinates; computes the residuals and the
 // variance-factor test, sets tauCriticalValue while it is still 0.0 and can
 // be computed; then analyses reliability, coordinates, lines and angles, all
-// returned in the iteration's result. Reads the design rows from the scratch
-// file twice. Writes nothing.
-IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, RunUnits& io, LinePairs linePairs);
+// returned in the iteration's result. Reads the design rows from `rows` (the
+// scratch file, or memory on the sparse path) twice. Writes nothing.
+IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, DesignRowSource& rows,
+                                 LinePairs linePairs);
 
 // Writes the report block of the iteration: corrections, residuals, the
 // variance-factor test (after the stop for a factor that is not finite),

@@ -1,7 +1,7 @@
 // kovlan: least-squares adjustment of plane (2D) survey networks.
 //
-//   kovlan [--json] [--no-svg] [--all-pairs] [--snoop [N] | --design] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
-//   kovlan [--json] [--no-svg] [--all-pairs] [--snoop [N] | --design]  ask for the data file name
+//   kovlan [OPTIONS] DATAFILE    adjust DATAFILE (NAME means NAME.dat)
+//   kovlan [OPTIONS]             ask for the data file name
 #include <exception>
 #include <iostream>
 #include <new>
@@ -34,6 +34,11 @@ const char* const USAGE =
     "              sao as posicoes planejadas e as observacoes o plano (seus\n"
     "              valores nao sao usados); precisao, confiabilidade e as\n"
     "              distancias candidatas que mais melhorariam o plano\n"
+    "  --all-external  da em NOME.json a confiabilidade externa de todas as\n"
+    "              observacoes tambem numa rede de mais de 99 estacoes ou\n"
+    "              999 observacoes (sem ela: so das marcadas pelo teste tau)\n"
+    "  --sparse    resolve pelo caminho esparso tambem numa rede de ate 99\n"
+    "              estacoes e 999 observacoes (acima disso ele e sempre usado)\n"
     "  --help      mostra esta ajuda\n"
     "  --version   mostra a versao\n"
     "\n"
@@ -91,6 +96,8 @@ int main(int argc, char** argv) {
   settings.snoop = line.snoop;
   settings.snoopLimit = line.snoopLimit;
   settings.design = line.design;
+  settings.allExternal = line.allExternal;
+  settings.sparse = line.sparse;
   settings.progress = streams.errorIsConsole ? &std::cerr : nullptr;
   try {
     return WithConsoleChecked(kovlan::RunProgram(settings));

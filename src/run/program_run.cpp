@@ -155,15 +155,24 @@ int RunProgram(const RunSettings& settings) {
     // unless every pair is asked for.
     const bool everyPair = settings.allPairs || WithinClassicCapacity(network.stationCount, network.observationCount);
     if (everyPair) WarnOfManyPairs(io, network.stationCount);
+    // Above the classic capacity the sparse solution, and the external
+    // reliability (a solve per row) of the flagged rows only, unless asked.
+    const bool classic = WithinClassicCapacity(network.stationCount, network.observationCount);
+    const DiagnosedRows resultRows =
+        settings.allExternal || classic ? DiagnosedRows::All : DiagnosedRows::AllExternalForSuspects;
     const auto showProgress = [&](std::string_view what) { progress.Show(what); };
-    if (settings.snoop) snooped = SnoopBlunders(network, io, SnoopingLimit(network, settings.snoopLimit), showProgress);
+    const bool sparse = settings.sparse || !classic;
+    if (settings.snoop) {
+      snooped = SnoopBlunders(network, io, SnoopingLimit(network, settings.snoopLimit), sparse, showProgress);
+    }
     if (settings.design) {
       design = AnalyseDesign(network, coordinateRecords, io);
       ReportDesign(io, *design);
     } else {
       adjustment = AdjustNetwork(snooped ? snooped->network : network, io,
                                  {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
-                                  .diagnosedRows = settings.writeResults ? DiagnosedRows::All : DiagnosedRows::Suspects,
+                                  .diagnosedRows = settings.writeResults ? resultRows : DiagnosedRows::Suspects,
+                                  .sparse = sparse,
                                   .linePairs = everyPair ? LinePairs::All : LinePairs::Observed,
                                   .progress = showProgress});
     }
@@ -225,13 +234,16 @@ int RunProgram(const RunSettings& settings) {
     try {
       if (!WriteResultsFile(console, resultsPath, record) && (status == 0 || status == EXIT_NOT_CONVERGED)) status = 1;
     } catch (const std::bad_alloc&) {
-      status = OutOfMemory(io.messages(), record);
-      record.exitStatus = status;
-      record.messages = messages.messages();
+      // Showing the message and the short file take memory too: when even
+      // that is gone, the exit status alone says it.
+      status = 2;
       try {
+        status = OutOfMemory(io.messages(), record);
+        record.exitStatus = status;
+        record.messages = messages.messages();
         WriteResultsFile(console, resultsPath, record);
       } catch (const std::bad_alloc&) {
-        // Not even the short file fits: the message above is the last word.
+        // Not even the short file fits: the message, if shown, is the last word.
       }
     }
     writtenStatus = status;

@@ -21,6 +21,8 @@ struct RunSettings {
   bool snoop = false;            // --snoop: iterative data snooping before the reported adjustment
   int snoopLimit = -1;           // the most rows it may leave out; -1: a tenth of the rows
   bool design = false;           // --design: pre-analysis of the planned network instead of an adjustment
+  bool allExternal = false;      // the external reliability of every row also above the classic capacity
+  bool sparse = false;           // the sparse solution also within the classic capacity
   std::ostream* progress = nullptr;  // standard error when it is a terminal: the progress line of a long run
 };
 

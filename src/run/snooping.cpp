@@ -50,9 +50,10 @@ bool StaysDetermined(const Network& network, const std::vector<int>& group, cons
   const ObservationRow& north = network.row(group.front());
   const ObservationRow& east = network.row(group.back());
   const int station = north.stations[0];
-  if (result.cofactors.empty()) return false;
-  const double offDiagonal =
-      -result.Cofactor(Unknowns::North(station), Unknowns::East(station)) / (north.sigmaMetres * east.sigmaMetres);
+  // Q(N, E) of the station, as its adjusted coordinates carry it (the dense
+  // and the sparse solution alike).
+  const double offDiagonal = -result.Final().stations[static_cast<std::size_t>(station - 1)].cofactors.qNE /
+                             (north.sigmaMetres * east.sigmaMetres);
   const double smallest = 0.5 * ((r1 + r2) - std::sqrt((r1 - r2) * (r1 - r2) + 4.0 * offDiagonal * offDiagonal));
   return smallest > DIAGNOSTICS_REDUNDANCY_FLOOR;
 }
@@ -80,13 +81,14 @@ SnoopingEnd MayLeaveOut(const Network& network, const std::vector<int>& group, c
 
 int SnoopingLimit(const Network& network, int given) { return given >= 0 ? given : network.observationCount / 10; }
 
-SnoopingOutcome SnoopBlunders(const Network& network, RunUnits& io, int limit,
+SnoopingOutcome SnoopBlunders(const Network& network, RunUnits& io, int limit, bool sparse,
                               const std::function<void(std::string_view)>& progress) {
   SnoopingOutcome outcome;
   DataSnooping& snooping = outcome.snooping;
   snooping.limit = limit;
   Network current = NetworkWithoutRows(network, {});
-  const AdjustmentRequest trial{.linePairs = LinePairs::Observed, .writeReport = false, .progress = progress};
+  const AdjustmentRequest trial{
+      .sparse = sparse, .linePairs = LinePairs::Observed, .writeReport = false, .progress = progress};
   for (;;) {
     const AdjustmentResult result = AdjustNetwork(current, io, trial);
     if (!snooping.steps.empty()) snooping.steps.back().after = result.Final().variance;

@@ -28,8 +28,9 @@ struct SnoopingOutcome {
 // Leaves rows out of `network` one step at a time, at most `limit` rows, and
 // stops before a row whose leaving out would leave fewer than 2 degrees of
 // freedom (no tau test) or coordinates that are not determined (a row without
-// redundancy, or a datum that would change from fixed to free).
-SnoopingOutcome SnoopBlunders(const Network& network, RunUnits& io, int limit,
+// redundancy, or a datum that would change from fixed to free). With
+// `sparse` the trial adjustments take the sparse solution.
+SnoopingOutcome SnoopBlunders(const Network& network, RunUnits& io, int limit, bool sparse,
                               const std::function<void(std::string_view)>& progress);
 
 // After the adjustment `final` of the network without the left-out rows:

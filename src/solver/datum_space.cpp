@@ -59,15 +59,21 @@ std::vector<UnknownVector> Orthonormalise(const std::vector<UnknownVector>& cand
   return basis;
 }
 
+// The largest |b_j(l)| over the basis vectors, for every unknown l.
+std::vector<double> LargestElements(const std::vector<UnknownVector>& basis, int u) {
+  std::vector<double> largest(static_cast<std::size_t>(u) + 1, 0.0);
+  for (const UnknownVector& b : basis) {
+    for (int l = 1; l <= u; ++l) largest[l] = std::max(largest[l], std::fabs(b[l]));
+  }
+  return largest;
+}
+
 // Column j: (N b_j)_k / sum_l |N(k,l)| max_j |b_j(l)| over the rows k of N
 // that are not empty (an empty row, a station no observation reaches, is
 // not a datum matter).
 std::vector<std::vector<double>> RelativeResponse(const AdjustmentState& state, const std::vector<UnknownVector>& basis) {
   const int u = state.unknownCount;
-  std::vector<double> largest(static_cast<std::size_t>(u) + 1, 0.0);
-  for (const UnknownVector& b : basis) {
-    for (int l = 1; l <= u; ++l) largest[l] = std::max(largest[l], std::fabs(b[l]));
-  }
+  const std::vector<double> largest = LargestElements(basis, u);
   std::vector<std::vector<double>> response(basis.size());
   for (int k = 1; k <= u; ++k) {
     double bound = 0.0;
@@ -77,6 +83,39 @@ std::vector<std::vector<double>> RelativeResponse(const AdjustmentState& state, 
       double sum = 0.0;
       for (int l = 1; l <= u; ++l) sum += state.N(k, l) * basis[j][l];
       response[j].push_back(sum / bound);
+    }
+  }
+  return response;
+}
+
+// y = M x for a symmetric M given by its lower triangle in compressed
+// columns (0-based), x and y 1-based; with `absolute`, |M| x.
+void SymmetricProduct(const SparseSymmetricMatrix& M, const std::vector<double>& x, std::vector<double>& y,
+                      bool absolute) {
+  std::fill(y.begin(), y.end(), 0.0);
+  for (int j = 0; j < M.size; ++j) {
+    for (int p = M.colStart[static_cast<std::size_t>(j)]; p < M.colStart[static_cast<std::size_t>(j) + 1]; ++p) {
+      const auto e = static_cast<std::size_t>(p);
+      const int i = M.rowIndex[e];
+      const double m = absolute ? std::fabs(M.value[e]) : M.value[e];
+      y[static_cast<std::size_t>(i) + 1] += m * x[static_cast<std::size_t>(j) + 1];
+      if (i != j) y[static_cast<std::size_t>(j) + 1] += m * x[static_cast<std::size_t>(i) + 1];
+    }
+  }
+}
+
+// The same response from a sparse N, by products with the whole matrix.
+std::vector<std::vector<double>> RelativeResponse(const SparseSymmetricMatrix& N, const std::vector<UnknownVector>& basis) {
+  const int u = N.size;
+  const std::vector<double> largest = LargestElements(basis, u);
+  std::vector<double> bound(largest.size(), 0.0);
+  SymmetricProduct(N, largest, bound, true);
+  std::vector<std::vector<double>> response(basis.size());
+  std::vector<double> product(largest.size(), 0.0);
+  for (std::size_t j = 0; j < basis.size(); ++j) {
+    SymmetricProduct(N, basis[j], product, false);
+    for (int k = 1; k <= u; ++k) {
+      if (bound[static_cast<std::size_t>(k)] != 0.0) response[j].push_back(product[static_cast<std::size_t>(k)] / bound[static_cast<std::size_t>(k)]);
     }
   }
   return response;
@@ -143,9 +182,11 @@ std::vector<UnknownVector> SimilarityTransformations(const AdjustmentState& stat
   return t;
 }
 
-std::vector<UnknownVector> DatumNullSpace(const AdjustmentState& state) {
-  const std::vector<UnknownVector> basis = Orthonormalise(SimilarityTransformations(state));
-  std::vector<std::vector<double>> response = RelativeResponse(state, basis);
+namespace {
+
+// The combinations of the basis that the response does not see.
+std::vector<UnknownVector> NullCombinations(const std::vector<UnknownVector>& basis,
+                                            std::vector<std::vector<double>> response) {
   std::vector<std::vector<double>> v;
   const std::vector<double> sigma = JacobiSingularValues(response, v);
   std::vector<UnknownVector> nullSpace;
@@ -158,6 +199,18 @@ std::vector<UnknownVector> DatumNullSpace(const AdjustmentState& state) {
     nullSpace.push_back(std::move(h));
   }
   return nullSpace;
+}
+
+}  // namespace
+
+std::vector<UnknownVector> DatumNullSpace(const AdjustmentState& state) {
+  const std::vector<UnknownVector> basis = Orthonormalise(SimilarityTransformations(state));
+  return NullCombinations(basis, RelativeResponse(state, basis));
+}
+
+std::vector<UnknownVector> DatumNullSpace(const AdjustmentState& state, const SparseSymmetricMatrix& N) {
+  const std::vector<UnknownVector> basis = Orthonormalise(SimilarityTransformations(state));
+  return NullCombinations(basis, RelativeResponse(N, basis));
 }
 
 }  // namespace kovlan

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/adjustment_state.h"
+#include "solver/sparse_normal_matrix.h"
 
 namespace kovlan {
 
@@ -23,5 +24,8 @@ std::vector<UnknownVector> SimilarityTransformations(const AdjustmentState& stat
 // Orthonormal basis of the null space of the u x u block of N within the
 // span of the similarity transformations; its size is the datum defect.
 std::vector<UnknownVector> DatumNullSpace(const AdjustmentState& state);
+// The same for a normal matrix held in sparse form (its lower triangle),
+// the transformations taken at the coordinates of `state`.
+std::vector<UnknownVector> DatumNullSpace(const AdjustmentState& state, const SparseSymmetricMatrix& N);
 
 }  // namespace kovlan

@@ -17,17 +17,6 @@
 
 namespace kovlan {
 
-namespace {
-
-// Pivot radicands of the unit-diagonal matrix N + c H H' not above this are
-// zero pivots: a defect outside the similarity transformations (a station
-// that hangs on a single observation) leaves a radicand of rounding size,
-// while fixed observations (weights up to 1e12 times the others) can leave
-// genuine radicands down to about 1e-13.
-constexpr double FREE_NETWORK_SINGULAR_PIVOT = 1e-14;
-
-}  // namespace
-
 InversionDiagnosis InvertFreeNetworkMatrix(AdjustmentState& state) {
   const int u = state.unknownCount;
   // An unknown no observation reaches makes a zero row of N: no datum

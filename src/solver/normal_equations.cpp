@@ -4,8 +4,9 @@
 // store of the design rows (one row of u doubles per observation row).
 #include "solver/normal_equations.h"
 
-#include <vector>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "observations/angles.h"
 #include "observations/azimuths.h"
@@ -94,6 +95,71 @@ void FormNormalEquations(const Network& network, AdjustmentState& state, DesignR
   for (int j = 1; j <= u - 1; ++j) {
     for (int k = j + 1; k <= u; ++k) state.N(j, k) = state.N(k, j);
   }
+}
+
+namespace {
+
+// The unknowns (0-based, ascending) whose coefficients the equation of a
+// row of a known kind may set: the coordinates of its stations. False for a
+// kind not listed here, whose row is then scanned whole.
+bool EquationUnknowns(const ObservationRow& observation, int u, std::vector<int>& unknowns) {
+  unknowns.clear();
+  switch (observation.kind) {
+    case RowKind::Angle:
+    case RowKind::Distance:
+    case RowKind::Azimuth:
+    case RowKind::PositionNorth:
+    case RowKind::PositionEast:
+      for (const int station : observation.stations) {
+        if (!Unknowns::StationWithin(station, u)) continue;
+        unknowns.push_back(Unknowns::North(station) - 1);
+        unknowns.push_back(Unknowns::East(station) - 1);
+      }
+      std::sort(unknowns.begin(), unknowns.end());
+      unknowns.erase(std::unique(unknowns.begin(), unknowns.end()), unknowns.end());
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+SparseDesignRows FormSparseDesignRows(const Network& network, AdjustmentState& state) {
+  const int u = state.unknownCount;
+  SparseDesignRows rows(u);
+  std::vector<int> stored(static_cast<std::size_t>(u > 0 ? u : 0), 0);
+  std::vector<int> unknowns;
+  std::vector<double> coefficients;
+  std::vector<int> candidates;
+  for (int row = 1; row <= network.observationCount; ++row) {
+    const ObservationRow& observation = network.row(row);
+    const double misclosure = FillDesignRow(observation, state);
+    state.MisclosureVector[static_cast<std::size_t>(row)] = misclosure;
+    // Every unknown of the row's own stations (a handful; a coefficient of
+    // +0.0 among them is kept, so that the pattern stays from one iteration
+    // to the next), or for another kind the coefficients that are not +0.0
+    // found by a scan of the whole row.
+    int storedCount = 0;
+    const bool known = EquationUnknowns(observation, u, candidates);
+    if (known) {
+      for (const int k : candidates) stored[static_cast<std::size_t>(storedCount++)] = k;
+    } else {
+      storedCount = StoredEntries(&state.DesignRowBuffer[1], u, stored.data());
+    }
+    unknowns.clear();
+    coefficients.clear();
+    for (int e = 0; e < storedCount; ++e) {
+      const auto k = static_cast<std::size_t>(stored[static_cast<std::size_t>(e)]);
+      const double a = state.DesignRowBuffer[k + 1];
+      state.DesignRowBuffer[k + 1] = 0.0;
+      if (a == 0.0 && !known) continue;  // -0.0 adds nothing
+      unknowns.push_back(static_cast<int>(k));
+      coefficients.push_back(a);
+    }
+    rows.AddRow(unknowns, coefficients, observation.WeightSigma(), misclosure);
+  }
+  return rows;
 }
 
 // Column after column: y[i] still adds its terms with k ascending, and the

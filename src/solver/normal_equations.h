@@ -8,6 +8,7 @@
 #include "model/design_row_sink.h"
 #include "model/adjustment_state.h"
 #include "model/network.h"
+#include "solver/sparse_normal_matrix.h"
 
 namespace kovlan {
 
@@ -16,6 +17,13 @@ namespace kovlan {
 // row to `rows` from its first row. Expects N, U, L and the design row buffer
 // cleared.
 void FormNormalEquations(const Network& network, AdjustmentState& state, DesignRowSink& rows);
+
+// The design rows of `network` at the current coordinates of `state`, kept
+// in memory with their non-zero coefficients (0-based unknowns), a-priori
+// standard deviations and misclosures, for the sparse solution; the
+// misclosures also go to L. Expects the design row buffer cleared and
+// leaves it so.
+SparseDesignRows FormSparseDesignRows(const Network& network, AdjustmentState& state);
 
 // y(i) = sum over k = 1..columns of M(i, k) * b(k), i = 1..rows; M column-major
 // with leading dimension `leadingDimension`; all vectors 1-based.

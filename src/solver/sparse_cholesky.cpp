@@ -23,6 +23,9 @@ struct SparseCholesky::Impl {
   std::vector<int> inversePermutation;
   std::vector<double> scale;
   std::vector<double> pivots;
+  bool analysed = false;     // the ordering below is that of colStart/rowIndex
+  std::vector<int> colStart;  // the pattern last analysed
+  std::vector<int> rowIndex;
 };
 
 SparseCholesky::SparseCholesky() : impl_(std::make_unique<Impl>()) {}
@@ -30,10 +33,6 @@ SparseCholesky::~SparseCholesky() = default;
 SparseCholesky::SparseCholesky(SparseCholesky&&) noexcept = default;
 SparseCholesky& SparseCholesky::operator=(SparseCholesky&&) noexcept = default;
 
-namespace {
-
-// Every unknown whose diagonal element is zero or negative (a NaN is not
-// named), 1-based, as the dense path lists them.
 InversionDiagnosis NonPositiveDiagonalsOf(const SparseSymmetricMatrix& N) {
   InversionDiagnosis diagnosis;
   for (int i = 0; i < N.size; ++i) {
@@ -44,12 +43,10 @@ InversionDiagnosis NonPositiveDiagonalsOf(const SparseSymmetricMatrix& N) {
   return diagnosis;
 }
 
-}  // namespace
-
 InversionDiagnosis SparseCholesky::Factor(const SparseSymmetricMatrix& N, double singularPivot) {
   using Kind = InversionDiagnosis::Kind;
-  impl_ = std::make_unique<Impl>();
   Impl& f = *impl_;
+  f.factored = false;
   f.size = N.size;
   InversionDiagnosis diagnosis = NonPositiveDiagonalsOf(N);
   if (!diagnosis.inverted() || N.size == 0) return diagnosis;
@@ -73,7 +70,14 @@ InversionDiagnosis SparseCholesky::Factor(const SparseSymmetricMatrix& N, double
     scaledDiagonal[j] = scaled.valuePtr()[N.colStart[j]];
   }
 
-  f.ldlt.compute(scaled);
+  // The ordering and the symbolic factor depend on the pattern alone.
+  if (!f.analysed || f.colStart != N.colStart || f.rowIndex != N.rowIndex) {
+    f.ldlt.analyzePattern(scaled);
+    f.colStart = N.colStart;
+    f.rowIndex = N.rowIndex;
+    f.analysed = true;
+  }
+  f.ldlt.factorize(scaled);
   const auto& P = f.ldlt.permutationP().indices();
   f.permutation.assign(P.data(), P.data() + n);
   f.inversePermutation.resize(n);

@@ -44,6 +44,11 @@ struct SparseFactorView {
   const double* pivot = nullptr;
 };
 
+// Every unknown whose diagonal element of N is zero or negative (a NaN is
+// not named), 1-based, as the dense path lists them; no diagnosis when there
+// is none.
+InversionDiagnosis NonPositiveDiagonalsOf(const SparseSymmetricMatrix& N);
+
 class SparseCholesky {
  public:
   SparseCholesky();
@@ -51,8 +56,10 @@ class SparseCholesky {
   SparseCholesky(SparseCholesky&&) noexcept;
   SparseCholesky& operator=(SparseCholesky&&) noexcept;
 
-  // Orders and factors N (its lower triangle). On a diagnosis other than
-  // inverted the factor must not be used. The diagnosis names unknowns
+  // Orders and factors N (its lower triangle). The ordering of the last
+  // call is kept and used again while the pattern of N stays the same (the
+  // iterations of an adjustment). On a diagnosis other than inverted the
+  // factor must not be used. The diagnosis names unknowns
   // 1-based, as the dense path's does.
   InversionDiagnosis Factor(const SparseSymmetricMatrix& N, double singularPivot);
 

@@ -52,7 +52,8 @@ double SparseSymmetricMatrix::At(int i, int j) const {
   return found != end && *found == i ? value[static_cast<std::size_t>(found - rowIndex.begin())] : 0.0;
 }
 
-SparseNormalEquations FormSparseNormalEquations(const SparseDesignRows& rows) {
+SparseNormalEquations FormSparseNormalEquations(const SparseDesignRows& rows, NormalPattern pattern) {
+  const bool listed = pattern == NormalPattern::ListedUnknowns;
   const int u = rows.UnknownCount();
   const auto n = static_cast<std::size_t>(u);
   // The transpose of A's pattern: for every unknown the rows that hold it
@@ -62,7 +63,7 @@ SparseNormalEquations FormSparseNormalEquations(const SparseDesignRows& rows) {
     const auto unknowns = rows.Unknowns(r);
     const auto coefficients = rows.Coefficients(r);
     for (std::size_t e = 0; e < unknowns.size(); ++e) {
-      if (coefficients[e] != 0.0) ++columnStart[static_cast<std::size_t>(unknowns[e]) + 1];
+      if (listed || coefficients[e] != 0.0) ++columnStart[static_cast<std::size_t>(unknowns[e]) + 1];
     }
   }
   for (std::size_t j = 0; j < n; ++j) columnStart[j + 1] += columnStart[j];
@@ -73,7 +74,7 @@ SparseNormalEquations FormSparseNormalEquations(const SparseDesignRows& rows) {
       const auto unknowns = rows.Unknowns(r);
       const auto coefficients = rows.Coefficients(r);
       for (std::size_t e = 0; e < unknowns.size(); ++e) {
-        if (coefficients[e] != 0.0) columnRows[next[static_cast<std::size_t>(unknowns[e])]++] = r;
+        if (listed || coefficients[e] != 0.0) columnRows[next[static_cast<std::size_t>(unknowns[e])]++] = r;
       }
     }
   }
@@ -101,17 +102,17 @@ SparseNormalEquations FormSparseNormalEquations(const SparseDesignRows& rows) {
       // Unknowns ascending: those from j on are the lower triangle of column j.
       const auto from = static_cast<std::size_t>(std::lower_bound(unknowns.begin(), unknowns.end(), j) - unknowns.begin());
       const double aj = coefficients[from];
-      result.U[column] = result.U[column] + (aj * rows.Misclosure(r)) / variance;
+      if (aj != 0.0) result.U[column] = result.U[column] + (aj * rows.Misclosure(r)) / variance;
       for (std::size_t e = from; e < unknowns.size(); ++e) {
         const double ak = coefficients[e];
-        if (ak == 0.0) continue;
+        if (ak == 0.0 && !listed) continue;
         const auto k = static_cast<std::size_t>(unknowns[e]);
         if (touchedAt[k] != j) {
           touchedAt[k] = j;
           accumulator[k] = 0.0;
           touched.push_back(unknowns[e]);
         }
-        accumulator[k] = accumulator[k] + (aj * ak) / variance;
+        if (aj != 0.0 && ak != 0.0) accumulator[k] = accumulator[k] + (aj * ak) / variance;
       }
     }
     std::sort(touched.begin() + 1, touched.end());

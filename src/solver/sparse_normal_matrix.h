@@ -73,10 +73,18 @@ struct SparseNormalEquations {
   std::vector<double> U;    // 1/m, 0-based
 };
 
+// Which entries N stores besides the diagonal: those some row reaches with
+// two non-zero coefficients, or those of every pair of unknowns some row
+// lists (a coefficient that is zero at these coordinates may not be at the
+// next: with the listed pattern the fill-reducing ordering of an iteration
+// serves the next ones).
+enum class NormalPattern { NonZeroCoefficients, ListedUnknowns };
+
 // Forms N and U from the rows. An entry N(k, j) is the sum over the rows that
 // hold both unknowns, rows ascending, of (a_j * a_k) / sigma^2, starting
 // from 0.0; U(k) the sum of (a_k * misclosure) / sigma^2 likewise. A zero
 // coefficient adds nothing (as in the dense form, for finite rows).
-SparseNormalEquations FormSparseNormalEquations(const SparseDesignRows& rows);
+SparseNormalEquations FormSparseNormalEquations(const SparseDesignRows& rows,
+                                                NormalPattern pattern = NormalPattern::NonZeroCoefficients);
 
 }  // namespace kovlan

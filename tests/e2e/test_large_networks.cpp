@@ -218,10 +218,10 @@ TEST(LargeNetworks, ThousandStationsAgreeWithAnIndependentSolution) {
 TEST(LargeNetworks, CountsBeyondTheMachineAreRefused) {
   const ScratchFolder scratch;
   const std::string& folder = scratch.path();
-  WriteFile(folder + "/enorme.dat", "'enorme'\r\n10000000 200 200 0 4\r\n");
+  WriteFile(folder + "/enorme.dat", "'enorme'\r\n1000000000 200 200 0 4\r\n");
   RunResult run = RunKovlan(folder, "enorme.dat");
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_TRUE(Contains(run.console, "rede de 10000000 estacoes e 404 linhas de observacao: o ajustamento precisa de"))
+  EXPECT_TRUE(Contains(run.console, "rede de 1000000000 estacoes e 404 linhas de observacao: o ajustamento precisa de"))
       << run.console;
   WriteFile(folder + "/enorme.dat", "'enorme'\r\n10 2147483647 2147483647 0 0\r\n");
   run = RunKovlan(folder, "enorme.dat");

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Validates the results file (kovlan --json) of every example network, of a
 refused data file and of a network that does not converge against
-docs/results.schema.json (JSON Schema 2020-12, python3-jsonschema).
+docs/results.schema.json (JSON Schema 2020-12, python3-jsonschema), and the
+reviewed results file of the 150-station network.
 
 Usage: validate_results_schema.py KOVLAN_EXECUTABLE SOURCE_DIR
 """
@@ -67,6 +68,17 @@ def main():
         else:
             passed += 1
             print(f"ok {name}")
+    # The reviewed results file of a network above the classic capacity.
+    with open(os.path.join(source, "tests", "e2e", "expected", "rede150.json"), encoding="utf-8") as f:
+        problems = [f"{'/'.join(map(str, e.absolute_path))}: {e.message}" for e in validator.iter_errors(json.load(f))]
+    if problems:
+        failed += 1
+        print("FAILED rede150 (expected file):")
+        for p in problems[:20]:
+            print("   ", p)
+    else:
+        passed += 1
+        print("ok rede150 (expected file)")
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

@@ -90,7 +90,7 @@ TEST(ReadNetworkHeader, RefusesImpossibleCounts) {
       {"-2 9 0 0 0", "numero de estacoes negativo (-2)."},
       {"0 3 0 0 0", "numero de estacoes 0 menor que 1."},
       {"4 2147483647 2147483647 0 0", "4294967294 linhas de observacao excedem o limite de 2147483647."},
-      {"10000000 300 0 0 0", "rede de 10000000 estacoes e 300 linhas de observacao: o ajustamento precisa de"},
+      {"1000000000 300 0 0 0", "rede de 1000000000 estacoes e 300 linhas de observacao: o ajustamento precisa de"},
       {"200 300 300 0 4", "200 estacoes e 604 linhas de observacao nao cabem nos "},
       {"4 9 0 0 3", "numero de posicoes impar (3); cada posicao"},
   };

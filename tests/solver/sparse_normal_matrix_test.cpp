@@ -68,6 +68,19 @@ TEST(SparseNormalEquations, PatternOfTwoRowsWithAnUnreachedUnknown) {
   EXPECT_EQ(s.U, (std::vector<double>{2.0 + 4.0, 0.0, 6.0, 0.0}));
 }
 
+// With the listed pattern the zero coefficient's pair is stored (as 0.0),
+// and nothing else changes.
+TEST(SparseNormalEquations, ListedPatternKeepsThePairOfAZeroCoefficient) {
+  SparseDesignRows rows(4);
+  rows.AddRow(std::vector<int>{2, 0}, std::vector<double>{3.0, 1.0}, 1.0, 2.0);
+  rows.AddRow(std::vector<int>{0, 1}, std::vector<double>{1.0, 0.0}, 0.5, 1.0);
+  const SparseNormalEquations s = FormSparseNormalEquations(rows, NormalPattern::ListedUnknowns);
+  EXPECT_EQ(s.N.colStart, (std::vector<int>{0, 3, 4, 5, 6}));
+  EXPECT_EQ(s.N.rowIndex, (std::vector<int>{0, 1, 2, 1, 2, 3}));
+  EXPECT_EQ(s.N.value, (std::vector<double>{1.0 + 4.0, 0.0, 3.0, 0.0, 9.0, 0.0}));
+  EXPECT_EQ(s.U, (std::vector<double>{2.0 + 4.0, 0.0, 6.0, 0.0}));
+}
+
 TEST(SparseDesignRows, RefusesUnknownsOutOfRangeOrTwiceAndUnequalLists) {
   SparseDesignRows rows(3);
   EXPECT_THROW(rows.AddRow(std::vector<int>{0, 3}, std::vector<double>{1.0, 1.0}, 1.0, 0.0), std::invalid_argument);

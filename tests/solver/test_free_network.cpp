@@ -1,7 +1,9 @@
 // Free network: the minimum-norm pseudo-inverse with the datum fixed by
-// inner constraints, and the datum defect found from the observations.
+// inner constraints, and the datum defect found from the observations; the
+// sparse solution (minimal datum and S-transformation) against it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "solver/datum_space.h"
 #include "solver/free_network.h"
 #include "solver/inversion.h"
+#include "solver/sparse_solution.h"
 #include "solver/solver_fixture.h"
 
 namespace kovlan {
@@ -163,6 +166,61 @@ TEST(InvertFreeNetworkMatrix, PseudoInverseWithInnerConstraints) {
         for (int k = 1; k <= u; ++k) qh += state.N(i, k) * h[k];
         EXPECT_LT(std::fabs(qh), 1e-9 * test::MaxAbs(q) * hNorm) << "transformation " << t << " row " << i;
       }
+    }
+  }
+}
+
+// The sparse solution of every datum case equals the dense one: the same
+// defect, every cofactor (those outside the factor's pattern by solves) and
+// the corrections X = Q U to 1e-9 of their largest, for misclosures that are
+// not consistent with any datum. A station held with a weight 1e12 times
+// the others makes N's condition about 1e9 larger: both solutions then
+// carry rounding of 1e-16 times that, and agree to 1e-7.
+TEST(SparseSolution, FreeNetworkEqualsTheDensePseudoInverse) {
+  for (const DatumCase& c : DatumCases()) {
+    SCOPED_TRACE(c.name);
+    AdjustmentState dense = c.network.State();
+    const int u = dense.unknownCount;
+    ASSERT_TRUE(InvertFreeNetworkMatrix(dense).inverted());
+    const Dense q = test::TakeMatrix(dense, u);
+
+    SparseDesignRows rows(u);
+    std::vector<double> U(static_cast<std::size_t>(u) + 1, 0.0);  // A'PL, 1-based
+    double misclosure = 0.3;
+    for (const auto& [row, sigma] : c.network.rows) {
+      std::vector<int> unknowns;
+      std::vector<double> coefficients;
+      for (int k = 1; k < static_cast<int>(row.size()); ++k) {
+        if (row[static_cast<std::size_t>(k)] == 0.0) continue;
+        unknowns.push_back(k - 1);
+        coefficients.push_back(row[static_cast<std::size_t>(k)]);
+        U[static_cast<std::size_t>(k)] += row[static_cast<std::size_t>(k)] * misclosure / (sigma * sigma);
+      }
+      rows.AddRow(unknowns, coefficients, sigma, misclosure);
+      misclosure = -1.7 * misclosure + 0.05;
+    }
+    AdjustmentState sparse = c.network.State();
+    SparseSolution solution;
+    ASSERT_TRUE(solution.Solve(rows, sparse, true).inverted());
+    EXPECT_EQ(sparse.datumDefect, c.defect);
+    const double tolerance = std::string(c.name).find("held") != std::string::npos ? 1e-7 : 1e-9;
+    const double largest = test::MaxAbs(q);
+    double worst = 0.0;
+    for (int i = 1; i <= u; ++i) {
+      for (int j = 1; j <= u; ++j) {
+        worst = std::max(worst, std::fabs(solution.Cofactor(i, j) - dense.N(i, j)));
+      }
+    }
+    EXPECT_LT(worst, tolerance * largest);
+    std::vector<double> x(static_cast<std::size_t>(u) + 1, 0.0);
+    double xLargest = 0.0;
+    for (int i = 1; i <= u; ++i) {
+      for (int j = 1; j <= u; ++j) x[static_cast<std::size_t>(i)] += dense.N(i, j) * U[static_cast<std::size_t>(j)];
+      xLargest = std::max(xLargest, std::fabs(x[static_cast<std::size_t>(i)]));
+    }
+    for (int i = 1; i <= u; ++i) {
+      EXPECT_NEAR(sparse.CorrectionVector[static_cast<std::size_t>(i)], x[static_cast<std::size_t>(i)], tolerance * xLargest)
+          << "unknown " << i;
     }
   }
 }

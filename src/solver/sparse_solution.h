@@ -1,0 +1,78 @@
+// The normal equations of one iteration solved in sparse form, for networks
+// too large for the dense u x u matrix: N = A'PA formed from the design rows
+// without any u x u array, factored with a fill-reducing ordering, the
+// corrections X = N^-1 U by solves, and the cofactors the analyses ask for
+// taken from the selected inverse (the entries on the pattern of the factor,
+// which holds every station, every observed pair and every row) or, for any
+// other entry, by solves with the factor.
+//
+// A free network is solved with a minimal datum and moved to the inner-
+// constraint (minimum-norm) solution by an S-transformation, so that N is
+// never made dense by the constraints (Baarda, "S-transformations and
+// criterion matrices", Netherlands Geodetic Commission, Publications on
+// Geodesy 5(1), 1973; Koch, "Parameter Estimation and Hypothesis Testing in
+// Linear Models", 2nd ed., 1999, sec. 3.4). With H an orthonormal basis of
+// the null space of N (the datum defect d = its columns), d unknowns F are
+// held at zero where the rows of H are best conditioned (elimination with
+// complete pivoting); N with the rows and columns of F made those of the
+// identity is regular, its inverse G (zero on F) is a generalised inverse
+// of N, and with P = I - H H'
+//
+//   X = P G U,   Q = N^+ = P G P,
+//   Q(i,j) = G(i,j) - h_i.(G H)_j - (G H)_i.h_j + h_i (H'G H) h_j',
+//
+// h_i the row i of H: every entry of Q from the same entry of G and d
+// solves G H.
+//
+// Units: N in 1/m^2, U in 1/m (arc seconds per metre for angles and
+// azimuths, as the design rows are kept), X in m, Q in m^2.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "model/adjustment_state.h"
+#include "model/cofactor_source.h"
+#include "solver/datum_space.h"
+#include "solver/inversion_diagnosis.h"
+#include "solver/selected_inversion.h"
+#include "solver/sparse_cholesky.h"
+#include "solver/sparse_normal_matrix.h"
+
+namespace kovlan {
+
+class SparseSolution final : public CofactorSource {
+ public:
+  // Forms N and U from `rows`, factors N and writes the corrections into
+  // state.CorrectionVector (1-based, m). For a free network the datum
+  // defect found numerically goes to state.datumDefect and the solution is
+  // the inner-constraint one. On a diagnosis the corrections and the
+  // cofactors must not be used. The factor's ordering is kept for the next
+  // call with the same pattern.
+  InversionDiagnosis Solve(const SparseDesignRows& rows, AdjustmentState& state, bool freeNetwork);
+
+  double Cofactor(int i, int j) const override;
+  std::vector<double> TimesRow(std::span<const int> unknowns, std::span<const double> coefficients) const override;
+
+ private:
+  // G(i, j), 0-based; zero on the unknowns held by the datum.
+  double Generalised(int i, int j) const;
+  // G b for b 1-based (element 0 unused): a solve with the factor.
+  std::vector<double> GeneralisedTimes(std::vector<double> b) const;
+  // b - H (H' b), b 1-based.
+  void Project(std::vector<double>& b) const;
+
+  SparseCholesky factor_;
+  std::optional<SelectedInverse> inverse_;
+  std::vector<char> held_;                  // 0-based: held at zero by the minimal datum
+  std::vector<UnknownVector> nullSpace_;    // H, 1-based columns
+  std::vector<UnknownVector> nullImage_;    // G H, 1-based columns
+  std::vector<double> nullCofactor_;        // H' G H, d x d row-major
+  // Columns of G outside the pattern, solved once and kept (0-based),
+  // within a bound on their memory.
+  mutable std::unordered_map<int, std::vector<double>> columns_;
+};
+
+}  // namespace kovlan

@@ -72,6 +72,7 @@ std::vector<StationPair> ObservedPairs(const Network& network) {
         break;
       case RowKind::Distance:
       case RowKind::Azimuth:
+      case RowKind::Direction:
         add(row.stations[0], row.stations[1]);
         break;
       case RowKind::PositionNorth:

@@ -12,6 +12,7 @@
 #include "analysis/adjusted_lines.h"
 #include "analysis/blunder_diagnostics.h"
 #include "analysis/corrections.h"
+#include "analysis/orientations.h"
 #include "analysis/reliability.h"
 #include "analysis/residuals.h"
 #include "analysis/variance_test.h"
@@ -28,6 +29,7 @@ struct IterationResult {
   std::vector<AdjustedStation> stations;
   std::vector<AdjustedLine> lines;
   std::vector<AdjustedAngle> angles;  // empty without angle observations
+  std::vector<AdjustedOrientation> orientations;  // empty without direction sets
 };
 
 struct AdjustmentResult {
@@ -36,9 +38,9 @@ struct AdjustmentResult {
   bool freeNetwork = false;
   int datumDefect = 0;     // free network: dimension of the datum null space
   int unknownCount = 0;    // u, the count of Unknowns
-  // The cofactor matrix Q of the coordinates after the last iteration (m^2):
-  // u x u, column after column; empty after a sparse solution, which never
-  // forms Q whole.
+  // The cofactor matrix Q of the unknowns after the last iteration (m^2;
+  // orientations arc seconds^2): u x u, column after column; empty after a
+  // sparse solution, which never forms Q whole.
   std::vector<double> cofactors;
   // The blunder diagnostics of the last iteration's rows, in row order (one
   // per entry of Final().reliability.observations); Suspects() lists the

@@ -28,20 +28,20 @@ constexpr double MM_PER_METRE = 1000.0;
 // Row units per unit of the adjustment: 1000 mm per metre for the linear
 // rows, 1 for the angular ones.
 double RowUnitsPerAdjustmentUnit(RowKind kind) {
-  return kind == RowKind::Angle || kind == RowKind::Azimuth ? 1.0 : MM_PER_METRE;
+  return IsAngularRow(kind) ? 1.0 : MM_PER_METRE;
 }
 
 // The largest station displacement (mm) of dx = Q a' s, for a design row
 // given by its non-zero coefficients and a scalar s = p * MDB (per metre or
 // per arc second).
-void LargestDisplacement(const CofactorSource& cofactors, int u, std::span<const int> unknowns,
+void LargestDisplacement(const CofactorSource& cofactors, int coordinates, std::span<const int> unknowns,
                          std::span<const double> coefficients, double s, RowDiagnostics& d) {
   const std::vector<double> column = cofactors.TimesRow(unknowns, coefficients);  // Q a', 1-based
   const auto displacement = [&](int j) { return column[static_cast<std::size_t>(j)] * s; };  // metres
   d.external = true;
   d.largestDisplacement = 0.0;
   d.displacedStation = 0;
-  for (int k = 1; Unknowns::StationWithin(k, u); ++k) {
+  for (int k = 1; Unknowns::StationWithin(k, coordinates); ++k) {
     const double dN = displacement(Unknowns::North(k));
     const double dE = displacement(Unknowns::East(k));
     const double length = MM_PER_METRE * std::sqrt(dN * dN + dE * dE);
@@ -61,7 +61,7 @@ void MarkNotComputed(RowDiagnostics& d) {
   d.displacedStation = 0;
 }
 
-RowDiagnostics Diagnose(const ObservationReliability& o, const CofactorSource& cofactors, int u,
+RowDiagnostics Diagnose(const ObservationReliability& o, const CofactorSource& cofactors, int coordinates,
                         std::span<const int> unknowns, std::span<const double> coefficients, bool external) {
   RowDiagnostics d;
   d.row = o.row;
@@ -77,7 +77,7 @@ RowDiagnostics Diagnose(const ObservationReliability& o, const CofactorSource& c
   d.minimalDetectableBias = o.sigmaPrior * BAARDA_DELTA0 / std::sqrt(r);
   const double bias = d.minimalDetectableBias / unitsPer;  // arc seconds or m
   if (external) {
-    LargestDisplacement(cofactors, u, unknowns, coefficients, bias / (sigma * sigma), d);
+    LargestDisplacement(cofactors, coordinates, unknowns, coefficients, bias / (sigma * sigma), d);
   } else {
     d.largestDisplacement = NOT_A_NUMBER;
   }
@@ -92,8 +92,9 @@ RowDiagnostics Diagnose(const ObservationReliability& o, const CofactorSource& c
 
 std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
                                                const CofactorSource& cofactors, int unknownCount,
-                                               DiagnosedRows which) {
+                                               DiagnosedRows which, int coordinateUnknowns) {
   const int u = unknownCount > 0 ? unknownCount : 0;
+  const int coordinates = coordinateUnknowns > 0 && coordinateUnknowns < u ? coordinateUnknowns : u;
   std::vector<RowDiagnostics> result;
   std::vector<int> stored(static_cast<std::size_t>(u) + 1, 0);
   std::vector<double> value(static_cast<std::size_t>(u) + 1, 0.0);
@@ -110,9 +111,9 @@ std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliabil
       coefficients.push_back(value[static_cast<std::size_t>(e)]);
     }
     if (which == DiagnosedRows::All || o.suspect) {
-      result.push_back(Diagnose(o, cofactors, u, unknowns, coefficients, true));
+      result.push_back(Diagnose(o, cofactors, coordinates, unknowns, coefficients, true));
     } else if (which == DiagnosedRows::AllExternalForSuspects) {
-      result.push_back(Diagnose(o, cofactors, u, unknowns, coefficients, false));
+      result.push_back(Diagnose(o, cofactors, coordinates, unknowns, coefficients, false));
     } else {
       RowDiagnostics d;
       d.row = o.row;
@@ -126,10 +127,10 @@ std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliabil
 
 std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
                                                const std::vector<double>& cofactors, int unknownCount,
-                                               DiagnosedRows which) {
+                                               DiagnosedRows which, int coordinateUnknowns) {
   const int u = unknownCount > 0 ? unknownCount : 0;
   if (cofactors.size() < static_cast<std::size_t>(u) * static_cast<std::size_t>(u)) return {};
-  return BlunderDiagnostics(reliability, rows, DenseCofactors(cofactors, u), u, which);
+  return BlunderDiagnostics(reliability, rows, DenseCofactors(cofactors, u), u, which, coordinateUnknowns);
 }
 
 std::vector<Suspect> Suspects(const ReliabilityResult& reliability, const std::vector<RowDiagnostics>& diagnostics) {

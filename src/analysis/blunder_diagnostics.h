@@ -70,16 +70,19 @@ enum class DiagnosedRows { All, Suspects, AllExternalForSuspects };
 // The diagnostics of the rows of `reliability` (one entry per row, rows 1..n
 // in order) from the design rows, read in order from the start of `rows`
 // (which is rewound before and after), and the cofactors Q of the
-// coordinates (m^2). Rows left out by `which` are given as not computed; the
-// others have the same values whichever rows are asked for.
+// unknowns (m^2). Rows left out by `which` are given as not computed; the
+// others have the same values whichever rows are asked for. The station
+// displacements are those of the coordinate unknowns 1..coordinateUnknowns
+// (0: every unknown is a coordinate; the orientations of direction sets come
+// after them).
 std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
                                                const CofactorSource& cofactors, int unknownCount,
-                                               DiagnosedRows which = DiagnosedRows::All);
+                                               DiagnosedRows which = DiagnosedRows::All, int coordinateUnknowns = 0);
 // The same with Q whole, unknownCount x unknownCount column after column
 // (nothing is formed when it is smaller).
 std::vector<RowDiagnostics> BlunderDiagnostics(const ReliabilityResult& reliability, DesignRowSource& rows,
                                                const std::vector<double>& cofactors, int unknownCount,
-                                               DiagnosedRows which = DiagnosedRows::All);
+                                               DiagnosedRows which = DiagnosedRows::All, int coordinateUnknowns = 0);
 
 // A row flagged by the tau test, with its estimated gross error.
 struct Suspect {

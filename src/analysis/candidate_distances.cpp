@@ -76,12 +76,13 @@ bool Diagnosable(double r, double sigma) {
 }
 
 // The largest station displacement (mm) of dx = (x - t c / s) * scale, with
-// its station; x and t over the unknowns (0-based), c / s a scalar.
+// its station; x and t over the unknowns (0-based), c / s a scalar; the
+// stations' unknowns are the first `coordinates`.
 std::pair<double, int> LargestStationDisplacement(const std::vector<double>& x, const std::vector<double>* t,
-                                                  double cOverS, double scale, int u) {
+                                                  double cOverS, double scale, int coordinates) {
   double largest = 0.0;
   int station = 0;
-  for (int k = 1; Unknowns::StationWithin(k, u); ++k) {
+  for (int k = 1; Unknowns::StationWithin(k, coordinates); ++k) {
     const auto n = static_cast<std::size_t>(Unknowns::North(k) - 1);
     const auto e = static_cast<std::size_t>(Unknowns::East(k) - 1);
     const double dN = (x[n] - (t != nullptr ? (*t)[n] * cOverS : 0.0)) * scale;
@@ -100,7 +101,8 @@ struct Largest {
 
 // The largest external reliability over the plan's rows with Q replaced by
 // Q - t t' / s (no update when t is null).
-Largest LargestExternalReliability(const std::vector<PlanRow>& rows, const std::vector<double>* t, double s, int u) {
+Largest LargestExternalReliability(const std::vector<PlanRow>& rows, const std::vector<double>* t, double s,
+                                   int coordinates) {
   Largest largest;
   bool any = false;
   for (const PlanRow& p : rows) {
@@ -110,18 +112,20 @@ Largest LargestExternalReliability(const std::vector<PlanRow>& rows, const std::
     const double r = 1.0 - q / (p.sigma * p.sigma);
     if (!Diagnosable(r, p.sigma)) continue;
     const auto [length, station] =
-        LargestStationDisplacement(p.Qa, t, t != nullptr ? c / s : 0.0, BAARDA_DELTA0 / (p.sigma * std::sqrt(r)), u);
+        LargestStationDisplacement(p.Qa, t, t != nullptr ? c / s : 0.0, BAARDA_DELTA0 / (p.sigma * std::sqrt(r)), coordinates);
     if (!any || length > largest.value) largest = {length, p.row, station}, any = true;
   }
   return largest;
 }
 
 // The largest semi-major axis (mm) of the station ellipses with Q replaced
-// by Q - t t' / s (no update when t is null), and its station.
-std::pair<double, int> LargestSemiMajor(const Cofactors& Q, const std::vector<double>* t, double s) {
+// by Q - t t' / s (no update when t is null), and its station; the stations'
+// unknowns are the first `coordinates` (the orientations of direction sets
+// follow them).
+std::pair<double, int> LargestSemiMajor(const Cofactors& Q, const std::vector<double>* t, double s, int coordinates) {
   double largest = 0.0;
   int station = 0;
-  for (int k = 1; Unknowns::StationWithin(k, Q.size()); ++k) {
+  for (int k = 1; Unknowns::StationWithin(k, coordinates); ++k) {
     const int n = Unknowns::North(k), e = Unknowns::East(k);
     double qNN = Q(n, n), qEE = Q(e, e), qNE = Q(n, e);
     if (t != nullptr) {
@@ -183,6 +187,8 @@ CandidatePlan CandidateDistances(const Network& network, const std::vector<Coord
   CandidatePlan plan;
   const int u = network.unknownCount();
   if (cofactors.size() < static_cast<std::size_t>(u) * static_cast<std::size_t>(u)) return plan;
+  // The station unknowns: the orientations of direction sets come after them.
+  const int coordinates = network.unknowns.coordinateCount();
   const Cofactors Q(cofactors, u);
   const auto at = [&](int k) { return positions[static_cast<std::size_t>(k - 1)]; };
 
@@ -201,8 +207,8 @@ CandidatePlan CandidateDistances(const Network& network, const std::vector<Coord
   plan.sigma = sigma * MM_PER_METRE;
 
   const std::vector<PlanRow> planRows = ReadPlanRows(network, Q, rows);
-  std::tie(plan.largestSemiMajor, plan.semiMajorStation) = LargestSemiMajor(Q, nullptr, 0.0);
-  const Largest now = LargestExternalReliability(planRows, nullptr, 0.0, u);
+  std::tie(plan.largestSemiMajor, plan.semiMajorStation) = LargestSemiMajor(Q, nullptr, 0.0, coordinates);
+  const Largest now = LargestExternalReliability(planRows, nullptr, 0.0, coordinates);
   plan.largestDisplacement = now.value;
   plan.displacedRow = now.row;
   plan.displacedStation = now.station;
@@ -226,14 +232,14 @@ CandidatePlan CandidateDistances(const Network& network, const std::vector<Coord
       c.from = i;
       c.to = j;
       c.length = line.distance;
-      std::tie(c.largestSemiMajor, c.semiMajorStation) = LargestSemiMajor(Q, &t, s);
-      Largest largest = LargestExternalReliability(planRows, &t, s, u);
+      std::tie(c.largestSemiMajor, c.semiMajorStation) = LargestSemiMajor(Q, &t, s, coordinates);
+      Largest largest = LargestExternalReliability(planRows, &t, s, coordinates);
       // The candidate itself: q' = a Q' a' = a t - (a t)^2 / s.
       const double q = at_ - at_ * at_ / s;
       const double r = 1.0 - q / (sigma * sigma);
       if (Diagnosable(r, sigma)) {
         const auto [length, station] =
-            LargestStationDisplacement(t, nullptr, 0.0, (1.0 - at_ / s) * BAARDA_DELTA0 / (sigma * std::sqrt(r)), u);
+            LargestStationDisplacement(t, nullptr, 0.0, (1.0 - at_ / s) * BAARDA_DELTA0 / (sigma * std::sqrt(r)), coordinates);
         if (length > largest.value) largest = {length, 0, station};
       }
       c.largestDisplacement = largest.value;

@@ -5,7 +5,10 @@
 
 namespace kovlan {
 
-bool StationInMatrix(const AdjustmentState& state, int k) { return Unknowns::StationWithin(k, state.leadingDimension); }
+// The orientations of direction sets follow the coordinate unknowns.
+bool StationInMatrix(const AdjustmentState& state, int k) {
+  return Unknowns::StationWithin(k, state.leadingDimension - static_cast<int>(state.orientations.size()));
+}
 
 StationCofactors CofactorsOfStation(const AdjustmentState& state, int k) {
   const int north = Unknowns::North(k);

@@ -26,6 +26,8 @@ struct StationCorrection {
 std::vector<StationCorrection> CorrectedCoordinates(const Network& network, const AdjustmentState& state);
 
 // The largest |X(i)| over the unknowns (m); a NaN correction is passed over.
+// An orientation counts as the movement its correction gives the farthest
+// target of its set (m).
 double LargestCorrection(const AdjustmentState& state);
 
 }  // namespace kovlan

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/adjusted_coordinates.h"
+#include "analysis/orientations.h"
 #include "analysis/reliability.h"
 #include "analysis/variance_test.h"
 #include "model/network.h"
@@ -70,7 +71,9 @@ SnoopedRow LeftOutRow(const ObservationReliability& o);
 
 // Fills in the final residual of every left-out row: `original` holds the
 // rows as read (row k of the data file at row k), `stations` the final
-// adjusted coordinates.
-void AddFinalResiduals(DataSnooping& snooping, const Network& original, const std::vector<AdjustedStation>& stations);
+// adjusted coordinates and `orientations` the final orientations of its
+// direction sets (none without them).
+void AddFinalResiduals(DataSnooping& snooping, const Network& original, const std::vector<AdjustedStation>& stations,
+                       const std::vector<AdjustedOrientation>& orientations);
 
 }  // namespace kovlan

@@ -87,6 +87,14 @@ void AnalyseAngle(ObservationReliability& o) {
   o.redundancyListed = true;
 }
 
+// A direction (its standard deviation is at least 0.005 arc seconds: never
+// fixed): always with its standardised residual and redundancy number.
+void AnalyseDirection(ObservationReliability& o) {
+  o.inRedundancySum = true;
+  Standardise(o);
+  o.redundancyListed = true;
+}
+
 // A distance, an azimuth or a position component: listed as fixed, with
 // equal standard deviations (within the bound of its kind), or with its
 // standardised residual.
@@ -132,7 +140,9 @@ ReliabilityResult ReliabilityAnalysis(const Network& network, const Residuals& r
   result.tauCriticalValue = tau.criticalValue;
   result.significanceLevel = SIGNIFICANCE_LEVEL;
   // Rows in order; the position rows in pairs, north then east.
-  const int lastRow = network.groupFirstRow[GROUP_POSITIONS] + 2 * (network.positionCount / 2) - 1;
+  const int lastRow = network.directionCount > 0
+                          ? network.groupLastRow[GROUP_DIRECTIONS]
+                          : network.groupFirstRow[GROUP_POSITIONS] + 2 * (network.positionCount / 2) - 1;
   // Each row is analysed in its place in the result: a row built aside and
   // copied in would be read back in 16-byte pieces straight after its
   // fields were stored, which waits for the stores to complete.
@@ -147,6 +157,7 @@ ReliabilityResult ReliabilityAnalysis(const Network& network, const Residuals& r
       case RowKind::Azimuth: AnalyseAzimuth(o); break;
       case RowKind::PositionNorth:
       case RowKind::PositionEast: AnalysePositionComponent(o); break;
+      case RowKind::Direction: AnalyseDirection(o); break;
     }
     o.suspect = o.listing == ReliabilityListing::Ordinary && o.standardised > result.tauCriticalValue;
     if (o.inRedundancySum) result.redundancySum += o.redundancy;

@@ -11,6 +11,7 @@ inline constexpr const char* FONT_FAMILY = "DejaVu Sans, Arial, Helvetica, sans-
 inline constexpr const char* INK = "#1a1a1a";              // symbols, text, distances
 inline constexpr const char* FAINT_INK = "#8c8c8c";        // grid, notes
 inline constexpr const char* ANGLE_COLOUR = "#a8c6e6";     // the band of an angle's sides
+inline constexpr const char* DIRECTION_COLOUR = "#c46a12";  // the sight line of a direction
 inline constexpr const char* ELLIPSE_COLOUR = "#1f4e9c";   // absolute error ellipses
 inline constexpr const char* RELATIVE_COLOUR = "#1b8a3c";  // relative error ellipses
 inline constexpr const char* SUSPECT_COLOUR = "#d62728";   // rows flagged by the tau test
@@ -18,6 +19,10 @@ inline constexpr const char* SUSPECT_COLOUR = "#d62728";   // rows flagged by th
 inline constexpr double DISTANCE_WIDTH = 1.3;
 inline constexpr double ANGLE_WIDTH = 5.0;
 inline constexpr double AZIMUTH_LINE_WIDTH = 1.0;
+inline constexpr double DIRECTION_WIDTH = 1.0;
+// A direction's sight line runs from its setup over this share of the sight,
+// so that the end it leaves open shows where it was observed from.
+inline constexpr double DIRECTION_SIGHT_SHARE = 0.7;
 inline constexpr double ELLIPSE_WIDTH = 1.4;
 inline constexpr double RELATIVE_WIDTH = 1.1;
 inline constexpr double SUSPECT_WIDTH = 2.4;

@@ -8,7 +8,6 @@
 namespace kovlan {
 namespace {
 
-bool IsAngular(RowKind kind) { return kind == RowKind::Angle || kind == RowKind::Azimuth; }
 
 }  // namespace
 
@@ -25,6 +24,7 @@ std::string RowKindName(RowKind kind) {
     case RowKind::Distance: return "distância";
     case RowKind::Azimuth: return "azimute";
     case RowKind::PositionNorth: return "posição N";
+    case RowKind::Direction: return "direção";
     case RowKind::PositionEast: break;
   }
   return "posição E";
@@ -42,7 +42,7 @@ std::string SuspectStations(const NetworkPicture& picture, const Suspect& suspec
 std::string GrossErrorText(const Suspect& suspect) {
   if (!std::isfinite(suspect.grossError)) return "—";
   // Arc seconds to a tenth, millimetres to a tenth.
-  return SvgNumber(suspect.grossError, 1) + (IsAngular(suspect.kind) ? "″" : " mm");
+  return SvgNumber(suspect.grossError, 1) + (IsAngularRow(suspect.kind) ? "″" : " mm");
 }
 
 std::string SuspectSummary(const NetworkPicture& picture, const Suspect& suspect) {

@@ -49,6 +49,9 @@ void AddRow(PairMap& pairs, const ObservationReliability& o, int stationCount) {
     case RowKind::PositionNorth:
     case RowKind::PositionEast:
       break;
+    case RowKind::Direction:
+      if (linked(a, b)) (a < b ? PairOf(pairs, a, b).directionForward : PairOf(pairs, a, b).directionBackward) = true;
+      break;
   }
 }
 

@@ -41,6 +41,8 @@ struct PicturePair {
   bool angle = false;          // a side of an observed angle
   bool azimuthForward = false;   // an azimuth observed from i to j
   bool azimuthBackward = false;  // from j to i
+  bool directionForward = false;   // a direction of a set at i towards j
+  bool directionBackward = false;  // of a set at j towards i
   DrawnEllipse relative;         // of the coordinate differences of i and j
 };
 

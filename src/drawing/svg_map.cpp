@@ -113,10 +113,16 @@ void AppendGrid(std::string& out, const MapLayout& layout, double extent) {
 
 void AppendConnections(std::string& out, const NetworkPicture& picture, const MapStyle& style,
                        const StationPoints& points) {
-  std::string bands, distances, azimuthLines, arrows;
+  std::string bands, distances, azimuthLines, arrows, sights;
+  // A direction's sight: from the setup part of the way to the target.
+  const auto sightFrom = [&sights](double x1, double y1, double x2, double y2) {
+    AppendLine(sights, {x1, y1, x1 + DIRECTION_SIGHT_SHARE * (x2 - x1), y1 + DIRECTION_SIGHT_SHARE * (y2 - y1)});
+  };
   for (const PicturePair& p : picture.pairs) {
     if (!points.Has(p.from) || !points.Has(p.to)) continue;
     const Segment s = points.Between(p.from, p.to);
+    if (p.directionForward) sightFrom(s.x1, s.y1, s.x2, s.y2);
+    if (p.directionBackward) sightFrom(s.x2, s.y2, s.x1, s.y1);
     if (p.angle) AppendLine(bands, s);
     if (p.distance) AppendLine(distances, s);
     if ((p.azimuthForward || p.azimuthBackward) && !p.angle && !p.distance) AppendLine(azimuthLines, s);
@@ -134,6 +140,11 @@ void AppendConnections(std::string& out, const NetworkPicture& picture, const Ma
   AppendGroup(out, "stroke-dasharray=\"2 3\"", azimuthLines);
   out += arrows;
   out += "</g>\n";
+  if (!sights.empty()) {
+    AppendGroup(out, std::string("id=\"directions\" stroke=\"") + DIRECTION_COLOUR + "\" stroke-width=\"" +
+                         SvgNumber(DIRECTION_WIDTH, 1) + "\"",
+                sights);
+  }
 }
 
 void AppendEllipses(std::string& out, const NetworkPicture& picture, const MapLayout& layout,

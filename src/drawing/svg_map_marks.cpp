@@ -118,6 +118,7 @@ void AppendSuspectMark(std::string& out, const NetworkPicture& picture, const St
   std::string body;
   switch (s.kind) {
     case RowKind::Distance:
+    case RowKind::Direction:
       if (!points.Has(a) || !points.Has(b)) return;
       AppendLine(body, points.Between(a, b));
       break;

@@ -74,7 +74,15 @@ void AppendScaleBar(std::string& out, double x, double y, double scale) {
   AppendText(out, x + length, y + 20.0, RoundNumberText(metres) + " m", TextAnchor::Middle, size);
 }
 
-void AppendLegend(std::string& out, double left, double& y, bool design) {
+// True when the picture holds a direction of a direction set.
+bool HasDirections(const NetworkPicture& picture) {
+  for (const PicturePair& p : picture.pairs) {
+    if (p.directionForward || p.directionBackward) return true;
+  }
+  return false;
+}
+
+void AppendLegend(std::string& out, double left, double& y, bool design, bool directions) {
   AppendText(out, left, y, "Legenda", TextAnchor::Start, Bold(13.0));
   const double x0 = left + SAMPLE_LEFT;
   const double x1 = left + SAMPLE_RIGHT;
@@ -100,6 +108,11 @@ void AppendLegend(std::string& out, double left, double& y, bool design) {
   out += "<g fill=\"" + std::string(INK) + "\">";
   AppendAzimuthArrow(out, {x0 - 4.0, y, x1 - 4.0, y});
   out += "</g>\n";
+  if (directions) {
+    row("Direção observada (desde a estação)");
+    AppendLine(out, {x0, y, x0 + DIRECTION_SIGHT_SHARE * (x1 - x0), y},
+               Attribute("stroke", DIRECTION_COLOUR) + " " + Attribute("stroke-width", SvgNumber(DIRECTION_WIDTH, 1)));
+  }
   row("Elipse de erro absoluta");
   AppendEllipse(out, "", mid, y, 14.0, 6.0, 70.0,
                 Attribute("fill", ELLIPSE_COLOUR) + " fill-opacity=\"0.08\" " + Attribute("stroke", ELLIPSE_COLOUR) +
@@ -276,7 +289,7 @@ double AppendPanel(std::string& out, const NetworkPicture& picture, const MapLay
   AppendNorthArrow(out, inner + 14.0, top + 6.0);
   AppendScaleBar(out, inner + SCALE_BAR_LEFT, top + 36.0, layout.frame.scale);
   double y = top + 96.0;
-  AppendLegend(out, inner, y, picture.summary.design);
+  AppendLegend(out, inner, y, picture.summary.design, HasDirections(picture));
   y += ROW + SECTION_GAP;
   AppendEllipseScale(out, layout, inner, y);
   y += ROW + SECTION_GAP;

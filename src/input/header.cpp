@@ -21,13 +21,13 @@ constexpr const char* COUNTS_RECORD = "registro das quantidades";
 // A network whose solution needs more memory than the machine has is
 // refused before anything is allocated for it. Within the classic capacity
 // the solution is dense: the normal matrix and the inversion's columns are
-// u x u doubles each (u = 2 x stations). Above it the solution is sparse,
+// u x u doubles each (u = 2 x stations + direction sets). Above it the solution is sparse,
 // and at least a kilobyte per station goes to the factor, the selected
 // inverse and the results. Every row holds a few hundred bytes of records
 // and results. Counted in double precision, so that no count can overflow
 // the sum.
-void RefuseIfBeyondMemory(int stations, long long rows, const DataReader& data) {
-  const double unknowns = 2.0 * stations;
+void RefuseIfBeyondMemory(int stations, int directionSets, long long rows, const DataReader& data) {
+  const double unknowns = 2.0 * stations + directionSets;
   const double matrices = WithinClassicCapacity(stations, rows) ? 2.0 * unknowns * unknowns * sizeof(double)
                                                                  : 1024.0 * stations;
   const double bytes = matrices + static_cast<double>(rows) * 512.0;
@@ -70,7 +70,8 @@ void CheckCounts(const Network& network, DataReader& data) {
                 {"angulos", network.angleCount},
                 {"distancias", network.distanceCount},
                 {"azimutes", network.azimuthCount},
-                {"posicoes", network.positionCount}};
+                {"posicoes", network.positionCount},
+                {"conjuntos de direcoes", network.directionSetCount}};
   for (const auto& c : counts) {
     if (c.count < 0) {
       RefuseRecord(data, record, std::string("numero de ") + c.name + " negativo (" + std::to_string(c.count) + ").");
@@ -86,7 +87,7 @@ void CheckCounts(const Network& network, DataReader& data) {
     RefuseRecord(data, record, std::to_string(rows) + " linhas de observacao excedem o limite de " +
                                  std::to_string(MAX_ROW_COUNT) + ".");
   }
-  RefuseIfBeyondMemory(network.stationCount, rows, data);
+  RefuseIfBeyondMemory(network.stationCount, network.directionSetCount, rows, data);
   RefuseIfBeyondTheFile(network.stationCount, network.positionCount, rows, data);
   if (network.positionCount % 2 != 0) {
     RefuseRecord(data, record, "numero de posicoes impar (" + std::to_string(network.positionCount) +
@@ -109,6 +110,10 @@ void ReadNetworkHeader(Network& network, DataReader& data, OutputUnit& plot) {
                       ReadTarget::Integer(network.distanceCount), ReadTarget::Integer(network.azimuthCount),
                       ReadTarget::Integer(network.positionCount)},
                      COUNTS_RECORD);
+  // An optional sixth count on the record's last line: the direction sets.
+  // Anything else left there (or nothing) leaves the file as it was read
+  // without them.
+  network.directionSetCount = data.LeftOverInteger().value_or(0);
   CheckCounts(network, data);
   // The observation count, the unknowns, the group row ranges, the datum
   // decision (LeavesDatumFree) and the tables of the stations and rows.

@@ -7,7 +7,8 @@
 namespace kovlan {
 
 std::string RecordName(RecordRef record) {
-  static const char* const kinds[] = {"angulo", "distancia", "azimute", "posicao", "coordenadas"};
+  static const char* const kinds[] = {"angulo",      "distancia",           "azimute", "posicao",
+                                      "coordenadas", "conjunto de direcoes", "direcao"};
   return "registro de " + std::string(kinds[static_cast<int>(record.kind)]) + " " + std::to_string(record.ordinal);
 }
 

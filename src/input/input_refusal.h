@@ -17,7 +17,7 @@ namespace kovlan {
 
 // The ordinal-th record (from 1) of a group of records of the data file, for
 // messages: the approximate coordinates and the observation groups.
-enum class RecordKind { Angle, Distance, Azimuth, Position, Coordinates };
+enum class RecordKind { Angle, Distance, Azimuth, Position, Coordinates, DirectionSet, Direction };
 struct RecordRef {
   RecordKind kind;
   int ordinal;

@@ -4,6 +4,7 @@
 #include "input/angle_records.h"
 #include "input/approximate_coordinates.h"
 #include "input/azimuth_records.h"
+#include "input/direction_records.h"
 #include "input/distance_records.h"
 #include "input/position_records.h"
 
@@ -17,6 +18,7 @@ void ReadNetworkData(Network& network, DataReader& data, OutputUnit& report, Out
   if (network.distanceCount > 0) ReadDistances(network, data, report);
   if (network.azimuthCount > 0) ReadAzimuths(network, data, report);
   if (network.positionCount > 0) ReadPositions(network, data, report);
+  if (network.directionSetCount > 0) ReadDirectionSets(network, data, report, console, log);
 }
 
 }  // namespace kovlan

@@ -18,6 +18,10 @@ AdjustmentState::AdjustmentState(const Network& network, MatrixStorage storage)
   DesignRowBuffer.assign(u + 1, 0.0);
   MisclosureVector.assign(rowSize, 0.0);
   CorrectionVector.assign(u + 1, 0.0);
+  for (const DirectionSet& set : network.directionSets) {
+    orientations.push_back(set.approximateOrientation);
+    orientationReach.push_back(set.reach);
+  }
 }
 
 }  // namespace kovlan

@@ -43,13 +43,20 @@ struct AdjustmentState {
   const Coordinates& station(int k) const { return coordinates[static_cast<std::size_t>(k - 1)]; }
   Coordinates& station(int k) { return coordinates[static_cast<std::size_t>(k - 1)]; }
 
+  // The current orientation of each direction set, sets 1.. at
+  // orientations[0..) (radians, from the approximate ones, corrected in
+  // every iteration), and how far a correction of one arc second moves the
+  // set's farthest target (metres per arc second): what convergence counts.
+  std::vector<double> orientations;
+  std::vector<double> orientationReach;
+
   int unknownCount = 0;                  // u, the size of the normal equations
   int leadingDimension = 0;              // of the square matrix storage
   std::vector<double> NormalMatrix;      // N, then Q in place; column-major
   std::vector<double> NormalVector;      // U, 1..unknowns
   std::vector<double> DesignRowBuffer;   // 1..unknowns
   std::vector<double> MisclosureVector;  // L, 1..rows
-  std::vector<double> CorrectionVector;  // X (metres), 1..unknowns
+  std::vector<double> CorrectionVector;  // X (metres; orientations arc seconds), 1..unknowns
   // The inversion's column store: the solved unit columns before they
   // replace N (unknowns x unknowns, 0-based). Sized by the inversion and kept
   // from one iteration to the next, so that its memory is taken once a run.

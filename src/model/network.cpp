@@ -11,7 +11,7 @@ bool LeavesDatumFree(int positionRows, int azimuths) {
 
 void Network::DeriveFromCounts() {
   observationCount = angleCount + distanceCount + azimuthCount + positionCount;
-  unknowns = Unknowns(stationCount);
+  unknowns = Unknowns(stationCount, directionSetCount);
   freeNetwork = LeavesDatumFree(positionCount, azimuthCount);
   const int counts[5] = {0, angleCount, distanceCount, azimuthCount, positionCount};
   groupFirstRow[GROUP_ANGLES] = 1;
@@ -20,8 +20,23 @@ void Network::DeriveFromCounts() {
     groupFirstRow[g] = groupFirstRow[g - 1] + counts[g - 1];
     groupLastRow[g] = groupLastRow[g - 1] + counts[g];
   }
+  groupFirstRow[GROUP_DIRECTIONS] = groupLastRow[GROUP_POSITIONS] + 1;
+  groupLastRow[GROUP_DIRECTIONS] = groupLastRow[GROUP_POSITIONS];
+  directionCount = 0;
+  directionSets.clear();
   stations.assign(static_cast<std::size_t>(std::max(stationCount, 0)), Station{});
   rows.assign(static_cast<std::size_t>(std::max(observationCount, 0)), ObservationRow{});
+}
+
+void Network::AddDirectionSet(const DirectionSet& set, const std::vector<ObservationRow>& directions) {
+  DirectionSet added = set;
+  added.firstRow = observationCount + 1;
+  rows.insert(rows.end(), directions.begin(), directions.end());
+  observationCount += static_cast<int>(directions.size());
+  directionCount += static_cast<int>(directions.size());
+  added.lastRow = observationCount;
+  groupLastRow[GROUP_DIRECTIONS] = observationCount;
+  directionSets.push_back(added);
 }
 
 }  // namespace kovlan

@@ -29,6 +29,7 @@ inline constexpr int GROUP_ANGLES = 1;
 inline constexpr int GROUP_DISTANCES = 2;
 inline constexpr int GROUP_AZIMUTHS = 3;
 inline constexpr int GROUP_POSITIONS = 4;
+inline constexpr int GROUP_DIRECTIONS = 5;
 
 // A point of the plane (metres).
 struct Coordinates {
@@ -59,6 +60,22 @@ class StationName {
   std::array<char, 4> text_;
 };
 
+// A direction set: the directions read at one setup from one circle
+// position, each a row, with one orientation unknown (the grid azimuth of the
+// circle's zero) for the set.
+struct DirectionSet {
+  int at = 0;        // the station of the setup
+  int firstRow = 0;  // its direction rows, firstRow..lastRow
+  int lastRow = -1;
+  // The approximate orientation: the mean over the set of the azimuth at the
+  // approximate coordinates minus the reading (radians, 0 up to 2*pi).
+  double approximateOrientation = 0.0;
+  // How far a change of the orientation by one arc second moves the
+  // farthest target of the set at the approximate coordinates (metres per
+  // arc second: its longest sight over the arc seconds of a radian).
+  double reach = 0.0;
+};
+
 struct Network {
   std::string title = std::string(50, ' ');
   // The counts of the header: stations, angles, distances, azimuths and
@@ -68,11 +85,15 @@ struct Network {
   int distanceCount = 0;
   int azimuthCount = 0;
   int positionCount = 0;
-  // Set from those counts by DeriveFromCounts.
+  // The optional sixth count: direction sets, read after the positions.
+  int directionSetCount = 0;
+  // Set from those counts by DeriveFromCounts; the direction rows are
+  // added to observationCount as their sets are read (AddDirectionSet).
   int observationCount = 0;
+  int directionCount = 0;  // direction rows
   Unknowns unknowns;  // what each unknown is, and their order
-  std::array<int, 5> groupFirstRow{};  // index 1..4, GROUP_* order
-  std::array<int, 5> groupLastRow{};   // an empty group has first = last + 1
+  std::array<int, 6> groupFirstRow{};  // index 1..5, GROUP_* order
+  std::array<int, 6> groupLastRow{};   // an empty group has first = last + 1
   // The observations do not fix the datum (too few observed positions and
   // azimuths): the network is adjusted free.
   bool freeNetwork = false;
@@ -86,26 +107,35 @@ struct Network {
   // the network as read (data snooping): rowNumbers[i - 1] for row i. Empty
   // when row i is row i of the data file.
   std::vector<int> rowNumbers;
+  std::vector<DirectionSet> directionSets;  // sets 1..directionSetCount at [0..)
 
   const Station& station(int k) const { return stations[static_cast<std::size_t>(k - 1)]; }
   Station& station(int k) { return stations[static_cast<std::size_t>(k - 1)]; }
   const ObservationRow& row(int i) const { return rows[static_cast<std::size_t>(i - 1)]; }
   ObservationRow& row(int i) { return rows[static_cast<std::size_t>(i - 1)]; }
+  const DirectionSet& directionSet(int set) const { return directionSets[static_cast<std::size_t>(set - 1)]; }
   int unknownCount() const { return unknowns.count(); }
   // The number of row i in the data file (as the report and the results file number it).
   int RowNumber(int i) const { return rowNumbers.empty() ? i : rowNumbers[static_cast<std::size_t>(i - 1)]; }
 
-  // From the five counts of the header (not negative): the observation
+  // From the six counts of the header (not negative): the observation
   // count, the unknowns, the group row ranges in the order angles,
-  // distances, azimuths, positions, whether the network is free, and the
-  // tables sized for the stations and rows (default stations and rows).
+  // distances, azimuths, positions, directions (empty until read), whether
+  // the network is free, and the tables sized for the stations and rows
+  // (default stations and rows).
   void DeriveFromCounts();
+
+  // Appends the rows of a direction set read after every other group, with
+  // the set; the observation count and the direction group follow.
+  void AddDirectionSet(const DirectionSet& set, const std::vector<ObservationRow>& directions);
 };
 
 // True when the observations leave the datum free: it is fixed by at least
 // four position rows (two control points), or by two position rows (one
 // point) and an azimuth; otherwise the network is adjusted free, with a
-// datum defect of 3 (two shifts and a rotation).
+// datum defect of 3 (two shifts and a rotation; 4 with the scale when no
+// distance fixes it). Direction sets fix no part of the datum: each carries
+// its own orientation.
 bool LeavesDatumFree(int positionRows, int azimuths);
 
 }  // namespace kovlan

@@ -13,6 +13,7 @@ int& CountOfKind(Network& network, RowKind kind) {
     case RowKind::Angle: return network.angleCount;
     case RowKind::Distance: return network.distanceCount;
     case RowKind::Azimuth: return network.azimuthCount;
+    case RowKind::Direction: return network.directionCount;
     case RowKind::PositionNorth:
     case RowKind::PositionEast: break;
   }
@@ -29,6 +30,10 @@ Network NetworkWithoutRows(const Network& network, const std::vector<int>& leftO
   reduced.distanceCount = network.distanceCount;
   reduced.azimuthCount = network.azimuthCount;
   reduced.positionCount = network.positionCount;
+  // Every direction set keeps its orientation unknown; its rows follow the
+  // other groups, as read.
+  reduced.directionSetCount = network.directionSetCount;
+  reduced.directionCount = network.directionCount;
   std::vector<ObservationRow> rows;
   std::vector<int> numbers;
   rows.reserve(network.rows.size());
@@ -41,7 +46,12 @@ Network NetworkWithoutRows(const Network& network, const std::vector<int>& leftO
     rows.push_back(network.row(i));
     numbers.push_back(network.RowNumber(i));
   }
+  const int directions = reduced.directionCount;
   reduced.DeriveFromCounts();
+  reduced.observationCount += directions;
+  reduced.directionCount = directions;
+  reduced.groupLastRow[GROUP_DIRECTIONS] = reduced.observationCount;
+  reduced.directionSets = network.directionSets;
   reduced.stations = network.stations;
   reduced.rows = std::move(rows);
   reduced.rowNumbers = std::move(numbers);

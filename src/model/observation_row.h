@@ -4,7 +4,8 @@
 //   angle, azimuth:                  observed in radians, sigma in arc seconds
 //   distance, position components:   observed in metres,  sigma in metres
 // A position record fills two rows, its north component and then its east
-// component, both with the record's station.
+// component, both with the record's station. A direction is the reading of
+// the circle of its set's setup towards one target (radians, clockwise).
 #pragma once
 
 #include <array>
@@ -12,18 +13,23 @@
 namespace kovlan {
 
 // The kind of an observation row.
-enum class RowKind { Angle, Distance, Azimuth, PositionNorth, PositionEast };
+enum class RowKind { Angle, Distance, Azimuth, PositionNorth, PositionEast, Direction };
 
-// True for the rows observed as directions (angles and azimuths).
-inline bool IsAngularRow(RowKind kind) { return kind == RowKind::Angle || kind == RowKind::Azimuth; }
+// True for the rows observed as directions (angles, azimuths and the
+// directions of direction sets).
+inline bool IsAngularRow(RowKind kind) {
+  return kind == RowKind::Angle || kind == RowKind::Azimuth || kind == RowKind::Direction;
+}
 
-// How many stations a row of `kind` names: 3 for an angle, 2 for a distance
-// or an azimuth, 1 for a position component.
+// How many stations a row of `kind` names: 3 for an angle, 2 for a distance,
+// an azimuth or a direction (its set is no station), 1 for a position
+// component.
 inline int StationCountOf(RowKind kind) {
   switch (kind) {
     case RowKind::Angle: return 3;
     case RowKind::Distance:
-    case RowKind::Azimuth: return 2;
+    case RowKind::Azimuth:
+    case RowKind::Direction: return 2;
     case RowKind::PositionNorth:
     case RowKind::PositionEast: break;
   }
@@ -33,11 +39,12 @@ inline int StationCountOf(RowKind kind) {
 struct ObservationRow {
   RowKind kind = RowKind::Angle;
   // An angle: at, back (from), ahead (to). A distance or an azimuth: from, to
-  // and 0. A position component: its station, 0, 0.
+  // and 0. A position component: its station, 0, 0. A direction: the set's
+  // station, the target and the number of its set (1-based).
   std::array<int, 3> stations{};
-  double radians = 0.0;          // observed angle or azimuth
+  double radians = 0.0;          // observed angle, azimuth or direction
   double metres = 0.0;           // observed distance or position component
-  double sigmaArcSeconds = 0.0;  // of an angle or an azimuth (sign kept as read)
+  double sigmaArcSeconds = 0.0;  // of an angle, an azimuth or a direction (sign kept as read)
   double sigmaMetres = 0.0;      // of a distance or a position component
 
   // The standard deviation in the unit of the row's misclosure and residual

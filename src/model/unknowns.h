@@ -4,8 +4,11 @@
 // or east unknown, and for what a numbered unknown stands for.
 //
 // Unknowns are numbered from 1 in this order: the north and then the east
-// coordinate of station 1, of station 2, and so on to the last station.
-// Coordinates, their corrections and cofactors are in metres (m^2).
+// coordinate of station 1, of station 2, and so on to the last station; then
+// the orientation of each direction set (the grid azimuth of the zero of its
+// circle), set 1 first. Coordinates, their corrections and cofactors are in
+// metres (m^2); orientation corrections in arc seconds (cofactors arc
+// seconds^2).
 #pragma once
 
 #include <array>
@@ -14,9 +17,10 @@ namespace kovlan {
 
 // What an unknown stands for.
 struct UnknownMeaning {
-  enum class Kind { North, East };
+  enum class Kind { North, East, Orientation };
   Kind kind = Kind::North;
-  int station = 0;  // the station whose coordinate it is (1-based)
+  int station = 0;  // the station whose coordinate it is (1-based); 0 for an orientation
+  int set = 0;      // the direction set whose orientation it is (1-based); 0 for a coordinate
 };
 
 class Unknowns {
@@ -24,11 +28,26 @@ class Unknowns {
   Unknowns() = default;
   // The coordinate unknowns of stations 1..stationCount.
   explicit Unknowns(int stationCount) : stationCount_(stationCount > 0 ? stationCount : 0) {}
+  // The same followed by the orientation unknowns of `orientationCount`
+  // direction sets.
+  Unknowns(int stationCount, int orientationCount)
+      : stationCount_(stationCount > 0 ? stationCount : 0), orientationCount_(orientationCount > 0 ? orientationCount : 0) {}
 
   // The number of unknowns.
-  int count() const { return 2 * stationCount_; }
+  int count() const { return 2 * stationCount_ + orientationCount_; }
   // The number of stations that have coordinate unknowns.
   int stationCount() const { return stationCount_; }
+  // The number of coordinate unknowns, which come first.
+  int coordinateCount() const { return 2 * stationCount_; }
+  // The number of orientation unknowns (direction sets).
+  int orientationCount() const { return orientationCount_; }
+  // The number (1-based) of the orientation unknown of direction set `set`.
+  int Orientation(int set) const { return 2 * stationCount_ + set; }
+  // What unknown `unknown` (1-based) stands for, orientations included.
+  UnknownMeaning MeaningOf(int unknown) const {
+    if (unknown > 2 * stationCount_) return {UnknownMeaning::Kind::Orientation, 0, unknown - 2 * stationCount_};
+    return Meaning(unknown);
+  }
 
   // The numbers (1-based) of the north and east unknowns of `station`.
   static int North(int station) { return 2 * station - 1; }
@@ -37,9 +56,9 @@ class Unknowns {
   // True when `station` has its two unknowns among the first `count`.
   static bool StationWithin(int station, int count) { return station >= 1 && East(station) <= count; }
 
-  // What unknown `unknown` (1-based) stands for.
+  // What coordinate unknown `unknown` (1-based) stands for.
   static UnknownMeaning Meaning(int unknown) {
-    return {unknown % 2 == 1 ? UnknownMeaning::Kind::North : UnknownMeaning::Kind::East, (unknown + 1) / 2};
+    return {unknown % 2 == 1 ? UnknownMeaning::Kind::North : UnknownMeaning::Kind::East, (unknown + 1) / 2, 0};
   }
 
   // The unknowns of a line's gradient: N_from, E_from, N_to, E_to.
@@ -52,6 +71,7 @@ class Unknowns {
 
  private:
   int stationCount_ = 0;
+  int orientationCount_ = 0;
 };
 
 }  // namespace kovlan

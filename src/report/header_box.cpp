@@ -23,6 +23,7 @@ void WriteHeaderBox(const Network& network, OutputUnit& report, const CalendarDa
   static const FormLayout distances("(' ','*',34X,'Distancias : ',I{n3},T79,'*')");
   static const FormLayout azimuths("(' ','*',34X,' Azimutes  : ',I{n3},T79,'*')");
   static const FormLayout positions("(' ','*',34X,'  Posicoes : ',I{n3},T79,'*')");
+  static const FormLayout directionSets("(' ','*',34X,'Conjuntos de direcoes : ',I{n3},T79,'*')");
   static const Layout heightDifferences("(' ','*',20X,'  Diferenca de altura    : ',I3,T79,'*')");
   static const Layout heights("(' ','*',29X,'Alturas         : ',I3,T79,'*')");
   static const Layout positionDifferences("(' ','*',20X,'   Diferenca de posicoes : ',I3,T79,'*')");
@@ -55,6 +56,10 @@ void WriteHeaderBox(const Network& network, OutputUnit& report, const CalendarDa
   WriteWithLayout(report, distances, {network.distanceCount});
   WriteWithLayout(report, azimuths, {network.azimuthCount});
   WriteWithLayout(report, positions, {network.positionCount});
+  // The direction rows are read after the box: the observations above do
+  // not count them yet (their listing ends with the totals); the parameters
+  // count the orientations.
+  if (network.directionSetCount > 0) WriteWithLayout(report, directionSets, {network.directionSetCount});
   // The program observes no height differences, heights or position
   // differences: their counts are always 0.
   WriteWithLayout(report, heightDifferences, {0});

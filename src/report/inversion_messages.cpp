@@ -31,9 +31,11 @@ void ShowInversionProblem(const Messages& messages, const InversionDiagnosis& di
 void ShowUndeterminedUnknown(const Messages& messages, const InversionDiagnosis& diagnosis) {
   static const Layout layout("(/,A)");
   const bool north = diagnosis.component == InversionDiagnosis::Component::North;
-  const std::string text = " Sistema normal singular: a incognita " + std::to_string(diagnosis.unknown) + " (" +
-                           (north ? "norte" : "este") + " da estacao " + std::to_string(diagnosis.station) +
-                           ") nao e determinada.";
+  const std::string what = diagnosis.component == InversionDiagnosis::Component::Orientation
+                               ? "orientacao do conjunto de direcoes " + std::to_string(diagnosis.set)
+                               : std::string(north ? "norte" : "este") + " da estacao " + std::to_string(diagnosis.station);
+  const std::string text =
+      " Sistema normal singular: a incognita " + std::to_string(diagnosis.unknown) + " (" + what + ") nao e determinada.";
   messages.Show({Messages::CONSOLE, Messages::REPORT}, layout, {text});
 }
 

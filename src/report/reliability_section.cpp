@@ -35,6 +35,16 @@ void WriteAngle(OutputUnit& report, const ObservationReliability& o) {
   WriteRedundancy(report, o);
 }
 
+// A direction: its set, setup and target; a direction is never fixed.
+void WriteDirection(OutputUnit& report, const ObservationReliability& o) {
+  static const FormLayout line("(' ',I{r3},I{r5},I{s5},I{s4},F10.2,F11.2,F10.2,F10.2,F10.2,F10.2)");
+  WriteWithLayout(report, line,
+                  {o.row, o.stations[2], o.stations[0], o.stations[1], o.residual, o.sigmaResidual, o.standardised,
+                   o.sigmaPrior, o.sigmaPosterior});
+  WriteFlag(report, o);
+  WriteRedundancy(report, o);
+}
+
 // The three lines a distance or an azimuth may get.
 struct LineLayouts {
   const FormLayout& fixed;
@@ -156,6 +166,10 @@ void WriteReliabilitySection(OutputUnit& report, const ReliabilityResult& reliab
       "(/,/,' ','POSICOES OBSERVADAS',/,/,' ',{+r3}{+s4}50X,'DESVIO PADRAO (mm)',/,' ',{+r3}'OBS.',{+s4}5X,"
       "'RESIDUO (mm)',2X,'SIGMA (mm)',2X,'RESID/',7X,'PRIORI',4X,'POSTERIORI',3X,/,' ',{+r3}'NO.',2X,{+s4}'EST',"
       "28X,'SIGMA')");
+  static const FormLayout directions(
+      "(/,/,' ','DIRECOES OBSERVADAS',/,/,' ',{+r3}'OBS.',{+r5}4X,'DIRECAO',{+s5}{+s4}8X,'RESIDUO',4X,'SIGMA',3X,"
+      "'residuo/',5X,'desvio padrao (seg)',/,' ',{+r3}'NO.',{+r5}2X,'cnj',{+s5}3X,'em',{+s4}2X,'para ',4X,'seg',8X,"
+      "'seg',6X,'sigma',4X,'PRIORI  POSTERIORI',/)");
   static const Layout closing("(35X,' somatorio dos numeros de redundancia =',F6.2)");
 
   WriteWithLayout(report, heading, {reliability.tauCriticalValue, reliability.significanceLevel});
@@ -164,6 +178,7 @@ void WriteReliabilitySection(OutputUnit& report, const ReliabilityResult& reliab
   WriteSubsection(report, reliability, {RowKind::Azimuth}, azimuths, WriteAzimuth);
   WriteSubsection(report, reliability, {RowKind::PositionNorth, RowKind::PositionEast}, positions,
                   WritePositionComponent);
+  WriteSubsection(report, reliability, {RowKind::Direction}, directions, WriteDirection);
   WriteWithLayout(report, closing, {reliability.redundancySum});
 }
 

@@ -9,7 +9,7 @@ void WriteResidualsSection(OutputUnit& report, const Residuals& residuals) {
   static const Layout millimetres("(5X,F15.3,' mm')");
   WriteWithLayout(report, heading);
   for (const RowResidual& row : residuals.rows) {
-    if (row.kind == RowKind::Angle || row.kind == RowKind::Azimuth) {
+    if (IsAngularRow(row.kind)) {
       WriteWithLayout(report, seconds, {row.residual});
     } else {
       WriteWithLayout(report, millimetres, {row.residual * 1000.0});

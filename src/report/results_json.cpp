@@ -54,6 +54,7 @@ KindUnits UnitsOf(RowKind kind) {
     case RowKind::Azimuth: return {"azimuth", "deg", "arcsec", true};
     case RowKind::PositionNorth: return {"position_north", "m", "mm", false};
     case RowKind::PositionEast: return {"position_east", "m", "mm", false};
+    case RowKind::Direction: return {"direction", "deg", "arcsec", true};
   }
   return {"angle", "deg", "arcsec", true};
 }
@@ -61,8 +62,9 @@ KindUnits UnitsOf(RowKind kind) {
 std::string Key(const char* name, const char* unit) { return std::string(name) + "_" + unit; }
 
 // The ordinal of the row's record in its group of the data file (a position
-// record fills two rows).
+// record fills two rows; a direction counts among all direction records).
 int RecordOfRow(const Network& network, const ObservationReliability& o) {
+  if (o.kind == RowKind::Direction) return o.row - network.groupFirstRow[GROUP_DIRECTIONS] + 1;
   const int group = o.kind == RowKind::Angle      ? GROUP_ANGLES
                     : o.kind == RowKind::Distance ? GROUP_DISTANCES
                     : o.kind == RowKind::Azimuth  ? GROUP_AZIMUTHS
@@ -88,8 +90,13 @@ void WriteRowStations(JsonText& j, const ObservationReliability& o) {
     case RowKind::PositionEast:
       j.Member("station", o.stations[0]);
       break;
+    case RowKind::Direction:
+      j.Member("at", o.stations[0]);
+      j.Member("to", o.stations[1]);
+      break;
   }
   j.EndObject();
+  if (o.kind == RowKind::Direction) j.Member("set", o.stations[2]);
 }
 
 const char* ListingName(ReliabilityListing listing) {
@@ -111,6 +118,10 @@ void WriteNetwork(JsonText& j, const Network& network, const AdjustmentResult& a
   j.Member("distance_count", network.distanceCount);
   j.Member("azimuth_count", network.azimuthCount);
   j.Member("position_row_count", network.positionCount);
+  if (network.directionSetCount > 0) {
+    j.Member("direction_set_count", network.directionSetCount);
+    j.Member("direction_count", network.directionCount);
+  }
   j.Member("observation_count", network.observationCount);
   j.Member("unknown_count", network.unknownCount());
   j.Member("free_network", adjustment.freeNetwork);
@@ -321,6 +332,22 @@ void WriteRowIdentity(JsonText& j, const Network& network, int row, RowKind kind
   WriteRowStations(j, o);
 }
 
+// The orientation of every direction set (only with direction sets).
+void WriteOrientations(JsonText& j, const std::vector<AdjustedOrientation>& orientations) {
+  j.Key("orientations").BeginArray();
+  for (const AdjustedOrientation& o : orientations) {
+    j.BeginObject();
+    j.Member("set", o.set);
+    j.Member("at", o.at);
+    j.Member("at_name", Text(o.atName.view()));
+    j.Member("orientation_deg", o.adjusted * DEG_PER_RAD);
+    j.Member("sigma_arcsec", o.sigma);
+    j.Member("last_correction_arcsec", o.correction);
+    j.EndObject();
+  }
+  j.EndArray();
+}
+
 void WriteSuspects(JsonText& j, const Network& network, const AdjustmentResult& adjustment) {
   const ReliabilityResult& reliability = adjustment.Final().reliability;
   j.Key("suspects").BeginArray();
@@ -480,6 +507,7 @@ std::string ResultsJson(const RunRecord& run) {
     WriteObservations(j, network, adjustment);
     WriteLines(j, last.lines);
     WriteAngles(j, last.angles);
+    if (network.directionSetCount > 0) WriteOrientations(j, last.orientations);
     WriteSuspects(j, network, adjustment);
     if (run.snooping != nullptr) WriteSnooping(j, network, *run.snooping);
   }

@@ -12,6 +12,7 @@ const char* RowKindText(RowKind kind) {
     case RowKind::Distance: return "DISTANCIA";
     case RowKind::Azimuth: return "AZIMUTE  ";
     case RowKind::PositionNorth: return "POSICAO N";
+    case RowKind::Direction: return "DIRECAO  ";
     case RowKind::PositionEast: break;
   }
   return "POSICAO E";

@@ -54,7 +54,8 @@ DesignAnalysis AnalyseDesign(const Network& network, const std::vector<Station>&
   design.stations = AdjustedStations(plan, state);
   design.lines = AdjustedLines(plan, state, LinePairs::Observed);
   const std::vector<double> cofactors = DenseCofactors(state);
-  design.diagnostics = BlunderDiagnostics(design.reliability, *io.scratch, cofactors, state.unknownCount);
+  design.diagnostics = BlunderDiagnostics(design.reliability, *io.scratch, cofactors, state.unknownCount,
+                                          DiagnosedRows::All, plan.unknowns.coordinateCount());
   design.candidates = CandidateDistances(plan, state.coordinates, cofactors, *io.scratch);
   return design;
 }

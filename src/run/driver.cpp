@@ -60,12 +60,12 @@ std::vector<double> CofactorMatrix(AdjustmentState& state) {
 
 void InvertForIteration(const Network& network, AdjustmentState& state, RunUnits& io) {
   if (!network.freeNetwork) {
-    StopOnInversionFailure(io, InvertNormalMatrix(state));
+    StopOnInversionFailure(io, InvertNormalMatrix(state).NamedBy(network.unknowns));
     return;
   }
   // A free network's degrees of freedom count its datum defect, found
   // numerically with the pseudo-inverse.
-  StopOnInversionFailure(io, InvertFreeNetworkMatrix(state));
+  StopOnInversionFailure(io, InvertFreeNetworkMatrix(state).NamedBy(network.unknowns));
   state.degreesOfFreedom = network.observationCount - state.unknownCount + state.datumDefect;
 }
 
@@ -127,7 +127,7 @@ AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const Adjus
     const DenseCofactors dense(result.cofactors, result.unknownCount);
     const CofactorSource& cofactors = request.sparse ? static_cast<const CofactorSource&>(solution) : dense;
     result.diagnostics = BlunderDiagnostics(result.Final().reliability, rows, cofactors, result.unknownCount,
-                                            request.diagnosedRows);
+                                            request.diagnosedRows, network.unknowns.coordinateCount());
   }
   return result;
 }

@@ -14,7 +14,9 @@
 #include "report/angles_section.h"
 #include "report/coordinates_section.h"
 #include "report/corrections_section.h"
+#include "report/directions_section.h"
 #include "report/lines_section.h"
+#include "report/orientations_section.h"
 #include "report/plot_records.h"
 #include "report/reliability_section.h"
 #include "report/residuals_section.h"
@@ -26,12 +28,14 @@
 namespace kovlan {
 namespace {
 
-void ApplyCorrections(AdjustmentState& state, const std::vector<StationCorrection>& corrections) {
+void ApplyCorrections(AdjustmentState& state, const std::vector<StationCorrection>& corrections,
+                      const std::vector<AdjustedOrientation>& orientations) {
   for (const StationCorrection& c : corrections) {
     Coordinates& station = state.station(c.station);
     station.north = c.north;
     station.east = c.east;
   }
+  for (const AdjustedOrientation& o : orientations) state.orientations[static_cast<std::size_t>(o.set - 1)] = o.adjusted;
 }
 
 // The critical value of the tau test, computed once per run: while it is
@@ -66,7 +70,8 @@ IterationResult AnalyseIteration(const Network& network, AdjustmentState& state,
   result.iteration = state.iteration;
   result.corrections = CorrectedCoordinates(network, state);
   result.largestCorrection = LargestCorrection(state);
-  ApplyCorrections(state, result.corrections);
+  result.orientations = CorrectedOrientations(network, state);
+  ApplyCorrections(state, result.corrections, result.orientations);
 
   result.residuals = ComputeResiduals(network, state, rows);
   result.variance = TestVarianceFactor(result.residuals.weightedSquareSum, state.degreesOfFreedom);
@@ -83,6 +88,7 @@ IterationResult AnalyseIteration(const Network& network, AdjustmentState& state,
 void ReportIteration(RunUnits& io, const IterationResult& result) {
   OutputUnit& report = *io.report;
   WriteCorrectionsSection(report, result.corrections);
+  if (!result.orientations.empty()) WriteOrientationsSection(report, result.orientations);
   WriteResidualsSection(report, result.residuals);
   CheckFiniteVarianceFactor(result.iteration, io.messages(), result.variance);
   WriteVarianceTestSection(report, result.variance);
@@ -95,6 +101,7 @@ void ReportIteration(RunUnits& io, const IterationResult& result) {
   if (result.iteration == 1 && io.plot != nullptr) WritePlotRecords(*io.plot, result.stations);
   ReportAdjustedLines(report, result.lines);
   if (!result.angles.empty()) ReportAdjustedAngles(report, result.angles);
+  if (!result.orientations.empty()) ReportAdjustedDirections(report, result.reliability);
 }
 
 bool CorrectionsConverged(const AdjustmentState& state) {

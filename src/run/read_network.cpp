@@ -26,17 +26,22 @@ void StopIfInsufficient(const Network& network, RunUnits& io) {
   throw OrderlyStop{1};
 }
 
+// The form of every line of the run, from its counts.
+void SetRunForm(const Network& network, RunUnits& io) {
+  const ReportForm form = ReportFormFor(network.stationCount, network.observationCount, network.unknownCount());
+  for (OutputUnit* unit : {io.console, io.report, io.plot}) {
+    if (unit != nullptr) unit->SetForm(form);
+  }
+}
+
 }  // namespace
 
 void ReadAndReportHeader(Network& network, RunUnits& io) {
   const CalendarDate date = ReadDate();
   ReadNetworkHeader(network, *io.data, *io.plot);
-  // The form of every line of the run, from its counts.
-  const ReportForm form = ReportFormFor(network.stationCount, network.observationCount, network.unknownCount());
-  for (OutputUnit* unit : {io.console, io.report, io.plot}) {
-    if (unit != nullptr) unit->SetForm(form);
-  }
-  StopIfInsufficient(network, io);
+  SetRunForm(network, io);
+  // With direction sets the rule waits for their rows.
+  if (network.directionSetCount == 0) StopIfInsufficient(network, io);
   if (network.freeNetwork) WriteFreeNetworkNotice(*io.console);
   const TimeOfDay time = ReadTimeOfDay();
   WriteHeaderBox(network, *io.report, date, time);
@@ -52,6 +57,13 @@ void ReadNetwork(Network& network, RunUnits& io, bool drawing, std::vector<Stati
       PrepareWorkingMemory(RunWorkingMemoryBytes(network, drawing));
     }
     ReadNetworkData(network, *io.data, *io.report, *io.console, io.log, coordinateRecords);
+    // The direction rows and their orientations are known only now: the
+    // form of the lines to come, and the rule of insufficient data, count
+    // them.
+    if (network.directionSetCount > 0) {
+      SetRunForm(network, io);
+      StopIfInsufficient(network, io);
+    }
   });
 }
 

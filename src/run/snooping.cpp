@@ -123,7 +123,7 @@ SnoopingOutcome SnoopBlunders(const Network& network, RunUnits& io, int limit, b
 }
 
 void ReportSnooping(RunUnits& io, DataSnooping& snooping, const Network& network, const AdjustmentResult& final) {
-  AddFinalResiduals(snooping, network, final.Final().stations);
+  AddFinalResiduals(snooping, network, final.Final().stations, final.Final().orientations);
   WriteSnoopingSection(*io.report, snooping);
   WriteSnoopingSummary(*io.console, snooping);
 }

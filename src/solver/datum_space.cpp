@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "observations/geometry.h"
+
 namespace kovlan {
 
 namespace {
@@ -179,6 +181,10 @@ std::vector<UnknownVector> SimilarityTransformations(const AdjustmentState& stat
     t[3][north] = n;
     t[3][east] = e;
   }
+  // A rotation turns every sight, and with it every direction set's
+  // orientation, by its angle (radians; orientations in arc seconds).
+  const std::size_t firstOrientation = 2 * static_cast<std::size_t>(stations) + 1;
+  for (std::size_t o = firstOrientation; o < size; ++o) t[2][o] = ARCSEC_PER_RADIAN;
   return t;
 }
 

@@ -12,12 +12,14 @@
 
 namespace kovlan {
 
-// One vector over the unknowns, 1-based (element 0 unused), metres.
+// One vector over the unknowns, 1-based (element 0 unused), metres
+// (orientations arc seconds).
 using UnknownVector = std::vector<double>;
 
 // The four similarity transformations at the current coordinates, in this
 // order: north translation, east translation, rotation about the centroid
-// (dN = -e, dE = n with centred coordinates), scale about the centroid
+// (dN = -e, dE = n with centred coordinates, and every orientation of a
+// direction set turned by the same angle), scale about the centroid
 // (dN = n, dE = e).
 std::vector<UnknownVector> SimilarityTransformations(const AdjustmentState& state);
 

@@ -16,11 +16,12 @@ struct [[nodiscard]] InversionDiagnosis {
     ZeroPivot,            // the pivot L(k,k) of unknown k is zero
     NegativeRadicand,     // the pivot radicand of unknown j is negative
   };
-  enum class Component { North, East };
+  enum class Component { North, East, Orientation };
 
   Kind kind = Kind::None;
   int unknown = 0;  // the unknown the normal equations do not determine (1-based)
   int station = 0;  // the station whose coordinate it is (Unknowns::Meaning)
+  int set = 0;      // the direction set whose orientation it is (Component::Orientation)
   Component component = Component::North;
   std::vector<int> nonPositiveDiagonals;  // ascending; the first is `unknown`
 
@@ -34,6 +35,17 @@ struct [[nodiscard]] InversionDiagnosis {
     const UnknownMeaning meaning = Unknowns::Meaning(unknown);
     d.station = meaning.station;
     d.component = meaning.kind == UnknownMeaning::Kind::North ? Component::North : Component::East;
+    return d;
+  }
+
+  // The same diagnosis with its unknown named by `unknowns`, which knows
+  // the orientation unknowns of direction sets after the coordinates.
+  InversionDiagnosis NamedBy(const Unknowns& unknowns) const {
+    InversionDiagnosis d = *this;
+    if (inverted() || unknown <= unknowns.coordinateCount()) return d;
+    d.component = Component::Orientation;
+    d.station = 0;
+    d.set = unknowns.MeaningOf(unknown).set;
     return d;
   }
 };

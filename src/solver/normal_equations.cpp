@@ -10,6 +10,7 @@
 
 #include "observations/angles.h"
 #include "observations/azimuths.h"
+#include "observations/directions.h"
 #include "observations/distances.h"
 #include "observations/positions.h"
 
@@ -19,20 +20,21 @@ namespace {
 
 // Fills the design row buffer with the equation of the row's kind and
 // returns its misclosure.
-double FillDesignRow(const ObservationRow& observation, AdjustmentState& state) {
+double FillDesignRow(const Network& network, const ObservationRow& observation, AdjustmentState& state) {
   switch (observation.kind) {
     case RowKind::Angle: return AngleEquation(observation, state);
     case RowKind::Distance: return DistanceEquation(observation, state);
     case RowKind::Azimuth: return AzimuthEquation(observation, state);
     case RowKind::PositionNorth:
     case RowKind::PositionEast: return PositionEquation(observation, state);
+    case RowKind::Direction: return DirectionEquation(network, observation, state);
   }
   return 0.0;
 }
 
 // Adds row `row` (in the design row buffer), weighted by 1 / sigma^2, to U
 // and to the lower triangle of N, every k and j in ascending order. A design
-// row has at most six non-zero coefficients; with a finite misclosure and
+// row has at most six non-zero coefficients (five for a direction); with a finite misclosure and
 // finite coefficients every other product is an exact zero, which changes no
 // sum, so only the non-zero ones are accumulated (what makes 198 unknowns and
 // 999 rows cheap). `stored` (0-based, ascending) lists every coefficient
@@ -82,7 +84,7 @@ void FormNormalEquations(const Network& network, AdjustmentState& state, DesignR
   rows.Rewind();
   for (int row = 1; row <= network.observationCount; ++row) {
     const ObservationRow& observation = network.row(row);
-    const double misclosure = FillDesignRow(observation, state);
+    const double misclosure = FillDesignRow(network, observation, state);
     state.MisclosureVector[static_cast<std::size_t>(row)] = misclosure;
     const double* coefficients = &state.DesignRowBuffer[1];
     const int storedCount = StoredEntries(coefficients, u, stored.data());
@@ -134,7 +136,7 @@ SparseDesignRows FormSparseDesignRows(const Network& network, AdjustmentState& s
   std::vector<int> candidates;
   for (int row = 1; row <= network.observationCount; ++row) {
     const ObservationRow& observation = network.row(row);
-    const double misclosure = FillDesignRow(observation, state);
+    const double misclosure = FillDesignRow(network, observation, state);
     state.MisclosureVector[static_cast<std::size_t>(row)] = misclosure;
     // Every unknown of the row's own stations (a handful; a coefficient of
     // +0.0 among them is kept, so that the pattern stays from one iteration

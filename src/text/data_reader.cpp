@@ -231,6 +231,17 @@ DataReader::LineStatus DataReader::NextLine() {
   return LineStatus::Loaded;
 }
 
+std::optional<int> DataReader::LeftOverInteger() const {
+  if (leftOver_ == std::string::npos || leftOver_ > line_.size()) return std::nullopt;
+  std::size_t p = leftOver_;
+  while (p < line_.size() && IsBlank(line_[p])) ++p;
+  std::size_t end = p;
+  while (end < line_.size() && !EndsValue(line_[end])) ++end;
+  int value = 0;
+  if (end == p || !ConvertInteger(std::string_view(line_).substr(p, end - p), value)) return std::nullopt;
+  return value;
+}
+
 int DataReader::ReadFreeForm(std::initializer_list<ReadTarget> targets) {
   return ReadFreeForm(std::span<const ReadTarget>(targets.begin(), targets.size()));
 }
@@ -249,6 +260,7 @@ std::optional<std::uint64_t> DataReader::BytesLeft() {
 
 int DataReader::ReadFreeForm(std::span<const ReadTarget> targets) {
   failure_ = ReadFailure{};
+  leftOver_ = std::string::npos;
 
   // The read starts on a new line; whatever a previous read left is dropped.
   lineLoaded_ = false;
@@ -442,6 +454,7 @@ int DataReader::ReadFreeForm(std::span<const ReadTarget> targets) {
 
   // The rest of the current line is skipped (nothing when the last value
   // ended at its line end: that line is already consumed).
+  if (lineLoaded_ && previous != Separator::Slash && pendingCount == 0) leftOver_ = pos_;
   lineLoaded_ = false;
   pos_ = 0;
   return READ_OK;

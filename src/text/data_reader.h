@@ -84,6 +84,13 @@ class DataReader {
   int ReadFreeForm(std::span<const ReadTarget> targets);
   int ReadFreeForm(std::initializer_list<ReadTarget> targets);
 
+  // The whole number that stands first among the values left over on the
+  // last line of the last successful read (which the read skipped): none
+  // when nothing is left there, or when what stands first is not a whole
+  // number (a text, a real, a null value, a slash). For an optional last
+  // value of a record.
+  std::optional<int> LeftOverInteger() const;
+
  private:
   enum class LineStatus { Loaded, EndOfInput, TooLong };
   LineStatus NextLine();  // loads the next line
@@ -98,6 +105,9 @@ class DataReader {
   std::string line_;
   std::size_t pos_ = 0;
   bool lineLoaded_ = false;
+  // Where the values left over by the last successful read start on line_;
+  // npos when the read consumed its last line or ended at a slash.
+  std::size_t leftOver_ = std::string::npos;
   int lineNumber_ = 0;
   ReadFailure failure_;
 };

@@ -145,7 +145,8 @@ TEST_P(DrawingRun, EveryFlaggedRowIsRed) {
 INSTANTIATE_TEST_SUITE_P(Networks, DrawingRun,
                          ::testing::Values(DrawnNetwork{"desenho", kDrawingNetwork}, DrawnNetwork{"triangulo", ""},
                                            DrawnNetwork{"poligonal", ""}, DrawnNetwork{"quadrilatero", ""},
-                                           DrawnNetwork{"controle", ""}, DrawnNetwork{"livre", ""}, DrawnNetwork{"estresse", ""}),
+                                           DrawnNetwork{"controle", ""}, DrawnNetwork{"livre", ""}, DrawnNetwork{"estresse", ""},
+                                           DrawnNetwork{"direcoes", ""}, DrawnNetwork{"livre_direcoes", ""}),
                          kovlan::testing::CaseName{});
 
 TEST(Drawing, FlaggedDistanceIsRedOnItsLine) {

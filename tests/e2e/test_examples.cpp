@@ -26,7 +26,8 @@ TEST_P(ExampleRun, MatchesTheExpectedFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun,
-                         ::testing::Values("poligonal", "quadrilatero", "controle", "livre", "estresse"));
+                         ::testing::Values("poligonal", "quadrilatero", "controle", "livre", "estresse", "direcoes",
+                                           "livre_direcoes"));
 
 }  // namespace
 }  // namespace kovlan::e2e

@@ -24,7 +24,9 @@ using Lines = std::vector<std::string>;
 
 std::string Name(const Json& row) { return "row " + std::to_string(row["row"].get<int>()); }
 
-bool Angular(const Json& row) { return row["kind"] == "angle" || row["kind"] == "azimuth"; }
+bool Angular(const Json& row) {
+  return row["kind"] == "angle" || row["kind"] == "azimuth" || row["kind"] == "direction";
+}
 std::string Small(const Json& row) { return Angular(row) ? "arcsec" : "mm"; }
 const Json& Of(const Json& row, const std::string& name) { return row[name + "_" + Small(row)]; }
 
@@ -132,6 +134,9 @@ void CheckReliability(const Lines& lines, std::size_t block, const Json& doc, Ag
     } else if (section == "ANGULOS") {
       a.Fact(t.size() == 9 && row["kind"] == "angle", Name(row) + ": angle line");
       if (t.size() == 9) CheckReliabilityValues(t, 4, row, {2, 2, 2, 2, 2}, a);
+    } else if (section == "DIRECOES") {
+      a.Fact(t.size() == 9 && row["kind"] == "direction", Name(row) + ": direction line");
+      if (t.size() == 9) CheckReliabilityValues(t, 4, row, {2, 2, 2, 2, 2}, a);
     } else if (section == "DISTANCIAS") {
       if (t.size() == 7) {
         CheckEqualSigmas(t, row, 2, 1, a);
@@ -234,6 +239,38 @@ void CheckAngles(const Lines& lines, std::size_t block, const Json& doc, Agreeme
   }
 }
 
+// Decimal degrees brought into 0 up to 360, as the report shows a direction.
+Json FullCircle(const Json& degrees) { return Json(std::fmod(degrees.get<double>() + 360.0, 360.0)); }
+
+// The orientation of every set (after the corrections) and every adjusted
+// direction.
+void CheckDirectionSets(const Lines& lines, std::size_t block, const Json& doc, Agreement& a) {
+  if (!doc.contains("orientations")) return;
+  std::size_t k = FindLine(lines, "ORIENTACOES DOS CONJUNTOS DE DIRECOES", block) + 4;
+  for (const Json& o : doc["orientations"]) {
+    const std::string what = "orientation of set " + std::to_string(o["set"].get<int>());
+    const Lines t = Tokens(lines.at(k++));
+    a.Fact(t.size() == 11, what + ": 11 fields");
+    if (t.size() != 11) continue;
+    a.Integer(t[0], o["set"], what);
+    a.Integer(t[1], o["at"], what + " station");
+    a.Number(t[6], o["last_correction_arcsec"], 2, what + " correction");
+    CheckDms(t, 7, o["orientation_deg"], what, a);
+    a.Number(t[10], o["sigma_arcsec"], 2, what + " sigma");
+  }
+  k = FindLine(lines, "DIRECOES AJUSTADAS E  DESVIOS PADROES", block) + 5;
+  for (const Json& row : doc["observations"]) {
+    if (row["kind"] != "direction") continue;
+    const Lines t = Tokens(lines.at(k++));
+    a.Fact(t.size() == 8, Name(row) + ": adjusted direction line");
+    if (t.size() != 8) continue;
+    a.Integer(t[0], row["row"], Name(row));
+    a.Integer(t[1], row["set"], Name(row) + " set");
+    CheckDms(t, 4, FullCircle(row["adjusted_deg"]), Name(row) + " adjusted", a);
+    a.Number(t[7], row["sigma_posterior_arcsec"], 2, Name(row) + " sigma");
+  }
+}
+
 class ResultsAgreeWithReport : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ResultsAgreeWithReport, EveryPrintedValueOfTheFinalIteration) {
@@ -256,6 +293,7 @@ TEST_P(ResultsAgreeWithReport, EveryPrintedValueOfTheFinalIteration) {
   CheckStations(lines, block, doc, a);
   CheckLines(lines, block, doc, a);
   CheckAngles(lines, block, doc, a);
+  CheckDirectionSets(lines, block, doc, a);
   EXPECT_EQ(a.failures(), "");
   const std::size_t stations = doc["stations"].size();
   // Every station, row, pair and angle was compared (at least a few values each).
@@ -266,7 +304,7 @@ TEST_P(ResultsAgreeWithReport, EveryPrintedValueOfTheFinalIteration) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ResultsAgreeWithReport,
                          ::testing::Values("triangulo", "poligonal", "quadrilatero", "controle", "livre",
-                                           "estresse"));
+                                           "estresse", "direcoes", "livre_direcoes"));
 
 }  // namespace
 }  // namespace kovlan::e2e

@@ -14,7 +14,7 @@ import tempfile
 
 import jsonschema
 
-EXAMPLES = ["triangulo", "poligonal", "quadrilatero", "controle", "livre", "estresse"]
+EXAMPLES = ["triangulo", "poligonal", "quadrilatero", "controle", "livre", "estresse", "direcoes", "livre_direcoes"]
 
 
 def triangle_with(source, number, text):

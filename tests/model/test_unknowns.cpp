@@ -32,6 +32,20 @@ TEST(Unknowns, MeaningInvertsTheNumbering) {
   }
 }
 
+TEST(Unknowns, OrientationsOfDirectionSetsComeAfterTheCoordinates) {
+  const Unknowns unknowns(3, 2);
+  EXPECT_EQ(unknowns.count(), 8);
+  EXPECT_EQ(unknowns.coordinateCount(), 6);
+  EXPECT_EQ(unknowns.orientationCount(), 2);
+  EXPECT_EQ(unknowns.Orientation(1), 7);
+  EXPECT_EQ(unknowns.Orientation(2), 8);
+  EXPECT_EQ(unknowns.MeaningOf(8).kind, UnknownMeaning::Kind::Orientation);
+  EXPECT_EQ(unknowns.MeaningOf(8).set, 2);
+  EXPECT_EQ(unknowns.MeaningOf(6).kind, UnknownMeaning::Kind::East);
+  EXPECT_EQ(unknowns.MeaningOf(6).station, 3);
+  EXPECT_EQ(Unknowns(3, -1).count(), 6);
+}
+
 TEST(Unknowns, StationWithinACount) {
   EXPECT_TRUE(Unknowns::StationWithin(1, 2));
   EXPECT_TRUE(Unknowns::StationWithin(3, 6));

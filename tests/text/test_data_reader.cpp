@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -92,6 +93,32 @@ TEST(DataReaderIntegers, DocumentedExamplesAndSeparators) {
 }
 
 // ------------------------------------------------------------------- reals
+
+// The optional last value of a record: the first value left over on the
+// record's last line, when it is a whole number.
+TEST(DataReaderLeftOver, FirstLeftOverWholeNumber) {
+  const struct {
+    const char* text;
+    std::optional<int> expected;
+  } cases[] = {{"1 2", std::nullopt},          {"1 2 7", 7},           {"1 2 7 8", 7},
+               {"1 2   -3", -3},               {"1 2,7", 7},           {"1 2 x", std::nullopt},
+               {"1 2 1.5", std::nullopt},      {"1 2 '4'", std::nullopt}, {"1 2,,4", std::nullopt},
+               {"1 2 / 4", std::nullopt},      {"1\n2 5", 5},          {"1 2\n5", std::nullopt},
+               {"2*1 6", 6},                   {"1 2 99999999999", std::nullopt}};
+  for (const auto& c : cases) {
+    std::istringstream in(c.text);
+    DataReader reader(in, "t.dat");
+    int a = 0, b = 0;
+    ASSERT_EQ(reader.ReadFreeForm({ReadTarget::Integer(a), ReadTarget::Integer(b)}), READ_OK) << c.text;
+    EXPECT_EQ(reader.LeftOverInteger(), c.expected) << c.text;
+  }
+  // Nothing is left over after a failed read.
+  std::istringstream in("1 x 7");
+  DataReader reader(in, "t.dat");
+  int a = 0, b = 0;
+  EXPECT_NE(reader.ReadFreeForm({ReadTarget::Integer(a), ReadTarget::Integer(b)}), READ_OK);
+  EXPECT_EQ(reader.LeftOverInteger(), std::nullopt);
+}
 
 TEST(DataReaderReals, ValidForms) {
   struct Case {

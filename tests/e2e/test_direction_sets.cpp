@@ -1,0 +1,585 @@
+// Direction sets end to end: the adjusted coordinates and orientations of the
+// real program against an independent least-squares solution written here
+// (dense, in radians, with Eigen); a set of two directions against the one
+// angle it makes; a network observed as direction sets against the same
+// directions reduced to angles; every refused set; and a counts record whose
+// sixth item is not a whole number, which reads as without sets.
+#include <gtest/gtest.h>
+
+#include <Eigen/Dense>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+namespace kovlan::e2e {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kArcsecPerRad = 180.0 * 3600.0 / kPi;
+
+double Radians(double degrees, double minutes, double seconds) {
+  return (degrees + minutes / 60.0 + seconds / 3600.0) * kPi / 180.0;
+}
+
+double Wrap(double a) {  // into (-pi, pi]
+  while (a > kPi) a -= 2.0 * kPi;
+  while (a <= -kPi) a += 2.0 * kPi;
+  return a;
+}
+
+// ---------------------------------------------------------------------------
+// An independent plane network and its least-squares solution.
+
+struct Observation {
+  enum class Kind { Distance, Angle, Direction } kind;
+  int at = 0, from = 0, to = 0;  // 0-based; `from` only for an angle
+  int set = -1;                  // a direction's set, 0-based
+  double value = 0.0;            // m or rad
+};
+
+struct PlaneNetwork {
+  std::vector<double> north, east;  // m, 0-based stations
+  std::vector<bool> fixed;          // held at their coordinates
+  std::vector<int> setAt;           // the station of each direction set
+  std::vector<Observation> observations;
+  Eigen::MatrixXd covariance;       // of the observations (m^2, rad^2)
+  int datumDefect = 0;              // free network: 3 or 4 inner constraints on the coordinates
+};
+
+struct Solution {
+  std::vector<double> north, east;
+  std::vector<double> orientation;  // rad, 0 up to 2 pi
+};
+
+double Azimuth(const Solution& s, int a, int b) {
+  return std::atan2(s.east[b] - s.east[a], s.north[b] - s.north[a]);
+}
+
+// Gauss-Newton over the coordinates of the stations not held and the
+// orientations; a free network takes inner constraints on the coordinates at
+// the current point in every step (bordered normal equations).
+Solution Solve(const PlaneNetwork& net) {
+  const int stations = static_cast<int>(net.north.size());
+  Solution s{net.north, net.east, std::vector<double>(net.setAt.size(), 0.0)};
+  std::vector<int> column(2 * stations, -1);
+  int u = 0;
+  for (int k = 0; k < stations; ++k) {
+    if (net.fixed[k]) continue;
+    column[2 * k] = u++;
+    column[2 * k + 1] = u++;
+  }
+  const int coordinates = u;
+  const int orientations = static_cast<int>(net.setAt.size());
+  u += orientations;
+  for (const Observation& o : net.observations) {  // first direction of each set
+    if (o.kind == Observation::Kind::Direction && s.orientation[o.set] == 0.0) {
+      s.orientation[o.set] = Azimuth(s, o.at, o.to) - o.value;
+    }
+  }
+  const Eigen::MatrixXd weight = net.covariance.inverse();
+  const int n = static_cast<int>(net.observations.size());
+  for (int iteration = 0; iteration < 30; ++iteration) {
+    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n, u);
+    Eigen::VectorXd l(n);
+    const auto put = [&](int row, int station, double dn, double de) {
+      if (column[2 * station] < 0) return;
+      a(row, column[2 * station]) += dn;
+      a(row, column[2 * station + 1]) += de;
+    };
+    // Derivatives of the azimuth from p to q with respect to the north and
+    // east of p and q.
+    const auto azimuthRow = [&](int row, int p, int q, double sign) {
+      const double dn = s.north[q] - s.north[p], de = s.east[q] - s.east[p];
+      const double d2 = dn * dn + de * de;
+      put(row, p, sign * de / d2, sign * -dn / d2);
+      put(row, q, sign * -de / d2, sign * dn / d2);
+    };
+    for (int i = 0; i < n; ++i) {
+      const Observation& o = net.observations[i];
+      switch (o.kind) {
+        case Observation::Kind::Distance: {
+          const double dn = s.north[o.to] - s.north[o.at], de = s.east[o.to] - s.east[o.at];
+          const double d = std::hypot(dn, de);
+          put(i, o.at, -dn / d, -de / d);
+          put(i, o.to, dn / d, de / d);
+          l(i) = o.value - d;
+          break;
+        }
+        case Observation::Kind::Angle:
+          azimuthRow(i, o.at, o.to, 1.0);
+          azimuthRow(i, o.at, o.from, -1.0);
+          l(i) = Wrap(o.value - (Azimuth(s, o.at, o.to) - Azimuth(s, o.at, o.from)));
+          break;
+        case Observation::Kind::Direction:
+          azimuthRow(i, o.at, o.to, 1.0);
+          a(i, coordinates + o.set) = -1.0;
+          l(i) = Wrap(o.value - (Azimuth(s, o.at, o.to) - s.orientation[o.set]));
+          break;
+      }
+    }
+    const Eigen::MatrixXd normal = a.transpose() * weight * a;
+    const Eigen::VectorXd right = a.transpose() * weight * l;
+    Eigen::VectorXd x;
+    if (net.datumDefect == 0) {
+      x = normal.ldlt().solve(right);
+    } else {
+      // Translations, rotation and (defect 4) scale of the coordinates.
+      Eigen::MatrixXd g = Eigen::MatrixXd::Zero(u, net.datumDefect);
+      for (int k = 0; k < stations; ++k) {
+        const int cn = column[2 * k], ce = column[2 * k + 1];
+        g(cn, 0) = 1.0;
+        g(ce, 1) = 1.0;
+        g(cn, 2) = -s.east[k];
+        g(ce, 2) = s.north[k];
+        if (net.datumDefect == 4) g(cn, 3) = s.north[k], g(ce, 3) = s.east[k];
+      }
+      const int d = net.datumDefect;
+      Eigen::MatrixXd bordered = Eigen::MatrixXd::Zero(u + d, u + d);
+      bordered.topLeftCorner(u, u) = normal;
+      bordered.topRightCorner(u, d) = g;
+      bordered.bottomLeftCorner(d, u) = g.transpose();
+      Eigen::VectorXd rhs = Eigen::VectorXd::Zero(u + d);
+      rhs.head(u) = right;
+      x = bordered.fullPivLu().solve(rhs).head(u);
+    }
+    for (int k = 0; k < stations; ++k) {
+      if (column[2 * k] < 0) continue;
+      s.north[k] += x(column[2 * k]);
+      s.east[k] += x(column[2 * k + 1]);
+    }
+    for (int t = 0; t < orientations; ++t) s.orientation[t] += x(coordinates + t);
+    if (x.cwiseAbs().maxCoeff() < 1e-12) break;
+  }
+  for (double& w : s.orientation) w = std::fmod(std::fmod(w, 2.0 * kPi) + 2.0 * kPi, 2.0 * kPi);
+  return s;
+}
+
+// How the directions of a set enter when reduced to angles.
+enum class SetsAs { Directions, AnglesUncorrelated, AnglesCorrelated };
+
+// A data file of stations, distances, fixed positions and direction sets
+// (no angles or azimuths), read here with its own simple parser.
+PlaneNetwork ReadNetwork(const std::string& path, SetsAs as) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);  // title
+  const auto next = [&]() {
+    std::getline(in, line);
+    return std::istringstream(line);
+  };
+  int stations = 0, angles = 0, distances = 0, azimuths = 0, positionRows = 0, sets = 0;
+  next() >> stations >> angles >> distances >> azimuths >> positionRows >> sets;
+  EXPECT_EQ(angles, 0);
+  EXPECT_EQ(azimuths, 0);
+  PlaneNetwork net;
+  net.north.resize(stations);
+  net.east.resize(stations);
+  net.fixed.assign(stations, false);
+  for (int k = 0; k < stations; ++k) {
+    int number = 0;
+    next() >> number >> net.north[number - 1] >> net.east[number - 1];
+  }
+  std::vector<double> variances;
+  // Blocks of correlated rows: (first row, size) with the variance of one
+  // direction, for the angles of a set.
+  std::vector<std::pair<int, int>> blocks;
+  std::vector<double> blockVariance;
+  for (int k = 0; k < distances; ++k) {
+    Observation o{Observation::Kind::Distance};
+    double sigma = 0.0;
+    next() >> o.at >> o.to >> o.value >> sigma;
+    --o.at, --o.to;
+    net.observations.push_back(o);
+    variances.push_back(sigma * sigma * 1e-6);
+  }
+  for (int k = 0; k < positionRows / 2; ++k) {
+    int number = 0;
+    double north = 0.0, east = 0.0, sn = 1.0, se = 1.0;
+    next() >> number >> north >> east >> sn >> se;
+    EXPECT_EQ(sn, 0.0);  // held points only
+    net.fixed[number - 1] = true;
+    net.north[number - 1] = north;
+    net.east[number - 1] = east;
+  }
+  for (int t = 0; t < sets; ++t) {
+    int at = 0, count = 0;
+    next() >> at >> count;
+    std::vector<int> targets(count);
+    std::vector<double> readings(count), sigmas(count);
+    for (int k = 0; k < count; ++k) {
+      double d = 0, m = 0, sec = 0;
+      next() >> targets[k] >> d >> m >> sec >> sigmas[k];
+      readings[k] = Radians(d, m, sec);
+    }
+    if (as == SetsAs::Directions) {
+      net.setAt.push_back(at - 1);
+      for (int k = 0; k < count; ++k) {
+        Observation o{Observation::Kind::Direction, at - 1, 0, targets[k] - 1, static_cast<int>(net.setAt.size()) - 1,
+                      readings[k]};
+        net.observations.push_back(o);
+        variances.push_back(std::pow(sigmas[k] / kArcsecPerRad, 2));
+      }
+      continue;
+    }
+    // Angles from the first direction to each other one.
+    const double sigma = sigmas[0] / kArcsecPerRad;
+    blocks.emplace_back(static_cast<int>(variances.size()), count - 1);
+    blockVariance.push_back(sigma * sigma);
+    for (int k = 1; k < count; ++k) {
+      Observation o{Observation::Kind::Angle, at - 1, targets[0] - 1, targets[k] - 1, -1,
+                    std::fmod(readings[k] - readings[0] + 4.0 * kPi, 2.0 * kPi)};
+      net.observations.push_back(o);
+      variances.push_back(2.0 * sigma * sigma);
+    }
+  }
+  const int n = static_cast<int>(variances.size());
+  net.covariance = Eigen::MatrixXd::Zero(n, n);
+  for (int i = 0; i < n; ++i) net.covariance(i, i) = variances[i];
+  if (as == SetsAs::AnglesCorrelated) {
+    // Two angles of one set share its first direction: covariance sigma^2.
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      for (int i = 0; i < blocks[b].second; ++i) {
+        for (int j = 0; j < blocks[b].second; ++j) {
+          if (i != j) net.covariance(blocks[b].first + i, blocks[b].first + j) = blockVariance[b];
+        }
+      }
+    }
+  }
+  if (positionRows == 0) net.datumDefect = distances > 0 ? 3 : 4;
+  return net;
+}
+
+// The same file with every set reduced to angles from its first direction
+// (the angle's sigma sqrt(2) times the direction's), for kovlan.
+std::string ReducedToAngles(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  int stations = 0, angles = 0, distances = 0, azimuths = 0, positionRows = 0, sets = 0;
+  std::istringstream(lines[1]) >> stations >> angles >> distances >> azimuths >> positionRows >> sets;
+  std::size_t at = 2 + static_cast<std::size_t>(stations);
+  std::vector<std::string> fixedPart(lines.begin() + 2, lines.begin() + 2 + stations);
+  std::vector<std::string> tail(lines.begin() + static_cast<long>(at),
+                                lines.begin() + static_cast<long>(at) + distances + positionRows / 2);
+  at += static_cast<std::size_t>(distances + positionRows / 2);
+  std::vector<std::string> angleLines;
+  for (int t = 0; t < sets; ++t) {
+    int station = 0, count = 0;
+    std::istringstream(lines[at++]) >> station >> count;
+    int first = 0;
+    double firstReading = 0.0, sigma = 0.0;
+    for (int k = 0; k < count; ++k) {
+      int target = 0;
+      double d = 0, m = 0, s = 0, sg = 0;
+      std::istringstream(lines[at++]) >> target >> d >> m >> s >> sg;
+      const double reading = d * 3600.0 + m * 60.0 + s;  // arc seconds
+      if (k == 0) {
+        first = target, firstReading = reading, sigma = sg;
+        continue;
+      }
+      double angle = std::fmod(reading - firstReading + 2.0 * 1296000.0, 1296000.0);
+      const int deg = static_cast<int>(angle / 3600.0);
+      angle -= deg * 3600.0;
+      const int min = static_cast<int>(angle / 60.0);
+      std::ostringstream text;
+      text.precision(17);
+      text << station << ' ' << first << ' ' << target << ' ' << deg << ' ' << min << ' ' << angle - min * 60.0
+           << ' ' << sigma * std::sqrt(2.0);
+      angleLines.push_back(text.str());
+    }
+  }
+  std::string file = lines[0] + "\n" + std::to_string(stations) + " " + std::to_string(angleLines.size()) + " " +
+                     std::to_string(distances) + " 0 " + std::to_string(positionRows) + "\n";
+  for (const auto& l : fixedPart) file += l + "\n";
+  for (const auto& l : angleLines) file += l + "\n";
+  for (const auto& l : tail) file += l + "\n";
+  return file;
+}
+
+// ---------------------------------------------------------------------------
+// kovlan's results.
+
+nlohmann::json RunForResults(const std::string& folder, const std::string& name, const std::string& content) {
+  WriteFile(folder + "/" + name + ".dat", content);
+  const RunResult run = RunKovlan(folder, "--json " + name + ".dat");
+  EXPECT_EQ(run.exitStatus, 0) << run.console;
+  return nlohmann::json::parse(ReadFile(folder + "/" + name + ".json"));
+}
+
+void ExpectCoordinates(const nlohmann::json& results, const Solution& s, double tolerance) {
+  ASSERT_EQ(results["stations"].size(), s.north.size());
+  for (const auto& station : results["stations"]) {
+    const int k = station["station"].get<int>() - 1;
+    EXPECT_NEAR(station["north_m"].get<double>(), s.north[k], tolerance) << "station " << k + 1;
+    EXPECT_NEAR(station["east_m"].get<double>(), s.east[k], tolerance) << "station " << k + 1;
+  }
+}
+
+// kovlan on `content` against the independent solution of the same file:
+// coordinates to 1e-6 m, orientations to 0.01 arc second, the datum defect
+// and the unknowns; and the drawing's sight lines.
+void CheckAgainstIndependentSolution(const std::string& name, const std::string& content) {
+  const ScratchFolder scratch;
+  const nlohmann::json results = RunForResults(scratch.path(), name, content);
+  WriteFile(scratch.path() + "/copy.dat", content);
+  const PlaneNetwork net = ReadNetwork(scratch.path() + "/copy.dat", SetsAs::Directions);
+  const Solution s = Solve(net);
+  ExpectCoordinates(results, s, 1e-6);
+  ASSERT_EQ(results["orientations"].size(), s.orientation.size());
+  for (const auto& o : results["orientations"]) {
+    const int t = o["set"].get<int>() - 1;
+    const double difference = Wrap(o["orientation_deg"].get<double>() * kPi / 180.0 - s.orientation[t]);
+    EXPECT_LT(std::fabs(difference) * kArcsecPerRad, 0.01) << "set " << t + 1;
+  }
+  EXPECT_EQ(results["network"]["datum_defect"].get<int>(), net.datumDefect);
+  EXPECT_EQ(results["network"]["unknown_count"].get<int>(),
+            2 * static_cast<int>(net.north.size()) + static_cast<int>(net.setAt.size()));
+  // The drawing: one sight line from its setup for every direction.
+  const std::string svg = ReadFile(scratch.path() + "/" + name + ".svg");
+  const std::size_t group = svg.find("<g id=\"directions\"");
+  ASSERT_NE(group, std::string::npos);
+  const std::string sights = svg.substr(group, svg.find("</g>", group) - group);
+  std::size_t lines = 0;
+  for (std::size_t at = sights.find("<line"); at != std::string::npos; at = sights.find("<line", at + 1)) ++lines;
+  std::size_t directions = 0;
+  for (const Observation& o : net.observations) directions += o.kind == Observation::Kind::Direction ? 1 : 0;
+  EXPECT_EQ(lines, directions);
+}
+
+class IndependentCheck : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(IndependentCheck, CoordinatesAndOrientationsAgree) {
+  const std::string name = GetParam();
+  CheckAgainstIndependentSolution(name, ReadFile(SourcePath("examples/" + name + ".dat")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, IndependentCheck, ::testing::Values("direcoes", "livre_direcoes"));
+
+// The free example without its distances: directions alone leave the scale
+// free too (datum defect 4).
+TEST(DirectionSets, DirectionsAloneAreFreeWithDefectFour) {
+  std::istringstream in(ReadFile(SourcePath("examples/livre_direcoes.dat")));
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  int stations = 0, angles = 0, distances = 0;
+  std::istringstream(lines[1]) >> stations >> angles >> distances;
+  std::string file = lines[0] + "\n" + std::to_string(stations) + " 0 0 0 0 5\n";
+  for (std::size_t k = 2; k < lines.size(); ++k) {
+    const bool distance = k >= 2 + static_cast<std::size_t>(stations) &&
+                          k < 2 + static_cast<std::size_t>(stations + distances);
+    if (!distance) file += lines[k] + "\n";
+  }
+  CheckAgainstIndependentSolution("so_direcoes", file);
+}
+
+// The triangle with its first angle (at 1 from 3 to 2, 60 degrees, 2
+// arc seconds) given as a set of two directions of 2 / sqrt(2) arc seconds:
+// the orientation takes up their mean, and their difference is the angle.
+TEST(DirectionSets, TwoDirectionsGiveTheCoordinatesOfTheirAngle) {
+  const std::string common =
+      "1 1000.000 1000.000 P1\n2 1000.000 1100.000 P2\n3 1086.603 1050.000 P3\n";
+  const std::string rest =
+      "2 1 3 60 0 0.0 2.0\n3 2 1 60 0 0.0 2.0\n1 2 100.000 3.0\n2 3 100.000 3.0\n3 1 100.000 3.0\n"
+      "1 2 90 0 0.0 2.0\n1 1000.000 1000.000 0.0 0.0\n";
+  const ScratchFolder scratch;
+  const nlohmann::json angle =
+      RunForResults(scratch.path(), "angulo", "'Triangulo'\n3 3 3 1 2\n" + common + "1 3 2 60 0 0.0 2.0\n" + rest);
+  const nlohmann::json set = RunForResults(
+      scratch.path(), "conjunto",
+      "'Triangulo'\n3 2 3 1 2 1\n" + common + rest +
+          "1 2\n3 17 30 0.0 1.4142135623730951\n2 77 30 0.0 1.4142135623730951\n");
+  ASSERT_EQ(angle["stations"].size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    for (const char* key : {"north_m", "east_m", "sigma_north_mm", "sigma_east_mm"}) {
+      EXPECT_NEAR(set["stations"][k][key].get<double>(), angle["stations"][k][key].get<double>(), 1e-9)
+          << key << " of station " << k + 1;
+    }
+  }
+  EXPECT_EQ(set["network"]["degrees_of_freedom"], angle["network"]["degrees_of_freedom"]);
+  EXPECT_NEAR(set["variance_test"]["sigma0_squared"].get<double>(),
+              angle["variance_test"]["sigma0_squared"].get<double>(), 1e-9);
+  // The orientation: the azimuth 1 -> 3 (adjusted) less its reading.
+  const double azimuth13 = set["lines"][1]["azimuth_deg"].get<double>();
+  EXPECT_NEAR(set["orientations"][0]["orientation_deg"].get<double>(), azimuth13 - 17.5, 1e-9);
+}
+
+// The directions of the example reduced to angles from each set's first
+// direction, their correlation ignored (the angles of a set share that
+// direction): kovlan's coordinates move by less than a millimetre, and each
+// adjustment is the independent one of its own model: the sets agree with
+// the correlated angles, the angles kovlan took with the uncorrelated ones.
+TEST(DirectionSets, AnglesWithoutTheirCorrelationDifferSlightlyAndExplainably) {
+  const std::string path = SourcePath("examples/direcoes.dat");
+  const ScratchFolder scratch;
+  const nlohmann::json sets = RunForResults(scratch.path(), "conjuntos", ReadFile(path));
+  const nlohmann::json angles = RunForResults(scratch.path(), "angulos", ReducedToAngles(path));
+  double largest = 0.0;
+  for (std::size_t k = 0; k < sets["stations"].size(); ++k) {
+    for (const char* key : {"north_m", "east_m"}) {
+      largest = std::fmax(largest, std::fabs(sets["stations"][k][key].get<double>() -
+                                             angles["stations"][k][key].get<double>()));
+    }
+  }
+  EXPECT_GT(largest, 1e-5);  // m: the models differ
+  EXPECT_LT(largest, 1e-3);  // m: but only slightly
+  ExpectCoordinates(sets, Solve(ReadNetwork(path, SetsAs::AnglesCorrelated)), 1e-6);
+  ExpectCoordinates(angles, Solve(ReadNetwork(path, SetsAs::AnglesUncorrelated)), 1e-6);
+  // The sets keep every direction as a row and one unknown per set.
+  EXPECT_EQ(sets["network"]["degrees_of_freedom"], angles["network"]["degrees_of_freedom"]);
+}
+
+// A direction with a gross error of one minute of arc: data snooping leaves
+// it out (its set keeps its orientation), estimates the error and measures
+// the direction against the final coordinates and orientation.
+TEST(DirectionSets, SnoopingLeavesOutAGrossDirection) {
+  std::string file = ReadFile(SourcePath("examples/direcoes.dat"));
+  file.replace(file.find("3 16 48 59.7 1.5"), 16, "3 16 49 59.7 1.5");
+  const ScratchFolder scratch;
+  WriteFile(scratch.path() + "/rede.dat", file);
+  const RunResult run = RunKovlan(scratch.path(), "--snoop --json rede.dat");
+  ASSERT_EQ(run.exitStatus, 0) << run.console;
+  const nlohmann::json results = nlohmann::json::parse(ReadFile(scratch.path() + "/rede.json"));
+  const nlohmann::json& steps = results["snooping"]["steps"];
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0]["row"], 11);
+  EXPECT_EQ(steps[0]["kind"], "direction");
+  EXPECT_EQ(steps[0]["set"], 1);
+  EXPECT_NEAR(steps[0]["gross_error_arcsec"].get<double>(), 60.0, 3.0);
+  EXPECT_NEAR(steps[0]["final_observed_minus_adjusted_arcsec"].get<double>(), 60.0, 3.0);
+  EXPECT_EQ(results["orientations"].size(), 5u);
+  EXPECT_EQ(results["network"]["unknown_count"], 15);
+  EXPECT_TRUE(Contains(ReadFile(scratch.path() + "/rede.txt"), "    11  DIRECAO      1   3"));
+}
+
+// The pre-analysis of a plan with direction sets: the orientations are
+// unknowns of the plan, but only stations have ellipses and displacements.
+TEST(DirectionSets, PreAnalysisCountsTheOrientationsAndNamesOnlyStations) {
+  const ScratchFolder scratch;
+  CopyInto(SourcePath("examples/direcoes.dat"), scratch.path(), "plano.dat");
+  const RunResult run = RunKovlan(scratch.path(), "--design --json plano.dat");
+  ASSERT_EQ(run.exitStatus, 0) << run.console;
+  const nlohmann::json design = nlohmann::json::parse(ReadFile(scratch.path() + "/plano.json"))["design"];
+  EXPECT_EQ(design["unknown_count"], 15);
+  EXPECT_EQ(design["degrees_of_freedom"], 10);
+  EXPECT_NEAR(design["redundancy_sum"].get<double>(), 10.0, 1e-6);
+  int directions = 0;
+  for (const auto& row : design["observations"]) directions += row["kind"] == "direction" && row.contains("set");
+  EXPECT_EQ(directions, 16);
+  const nlohmann::json& candidates = design["candidate_distances"];
+  EXPECT_EQ(candidates["semi_major_station"], 5);
+  EXPECT_LE(candidates["external_reliability_station"].get<int>(), 5);
+  EXPECT_LT(candidates["largest_semi_major_mm"].get<double>(), 10.0);
+  for (const auto& c : candidates["by_semi_major"]) EXPECT_LE(c["semi_major_station"].get<int>(), 5);
+}
+
+// ---------------------------------------------------------------------------
+// Refusals and the counts record.
+
+const std::string kStations = "1 1000.000 1000.000 P1\n2 1000.000 1100.000 P2\n3 1086.603 1050.000 P3\n";
+
+// The triangle of three stations with three distances, an azimuth and
+// station 1 held, then the sets (from line 11 on).
+std::string SetNetwork(const std::string& counts, const std::vector<std::string>& sets) {
+  std::string file = "'Conjunto'\n" + counts + "\n" + kStations +
+                     "1 2 100.000 3.0\n2 3 100.000 3.0\n3 1 100.000 3.0\n1 2 90 0 0.0 2.0\n"
+                     "1 1000.000 1000.000 0.0 0.0\n";
+  for (const std::string& s : sets) file += s + "\n";
+  return file;
+}
+
+TEST(DirectionSets, EachBadSetIsRefusedNamingItsLineAndRecord) {
+  const std::vector<std::string> good = {"1 2", "2 0 0 0.0 1.5", "3 300 0 0.0 1.5", "2 2", "1 0 0 0.0 1.5",
+                                         "3 60 0 0.0 1.5"};
+  const ScratchFolder goodFolder;
+  EXPECT_EQ(RunForResults(goodFolder.path(), "bom", SetNetwork("3 0 3 1 2 2", good))["status"], "converged");
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> console;
+  };
+  const std::vector<Case> cases = {
+      {"a set of one direction",
+       SetNetwork("3 0 3 1 2 2", {"1 1", "2 0 0 0.0 1.5"}),
+       {"Erro no arquivo rede.dat, linha 11 (registro de conjunto de direcoes 1):",
+        "conjunto com 1 direcoes; um conjunto precisa de pelo menos 2 direcoes."}},
+      {"a direction to the set's own station",
+       SetNetwork("3 0 3 1 2 2", {"1 2", "2 0 0 0.0 1.5", "1 330 0 0.0 1.5"}),
+       {"Erro no arquivo rede.dat, linha 13 (registro de direcao 2):",
+        "direcao para a propria estacao 1 do conjunto."}},
+      {"the same target twice in a set",
+       SetNetwork("3 0 3 1 2 2", {"1 2", "2 0 0 0.0 1.5", "3 300 0 0.0 1.5", "2 3", "1 0 0 0.0 1.5",
+                                  "3 30 0 0.0 1.5", "1 10 0 0.0 1.5"}),
+       {"Erro no arquivo rede.dat, linha 17 (registro de direcao 5):",
+        "a estacao 1 aparece duas vezes no mesmo conjunto de direcoes."}},
+      {"a setup out of range",
+       SetNetwork("3 0 3 1 2 1", {"4 2", "2 0 0 0.0 1.5", "3 300 0 0.0 1.5"}),
+       {"(registro de conjunto de direcoes 1):", "estacao 4 fora do intervalo de 1 a 3."}},
+      {"a target out of range",
+       SetNetwork("3 0 3 1 2 1", {"1 2", "0 0 0 0.0 1.5", "3 300 0 0.0 1.5"}),
+       {"linha 12 (registro de direcao 1):", "estacao 0 fora do intervalo de 1 a 3."}},
+      {"a zero standard deviation",
+       SetNetwork("3 0 3 1 2 1", {"1 2", "2 0 0 0.0 1.5", "3 330 0 0.0 0.0"}),
+       {"linha 13 (registro de direcao 2):",
+        "desvio padrao de .000000 seg; o de uma direcao deve ser de pelo menos .005 seg (uma direcao nao pode ser "
+        "fixa)."}},
+      {"a negative standard deviation",
+       SetNetwork("3 0 3 1 2 1", {"1 2", "2 0 0 0.0 -1.5", "3 300 0 0.0 1.5"}),
+       {"linha 12 (registro de direcao 1):", "desvio padrao de -1.500000 seg"}},
+      {"a standard deviation too small to weigh",
+       SetNetwork("3 0 3 1 2 1", {"1 2", "2 0 0 0.0 0.001", "3 300 0 0.0 1.5"}),
+       {"linha 12 (registro de direcao 1):", "desvio padrao de .001000 seg"}},
+      {"a direction that cannot be read",
+       SetNetwork("3 0 3 1 2 1", {"1 2", "2 0 0 0.0 1.5", "3 3OO 0 0.0 1.5"}),
+       {"Erro de leitura no arquivo rede.dat, linha 13 (registro de direcao 2):",
+        "esperado um numero inteiro, encontrado \"3OO\""}},
+      {"a file that ends inside a set",
+       SetNetwork("3 0 3 1 2 1", {"1 3", "2 0 0 0.0 1.5", "3 300 0 0.0 1.5"}),
+       {"(registro de direcao 3):", "o arquivo terminou antes do fim do registro"}},
+      {"a negative count of sets",
+       SetNetwork("3 0 3 1 2 -1", {}),
+       {"(registro das quantidades):", "numero de conjuntos de direcoes negativo (-1)."}},
+      {"too few observations for the unknowns with the orientations",
+       "'Conjunto'\n3 0 0 0 2 1\n" + kStations + "1 1000.000 1000.000 0.0 0.0\n1 2\n2 0 0 0.0 1.5\n3 300 0 0.0 1.5\n",
+       {"DADOS INSUFICIENTES :   4 observacoes e    7 icognitas"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScratchFolder scratch;
+    WriteFile(scratch.path() + "/rede.dat", c.content);
+    const RunResult run = RunKovlan(scratch.path(), "rede.dat");
+    EXPECT_EQ(run.exitStatus, 1);
+    std::size_t at = 0;
+    for (const std::string& text : c.console) {
+      at = run.console.find(text, at);
+      ASSERT_NE(at, std::string::npos) << "missing: " << text << "\n" << run.console;
+    }
+    EXPECT_TRUE(Contains(ReadFile(scratch.path() + "/rede.txt"), c.console.back()));
+  }
+}
+
+// A sixth item that is not a whole number, or 0, leaves the triangle as it
+// was: the same report and console byte for byte.
+TEST(DirectionSets, ACountsRecordWithoutAWholeSixthNumberReadsAsBefore) {
+  const std::string triangle = ReadFile(SourcePath("examples/triangulo.dat"));
+  const std::string expected = ReadFile(SourcePath("tests/e2e/expected/triangulo.txt"));
+  const std::string console = ReadFile(SourcePath("tests/e2e/expected/triangulo.console.txt"));
+  for (const char* sixth : {" 0", " x", " 1.5", " 'dois'", ",,", " /", "   -"}) {
+    SCOPED_TRACE(sixth);
+    std::string file = triangle;
+    file.replace(file.find("3 3 3 1 2"), 9, std::string("3 3 3 1 2") + sixth);
+    const ScratchFolder scratch;
+    WriteFile(scratch.path() + "/triangulo.dat", file);
+    const RunResult run = RunKovlan(scratch.path(), "triangulo.dat");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(ReadFile(scratch.path() + "/triangulo.txt"), expected);
+    EXPECT_EQ(run.console, console);
+  }
+}
+
+}  // namespace
+}  // namespace kovlan::e2e

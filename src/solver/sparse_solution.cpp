@@ -69,12 +69,40 @@ double Dot(const UnknownVector& a, const std::vector<double>& b) {
   return sum;
 }
 
+// The inverse of a small d x d matrix (row-major) by Gauss-Jordan
+// elimination with partial pivoting; empty when a pivot vanishes.
+std::vector<double> SmallInverse(std::vector<double> k, std::size_t d) {
+  std::vector<double> inverse(d * d, 0.0);
+  for (std::size_t i = 0; i < d; ++i) inverse[i * d + i] = 1.0;
+  for (std::size_t col = 0; col < d; ++col) {
+    std::size_t pivot = col;
+    for (std::size_t r = col + 1; r < d; ++r) {
+      if (std::fabs(k[r * d + col]) > std::fabs(k[pivot * d + col])) pivot = r;
+    }
+    if (k[pivot * d + col] == 0.0) return {};
+    for (std::size_t j = 0; j < d; ++j) {
+      std::swap(k[col * d + j], k[pivot * d + j]);
+      std::swap(inverse[col * d + j], inverse[pivot * d + j]);
+    }
+    const double p = k[col * d + col];
+    for (std::size_t j = 0; j < d; ++j) k[col * d + j] /= p, inverse[col * d + j] /= p;
+    for (std::size_t r = 0; r < d; ++r) {
+      if (r == col) continue;
+      const double f = k[r * d + col];
+      for (std::size_t j = 0; j < d; ++j) k[r * d + j] -= f * k[col * d + j], inverse[r * d + j] -= f * inverse[col * d + j];
+    }
+  }
+  return inverse;
+}
+
 }  // namespace
 
 InversionDiagnosis SparseSolution::Solve(const SparseDesignRows& rows, AdjustmentState& state, bool freeNetwork) {
   inverse_.reset();
   columns_.clear();
   nullSpace_.clear();
+  constraints_.clear();
+  kInverse_.clear();
   nullImage_.clear();
   nullCofactor_.clear();
   const int u = rows.UnknownCount();
@@ -100,12 +128,27 @@ InversionDiagnosis SparseSolution::Solve(const SparseDesignRows& rows, Adjustmen
   std::copy(equations.U.begin(), equations.U.end(), x.begin() + 1);
   x = GeneralisedTimes(std::move(x));
   if (!nullSpace_.empty()) {
-    Project(x);
+    // The constraints on the coordinates alone: H without its entries on
+    // the orientation unknowns, which follow the station unknowns.
+    const std::size_t coordinates = static_cast<std::size_t>(u) - state.orientations.size();
     const std::size_t d = nullSpace_.size();
-    for (const UnknownVector& h : nullSpace_) nullImage_.push_back(GeneralisedTimes(h));
+    constraints_ = nullSpace_;
+    for (UnknownVector& c : constraints_) {
+      std::fill(c.begin() + static_cast<std::ptrdiff_t>(coordinates) + 1, c.end(), 0.0);
+    }
+    std::vector<double> k(d * d, 0.0);
+    for (std::size_t a = 0; a < d; ++a) {
+      for (std::size_t b = 0; b < d; ++b) k[a * d + b] = Dot(constraints_[a], nullSpace_[b]);
+    }
+    kInverse_ = SmallInverse(k, d);
+    if (kInverse_.empty()) {
+      return InversionDiagnosis::At(InversionDiagnosis::Kind::ZeroPivot, static_cast<int>(coordinates) + 1);
+    }
+    Transform(x);
+    for (const UnknownVector& c : constraints_) nullImage_.push_back(GeneralisedTimes(c));
     nullCofactor_.assign(d * d, 0.0);
     for (std::size_t a = 0; a < d; ++a) {
-      for (std::size_t b = 0; b < d; ++b) nullCofactor_[a * d + b] = Dot(nullSpace_[a], nullImage_[b]);
+      for (std::size_t b = 0; b < d; ++b) nullCofactor_[a * d + b] = Dot(constraints_[a], nullImage_[b]);
     }
   }
   std::copy(x.begin() + 1, x.end(), state.CorrectionVector.begin() + 1);
@@ -125,12 +168,35 @@ std::vector<double> SparseSolution::GeneralisedTimes(std::vector<double> b) cons
   return b;
 }
 
-void SparseSolution::Project(std::vector<double>& b) const {
-  std::vector<double> along;
-  for (const UnknownVector& h : nullSpace_) along.push_back(Dot(h, b));
-  for (std::size_t c = 0; c < nullSpace_.size(); ++c) {
-    for (std::size_t k = 1; k < b.size(); ++k) b[k] -= nullSpace_[c][k] * along[c];
+void SparseSolution::Transform(std::vector<double>& b) const {
+  const std::size_t d = nullSpace_.size();
+  std::vector<double> along;  // C' b
+  for (const UnknownVector& c : constraints_) along.push_back(Dot(c, b));
+  for (std::size_t a = 0; a < d; ++a) {
+    double t = 0.0;  // (K^-1 C' b)_a
+    for (std::size_t m = 0; m < d; ++m) t += kInverse_[a * d + m] * along[m];
+    for (std::size_t k = 1; k < b.size(); ++k) b[k] -= nullSpace_[a][k] * t;
   }
+}
+
+void SparseSolution::TransformTransposed(std::vector<double>& b) const {
+  const std::size_t d = nullSpace_.size();
+  std::vector<double> along;  // H' b
+  for (const UnknownVector& h : nullSpace_) along.push_back(Dot(h, b));
+  for (std::size_t a = 0; a < d; ++a) {
+    double t = 0.0;  // (K^-T H' b)_a
+    for (std::size_t m = 0; m < d; ++m) t += kInverse_[m * d + a] * along[m];
+    for (std::size_t k = 1; k < b.size(); ++k) b[k] -= constraints_[a][k] * t;
+  }
+}
+
+std::vector<double> SparseSolution::Alpha(int i) const {
+  const std::size_t d = nullSpace_.size();
+  std::vector<double> alpha(d, 0.0);
+  for (std::size_t a = 0; a < d; ++a) {
+    for (std::size_t m = 0; m < d; ++m) alpha[a] += kInverse_[m * d + a] * nullSpace_[m][static_cast<std::size_t>(i)];
+  }
+  return alpha;
 }
 
 double SparseSolution::Generalised(int i, int j) const {
@@ -153,11 +219,13 @@ double SparseSolution::Cofactor(int i, int j) const {
   if (d == 0) return q;
   const auto ui = static_cast<std::size_t>(i);
   const auto uj = static_cast<std::size_t>(j);
+  const std::vector<double> ai = Alpha(i);
+  const std::vector<double> aj = Alpha(j);
   for (std::size_t c = 0; c < d; ++c) {
-    q -= nullSpace_[c][ui] * nullImage_[c][uj] + nullImage_[c][ui] * nullSpace_[c][uj];
+    q -= ai[c] * nullImage_[c][uj] + nullImage_[c][ui] * aj[c];
   }
   for (std::size_t a = 0; a < d; ++a) {
-    for (std::size_t b = 0; b < d; ++b) q += nullSpace_[a][ui] * nullCofactor_[a * d + b] * nullSpace_[b][uj];
+    for (std::size_t b = 0; b < d; ++b) q += ai[a] * nullCofactor_[a * d + b] * aj[b];
   }
   return q;
 }
@@ -165,9 +233,9 @@ double SparseSolution::Cofactor(int i, int j) const {
 std::vector<double> SparseSolution::TimesRow(std::span<const int> unknowns, std::span<const double> coefficients) const {
   std::vector<double> b(held_.size() + 1, 0.0);
   for (std::size_t e = 0; e < unknowns.size(); ++e) b[static_cast<std::size_t>(unknowns[e])] += coefficients[e];
-  if (!nullSpace_.empty()) Project(b);
+  if (!nullSpace_.empty()) TransformTransposed(b);
   b = GeneralisedTimes(std::move(b));
-  if (!nullSpace_.empty()) Project(b);
+  if (!nullSpace_.empty()) Transform(b);
   return b;
 }
 

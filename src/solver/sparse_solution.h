@@ -15,14 +15,18 @@
 // the null space of N (the datum defect d = its columns), d unknowns F are
 // held at zero where the rows of H are best conditioned (elimination with
 // complete pivoting); N with the rows and columns of F made those of the
-// identity is regular, its inverse G (zero on F) is a generalised inverse
-// of N, and with P = I - H H'
+// identity is regular, and its inverse G (zero on F) is a generalised
+// inverse of N. The datum is C'X = 0 with C = H on the coordinates (its
+// entries on the orientation unknowns of direction sets zero; C = H without
+// them); with K = C'H and S = I - H K^-1 C' (S H = 0, C'S = 0)
 //
-//   X = P G U,   Q = N^+ = P G P,
-//   Q(i,j) = G(i,j) - h_i.(G H)_j - (G H)_i.h_j + h_i (H'G H) h_j',
+//   X = S G U,   Q = S G S',
+//   Q(i,j) = G(i,j) - a_i.(G C)_j - (G C)_i.a_j + a_i (C'G C) a_j',
 //
-// h_i the row i of H: every entry of Q from the same entry of G and d
-// solves G H.
+// a_i = K^-T h_i, h_i the row i of H: every entry of Q from the same entry
+// of G and d solves G C. Without orientations K = I, S = I - H H' and Q is
+// the pseudo-inverse N^+; with them, the inverse under the constraints
+// C'Q = 0 (Koch 1999, generalised inverses with minimal constraints).
 //
 // Units: N in 1/m^2, U in 1/m (arc seconds per metre for angles and
 // azimuths, as the design rows are kept), X in m, Q in m^2.
@@ -61,15 +65,20 @@ class SparseSolution final : public CofactorSource {
   double Generalised(int i, int j) const;
   // G b for b 1-based (element 0 unused): a solve with the factor.
   std::vector<double> GeneralisedTimes(std::vector<double> b) const;
-  // b - H (H' b), b 1-based.
-  void Project(std::vector<double>& b) const;
+  // S b = b - H K^-1 C' b, and S' b = b - C K^-T H' b (b 1-based).
+  void Transform(std::vector<double>& b) const;
+  void TransformTransposed(std::vector<double>& b) const;
+  // a_i = K^-T h_i of unknown i (1-based).
+  std::vector<double> Alpha(int i) const;
 
   SparseCholesky factor_;
   std::optional<SelectedInverse> inverse_;
   std::vector<char> held_;                  // 0-based: held at zero by the minimal datum
   std::vector<UnknownVector> nullSpace_;    // H, 1-based columns
-  std::vector<UnknownVector> nullImage_;    // G H, 1-based columns
-  std::vector<double> nullCofactor_;        // H' G H, d x d row-major
+  std::vector<UnknownVector> constraints_;  // C, 1-based columns
+  std::vector<double> kInverse_;            // K^-1 = (C'H)^-1, d x d row-major
+  std::vector<UnknownVector> nullImage_;    // G C, 1-based columns
+  std::vector<double> nullCofactor_;        // C' G C, d x d row-major
   // Columns of G outside the pattern, solved once and kept (0-based),
   // within a bound on their memory.
   mutable std::unordered_map<int, std::vector<double>> columns_;

@@ -7,7 +7,10 @@
 // with sigma 0 (weights 1e12 times the others): its normal matrix's
 // condition is near 1e12, both solutions carry rounding of 1e-16 times it,
 // and its sigmas and redundancy numbers agree to 1e-3 (its coordinates
-// still to 1e-9 m).
+// still to 1e-9 m). The free network of direction sets, whose datum holds
+// the coordinates alone, agrees to 1e-9 m in coordinates and to 2e-5 in
+// sigmas (the dense path's constrained inverse and the sparse path's
+// S-transformation round differently there; held here to 1e-4).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AgreementCase{"triangulo", "", 1e-9, 1e-9, 0}, AgreementCase{"quadrilatero", "", 1e-9, 1e-9, 0},
                       AgreementCase{"poligonal", "", 1e-9, 1e-9, 0}, AgreementCase{"controle", "", 1e-9, 1e-9, 0},
                       AgreementCase{"livre", "", 1e-9, 1e-9, 3}, AgreementCase{"estresse", "", 1e-3, 1e-3, 0},
-                      AgreementCase{"livre_angulos", ANGLES_ONLY, 1e-9, 1e-9, 4}),
+                      AgreementCase{"livre_angulos", ANGLES_ONLY, 1e-9, 1e-9, 4},
+                      AgreementCase{"direcoes", "", 1e-9, 1e-9, 0},
+                      AgreementCase{"livre_direcoes", "", 1e-4, 1e-9, 3}),
     [](const ::testing::TestParamInfo<AgreementCase>& info) { return info.param.name; });
 
 }  // namespace

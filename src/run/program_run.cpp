@@ -153,11 +153,11 @@ int RunProgram(const RunSettings& settings) {
     ReadNetwork(network, io, settings.writeDrawing, settings.design ? &coordinateRecords : nullptr);
     // Above the classic capacity the lines of the observed pairs only,
     // unless every pair is asked for.
-    const bool everyPair = settings.allPairs || WithinClassicCapacity(network.stationCount, network.observationCount);
+    const bool classic = WithinClassicCapacity(network.stationCount, network.observationCount);
+    const bool everyPair = settings.allPairs || classic;
     if (everyPair) WarnOfManyPairs(io, network.stationCount);
     // Above the classic capacity the sparse solution, and the external
     // reliability (a solve per row) of the flagged rows only, unless asked.
-    const bool classic = WithinClassicCapacity(network.stationCount, network.observationCount);
     const DiagnosedRows resultRows =
         settings.allExternal || classic ? DiagnosedRows::All : DiagnosedRows::AllExternalForSuspects;
     const auto showProgress = [&](std::string_view what) { progress.Show(what); };

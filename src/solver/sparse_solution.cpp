@@ -79,6 +79,7 @@ InversionDiagnosis SparseSolution::Solve(const SparseDesignRows& rows, Adjustmen
   nullSpace_.clear();
   constraints_.clear();
   kInverse_.clear();
+  alpha_.clear();
   nullImage_.clear();
   nullCofactor_.clear();
   const int u = rows.UnknownCount();
@@ -119,6 +120,13 @@ InversionDiagnosis SparseSolution::Solve(const SparseDesignRows& rows, Adjustmen
     kInverse_ = SmallInverse(k, d);
     if (kInverse_.empty()) {
       return InversionDiagnosis::At(InversionDiagnosis::Kind::ZeroPivot, static_cast<int>(coordinates) + 1);
+    }
+    // a_i = K^-T h_i once for every unknown: each cofactor entry takes two.
+    alpha_.assign((static_cast<std::size_t>(u) + 1) * d, 0.0);
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(u); ++i) {
+      for (std::size_t a = 0; a < d; ++a) {
+        for (std::size_t m = 0; m < d; ++m) alpha_[i * d + a] += kInverse_[m * d + a] * nullSpace_[m][i];
+      }
     }
     Transform(x);
     for (const UnknownVector& c : constraints_) nullImage_.push_back(GeneralisedTimes(c));
@@ -166,15 +174,6 @@ void SparseSolution::TransformTransposed(std::vector<double>& b) const {
   }
 }
 
-std::vector<double> SparseSolution::Alpha(int i) const {
-  const std::size_t d = nullSpace_.size();
-  std::vector<double> alpha(d, 0.0);
-  for (std::size_t a = 0; a < d; ++a) {
-    for (std::size_t m = 0; m < d; ++m) alpha[a] += kInverse_[m * d + a] * nullSpace_[m][static_cast<std::size_t>(i)];
-  }
-  return alpha;
-}
-
 double SparseSolution::Generalised(int i, int j) const {
   if (held_[static_cast<std::size_t>(i)] != 0 || held_[static_cast<std::size_t>(j)] != 0) return 0.0;
   if (const std::optional<double> entry = inverse_->Find(i, j)) return *entry;
@@ -195,8 +194,8 @@ double SparseSolution::Cofactor(int i, int j) const {
   if (d == 0) return q;
   const auto ui = static_cast<std::size_t>(i);
   const auto uj = static_cast<std::size_t>(j);
-  const std::vector<double> ai = Alpha(i);
-  const std::vector<double> aj = Alpha(j);
+  const double* ai = Alpha(i);
+  const double* aj = Alpha(j);
   for (std::size_t c = 0; c < d; ++c) {
     q -= ai[c] * nullImage_[c][uj] + nullImage_[c][ui] * aj[c];
   }

@@ -68,8 +68,8 @@ class SparseSolution final : public CofactorSource {
   // S b = b - H K^-1 C' b, and S' b = b - C K^-T H' b (b 1-based).
   void Transform(std::vector<double>& b) const;
   void TransformTransposed(std::vector<double>& b) const;
-  // a_i = K^-T h_i of unknown i (1-based).
-  std::vector<double> Alpha(int i) const;
+  // a_i = K^-T h_i of unknown i (1-based): its d values in alpha_.
+  const double* Alpha(int i) const { return &alpha_[static_cast<std::size_t>(i) * nullSpace_.size()]; }
 
   SparseCholesky factor_;
   std::optional<SelectedInverse> inverse_;
@@ -77,6 +77,7 @@ class SparseSolution final : public CofactorSource {
   std::vector<UnknownVector> nullSpace_;    // H, 1-based columns
   std::vector<UnknownVector> constraints_;  // C, 1-based columns
   std::vector<double> kInverse_;            // K^-1 = (C'H)^-1, d x d row-major
+  std::vector<double> alpha_;               // a_i of unknowns 0..u, d each (unknown 0 unused)
   std::vector<UnknownVector> nullImage_;    // G C, 1-based columns
   std::vector<double> nullCofactor_;        // C' G C, d x d row-major
   // Columns of G outside the pattern, solved once and kept (0-based),

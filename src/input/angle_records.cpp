@@ -47,8 +47,8 @@ void CheckAngleRecord(const Network& network, const DataReader& data, RecordRef 
 
 }  // namespace
 
-void ReadAngles(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console,
-                MessageLog* messages) {
+void ReadAngles(Network& network, DataReader& data, const Messages& messages) {
+  OutputUnit& report = *messages.report();
   static const FormLayout heading(
       "(/,/,25X,'OBSERVACOES ANGULARES',/,/,' ','ANGULOS HORARIOS',{+r3}{+s3}{+s3}{+s3}7X,'OBSERVADO',14X,"
       "'CALCULADO',7X,'Vetor L',4X,'D P ',/,/,' ',{+r3}'No.',4X,{+s3}'em',2X,{+s3}'de',3X,{+s3}'para',2X,'grau',2X,'min',3X,'seg',"
@@ -90,7 +90,7 @@ void ReadAngles(Network& network, DataReader& data, OutputUnit& report, OutputUn
     const double limit = row.sigmaArcSeconds * GROSS_ERROR_FACTOR;
     if (std::fabs(misclosure) > limit) {
       const double degreesOff = misclosure / 3600.0;
-      ShowMessage(messages, {&console, &report}, warning, {at, from, to, degreesOff});
+      messages.Show({Messages::CONSOLE, Messages::REPORT}, warning, {at, from, to, degreesOff});
     }
     WriteWithLayout(report, listing,
                     {r, at, from, to, degrees, minutes, seconds, computedDms.degrees,

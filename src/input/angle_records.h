@@ -4,16 +4,16 @@
 
 #include "model/network.h"
 #include "text/data_reader.h"
-#include "text/message_log.h"
+#include "text/messages.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
 
 // Reads the angles group of the data file into its rows of the network and
 // writes its section of the first listing; the gross-error warning goes to
-// the console and the report and into `messages`. Refuses a bad record
+// the console and the report of `messages` and into its log; the listing to
+// its report (which must be open). Refuses a bad record
 // (throws InputRefusal).
-void ReadAngles(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console,
-                MessageLog* messages);
+void ReadAngles(Network& network, DataReader& data, const Messages& messages);
 
 }  // namespace kovlan

@@ -87,8 +87,8 @@ double MeanOrientation(const double* azimuths, const double* readings, int count
   return orientation;
 }
 
-void ReadDirectionSets(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console,
-                       MessageLog* messages) {
+void ReadDirectionSets(Network& network, DataReader& data, const Messages& messages) {
+  OutputUnit& report = *messages.report();
   static const FormLayout heading(
       "(/,/,25X,'DIRECOES OBSERVADAS',/,/,' ','LEITURAS HORARIAS',{+r3}{+r3}{+s3}{+s3}5X,'OBSERVADO',14X,"
       "'CALCULADO',7X,'Vetor L',4X,'D P ',/,/,' ',{+r3}'No.',2X,{+r3}'cnj',3X,{+s3}'em',1X,{+s3}'para',3X,"
@@ -157,7 +157,7 @@ void ReadDirectionSets(Network& network, DataReader& data, OutputUnit& report, O
       // Gross-error screen against the approximate coordinates and
       // orientation.
       if (std::fabs(misclosure) > r.sigma * GROSS_ERROR_FACTOR) {
-        ShowMessage(messages, {&console, &report}, warning, {at, r.to, set, misclosure / 3600.0});
+        messages.Show({Messages::CONSOLE, Messages::REPORT}, warning, {at, r.to, set, misclosure / 3600.0});
       }
       WriteWithLayout(report, listing,
                       {firstRow + static_cast<int>(k), set, at, r.to, r.degrees, r.minutes, r.seconds,

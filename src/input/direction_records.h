@@ -5,7 +5,7 @@
 
 #include "model/network.h"
 #include "text/data_reader.h"
-#include "text/message_log.h"
+#include "text/messages.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
@@ -14,8 +14,7 @@ namespace kovlan {
 // sets (Network::AddDirectionSet) and writes their section of the first
 // listing; the gross-error warning goes to the console and the report and
 // into `messages`. Refuses a bad record (throws InputRefusal).
-void ReadDirectionSets(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console,
-                       MessageLog* messages);
+void ReadDirectionSets(Network& network, DataReader& data, const Messages& messages);
 
 // The approximate orientation of a set (radians, 0 up to 2*pi): the mean of
 // azimuth minus reading over its directions, each difference taken within

@@ -10,15 +10,16 @@
 
 namespace kovlan {
 
-void ReadNetworkData(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console, MessageLog* log,
+void ReadNetworkData(Network& network, DataReader& data, const Messages& messages,
                      std::vector<Station>* coordinateRecords) {
+  OutputUnit& report = *messages.report();
   ReadApproximateCoordinates(network, data, report);
   if (coordinateRecords != nullptr) *coordinateRecords = network.stations;
-  if (network.angleCount > 0) ReadAngles(network, data, report, console, log);
+  if (network.angleCount > 0) ReadAngles(network, data, messages);
   if (network.distanceCount > 0) ReadDistances(network, data, report);
   if (network.azimuthCount > 0) ReadAzimuths(network, data, report);
   if (network.positionCount > 0) ReadPositions(network, data, report);
-  if (network.directionSetCount > 0) ReadDirectionSets(network, data, report, console, log);
+  if (network.directionSetCount > 0) ReadDirectionSets(network, data, messages);
 }
 
 }  // namespace kovlan

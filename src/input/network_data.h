@@ -6,18 +6,19 @@
 
 #include "model/network.h"
 #include "text/data_reader.h"
-#include "text/message_log.h"
+#include "text/messages.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
 
 // Reads the approximate coordinates and then the observation groups in their
 // order (angles, distances, azimuths, positions) into `network`, whose
-// header has been read, with their listings in `report` (the gross-error
-// warnings of angles also on `console` and in `log`). A refused record
+// header has been read, with their listings in the report of `messages`
+// (the gross-error warnings of angles and directions also on its console
+// and in its log). A refused record
 // throws InputRefusal. With `coordinateRecords`, the stations as their
 // coordinate records give them, before a fixed observed position moves one.
-void ReadNetworkData(Network& network, DataReader& data, OutputUnit& report, OutputUnit& console, MessageLog* log,
+void ReadNetworkData(Network& network, DataReader& data, const Messages& messages,
                      std::vector<Station>* coordinateRecords = nullptr);
 
 }  // namespace kovlan

@@ -41,6 +41,17 @@ void Beep(OutputUnit* console, bool consoleIsTerminal, int frequencyHz, int dura
 // resumes when it returns.
 void ConsolePause(OutputUnit* console, std::istream* keyboard, bool keyboardIsTerminal);
 
+// The user at the console: its unit, the stream of typed lines and whether
+// each is a terminal. The handle of the steps of a run that pause or ask.
+struct ConsoleUser {
+  OutputUnit* console = nullptr;
+  std::istream* keyboard = nullptr;
+  bool keyboardIsTerminal = false;
+  bool consoleIsTerminal = false;
+
+  void Pause() const { ConsolePause(console, keyboard, keyboardIsTerminal); }
+};
+
 // The end of the run on the console, after its last line: the terminal's
 // colours are given back. On Windows, a program that has its console window
 // to itself (started with a double click, not from a command prompt) keeps

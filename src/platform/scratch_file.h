@@ -16,13 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "model/design_row_sink.h"
-#include "model/design_row_source.h"
+#include "model/design_row_store.h"
 #include "platform/platform_files.h"
 
 namespace kovlan {
 
-class ScratchFile final : public DesignRowSink, public DesignRowSource {
+class ScratchFile final : public DesignRowStore {
  public:
   ScratchFile() = default;
   ~ScratchFile() override;

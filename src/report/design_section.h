@@ -14,4 +14,9 @@ void WriteDesignSections(OutputUnit& report, const DesignAnalysis& design);
 
 void WriteDesignSummary(OutputUnit& console, const DesignAnalysis& design);
 
+// The refusal of a pre-analysis above the classic capacity (the dense
+// solution it takes would not fit).
+inline constexpr const char* DESIGN_ABOVE_CLASSIC_CAPACITY =
+    "A pre-analise (--design) so e feita em redes de ate 99 estacoes e 999 observacoes.";
+
 }  // namespace kovlan

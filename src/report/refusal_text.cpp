@@ -71,34 +71,6 @@ void ShowInsufficientData(const Messages& messages, int observationCount, int un
   messages.Show({Messages::CONSOLE, Messages::REPORT}, insufficient, {observationCount, unknownCount});
 }
 
-std::string NonFiniteResultText(int iteration, NonFinite what, int station, std::string_view name) {
-  // A station as the message shows it: "3 (P3)".
-  const std::size_t last = name.find_last_not_of(' ');
-  const std::string shownName = last == std::string_view::npos ? "" : " (" + std::string(name.substr(0, last + 1)) + ")";
-  const std::string ofStation = " da estacao " + std::to_string(station) + shownName;
-  std::string quantity;
-  switch (what) {
-    case NonFinite::CorrectionNorth:
-      quantity = "correcao DELTA N" + ofStation;
-      break;
-    case NonFinite::CorrectionEast:
-      quantity = "correcao DELTA E" + ofStation;
-      break;
-    case NonFinite::AdjustedNorth:
-      quantity = "coordenada NORTE ajustada" + ofStation;
-      break;
-    case NonFinite::AdjustedEast:
-      quantity = "coordenada ESTE ajustada" + ofStation;
-      break;
-    case NonFinite::VarianceFactor:
-      quantity = "SIGMA ZERO QUADRADO (fator de variancia a posteriori)";
-      break;
-  }
-  return "Resultado nao finito na iteracao " + std::to_string(iteration) + ": " + quantity +
-         ".\nA geometria da rede e degenerada (estacoes muito proximas ou coordenadas aproximadas"
-         " inadequadas);\no ajustamento foi interrompido e seus resultados nao podem ser usados.";
-}
-
 void ShowRecordGroupMessage(const Messages& messages, RecordRef record) {
   static const Layout angle("(/,'  Erro na leitura do angulo, linha ',I2,/)");
   static const Layout distance("(/,' Erro na leitura de distancias, linha ',I3,/)");

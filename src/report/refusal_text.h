@@ -29,14 +29,6 @@ std::vector<std::string> RecordRefusalLines(std::string_view file, int line, std
 // Too few observations for the unknowns, on the console and in the report.
 void ShowInsufficientData(const Messages& messages, int observationCount, int unknownCount);
 
-// What a result of an iteration that is not a finite number can be.
-enum class NonFinite { CorrectionNorth, CorrectionEast, AdjustedNorth, AdjustedEast, VarianceFactor };
-
-// The refusal of iteration `iteration` whose `what` is not finite: for a
-// quantity of a station, station `station` with its name `name` (blank
-// padded; left out when blank). Three lines separated by '\n'.
-std::string NonFiniteResultText(int iteration, NonFinite what, int station = 0, std::string_view name = {});
-
 // The group's own message of a refused record with its position: an angle's
 // on the console ("Erro na leitura do angulo, linha"), a distance's in the
 // report ("Erro na leitura de distancias, linha"), an approximate

@@ -5,7 +5,7 @@
 
 #include "files/data_file.h"
 #include "report/run_lines.h"
-#include "run/read_errors.h"
+#include "run/refusals.h"
 #include "text/data_reader.h"
 
 namespace kovlan {
@@ -16,36 +16,36 @@ namespace {
 // to hold (READ_LINE_TOO_LONG) is no name: the user is told so, the rest of
 // that line is skipped, and the name is asked for again (false). The end of
 // input ends the run in order.
-bool ReadTypedName(RunUnits& io, std::string& typed) {
+bool ReadTypedName(const ConsoleUser& user, const Messages& messages, std::string& typed) {
   std::string line;
-  int status = ReadKeyboardLine(*io.keyboard, 16, line);
+  int status = ReadKeyboardLine(*user.keyboard, 16, line);
   if (status == READ_LINE_TOO_LONG) {
-    WriteTypedLineTooLong(*io.console, static_cast<int>(DATA_FILE_LINE_LIMIT));
+    WriteTypedLineTooLong(*user.console, static_cast<int>(DATA_FILE_LINE_LIMIT));
     std::string rest;
     do {
-      status = ReadKeyboardLine(*io.keyboard, 0, rest);
+      status = ReadKeyboardLine(*user.keyboard, 0, rest);
     } while (status == READ_LINE_TOO_LONG);
     if (status == READ_OK) return false;
   }
   if (status != READ_OK) {
-    WriteKeyboardFailure(*io.console, status);
+    WriteKeyboardFailure(*user.console, status);
     // Nothing more can ever be typed: end the run instead of asking forever.
-    RefuseData(io.messages(), NO_DATA_FILE_TYPED);
+    RefuseData(messages, NO_DATA_FILE_TYPED);
   }
   typed = line;
-  if (io.keyboardIsTerminal) io.console->NoteLineEndedByKeyboard();
+  if (user.keyboardIsTerminal) user.console->NoteLineEndedByKeyboard();
   return true;
 }
 
 }  // namespace
 
-RunFiles AskForDataFile(RunUnits& io, std::ifstream& data) {
+RunFiles AskForDataFile(const ConsoleUser& user, const Messages& messages, std::ifstream& data) {
   std::string typed(16, ' ');
   for (;;) {
-    WriteDataFilePrompt(*io.console);
-    if (!ReadTypedName(io, typed)) continue;
+    WriteDataFilePrompt(*user.console);
+    if (!ReadTypedName(user, messages, typed)) continue;
     RunFiles files = FilesFromTypedName(typed);
-    if (OpenDataFile(*io.console, io.consoleIsTerminal, files, data, DataFileName::Typed)) return files;
+    if (OpenDataFile(*user.console, user.consoleIsTerminal, files, data, DataFileName::Typed)) return files;
   }
 }
 

@@ -4,14 +4,16 @@
 #include <fstream>
 
 #include "files/file_names.h"
-#include "run/run_units.h"
+#include "platform/console.h"
+#include "text/messages.h"
 
 namespace kovlan {
 
 // The prompt loop: asks for the name until the data file opens on `data`.
-// A missing file, a folder and a file that cannot be read are each told
-// apart and the name is asked for again. At the end of input the run ends in
-// order.
-RunFiles AskForDataFile(RunUnits& io, std::ifstream& data);
+// The prompt and the names are read at the console of `user`. A missing
+// file, a folder and a file that cannot be read are each told apart and the
+// name is asked for again. At the end of input the run ends in order, with
+// its message through `messages`.
+RunFiles AskForDataFile(const ConsoleUser& user, const Messages& messages, std::ifstream& data);
 
 }  // namespace kovlan

@@ -21,7 +21,6 @@
 #include "files/end_outputs.h"
 #include "files/file_names.h"
 #include "files/run_outputs.h"
-#include "model/limits.h"
 #include "model/network.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -29,15 +28,12 @@
 #include "report/banners.h"
 #include "report/elapsed_time.h"
 #include "report/run_lines.h"
+#include "run/adjustment_phase.h"
 #include "run/data_file_prompt.h"
-#include "run/design.h"
-#include "run/driver.h"
 #include "run/orderly_stop.h"
 #include "run/progress_line.h"
-#include "run/read_errors.h"
 #include "run/read_network.h"
-#include "run/run_units.h"
-#include "run/snooping.h"
+#include "run/refusals.h"
 #include "text/data_reader.h"
 #include "text/message_log.h"
 #include "text/messages.h"
@@ -69,16 +65,6 @@ void WriteClosing(const Messages& messages, RunOutputs& outputs, const RunFiles&
   WriteClosingLines(*messages.console(), files.reportShown, converged, elapsed);
 }
 
-// Every pair of a large network makes a long report: the console says how
-// long before the run starts on it.
-void WarnOfManyPairs(RunUnits& io, int stations) {
-  constexpr long long MANY_LINES = 1000000;
-  const long long pairs = static_cast<long long>(stations) * (stations - 1) / 2;
-  if (pairs <= MANY_LINES) return;
-  io.messages().WithoutReport().ShowText("Aviso: --all-pairs lista " + std::to_string(pairs) +
-                                         " pares de estacoes em cada iteracao do relatorio.");
-}
-
 // Memory ran out (std::bad_alloc): the unwinding has given back what the
 // failed step held. The run ends with exit status 2 and a message, and the
 // results file says no more than how the run ended. Returns the status.
@@ -104,45 +90,39 @@ int RunProgram(const RunSettings& settings) {
   RunOutputs outputs;
   std::unique_ptr<DataReader> data;
 
-  RunUnits io;
-  io.console = &console;
-  io.keyboard = settings.keyboard;
-  io.keyboardIsTerminal = settings.keyboardIsTerminal;
-  io.consoleIsTerminal = settings.consoleIsTerminal;
-  io.scratch = &outputs.scratch;
-  MessageLog messages;
-  io.log = &messages;
+  // The user at the console, and the messages of the run: on the console,
+  // in the report once it is open, kept in the log for the results file.
+  const ConsoleUser user{&console, settings.keyboard, settings.keyboardIsTerminal, settings.consoleIsTerminal};
+  MessageLog log;
+  OutputUnit* report = nullptr;
+  const auto messages = [&] { return Messages(&console, report, &log); };
 
   int status = 0;
   std::string resultsPath;  // set once the outputs of the run are open and a results file is asked for
   RunRecord record;         // what the results file says of the run
-  std::optional<AdjustmentResult> adjustment;
-  std::optional<SnoopingOutcome> snooped;  // --snoop: the rows left out and the network without them
-  std::optional<DesignAnalysis> design;    // --design: the pre-analysis in place of the adjustment
+  AdjustmentPhase phase;     // the adjustment or the pre-analysis, with the rows snooping left out
   std::string earlierDrawing;  // a drawing of an earlier run that this run has not replaced
   try {
-    SetUpConsoleWindow(io.console, io.consoleIsTerminal);
+    SetUpConsoleWindow(&console, settings.consoleIsTerminal);
     WriteStartBanner(console);
     RunFiles files;
     if (settings.dataFileGiven) {
       files = FilesFromArgument(settings.dataFileArgument);
-      if (!OpenDataFile(console, io.consoleIsTerminal, files, dataStream, DataFileName::Argument)) {
+      if (!OpenDataFile(console, settings.consoleIsTerminal, files, dataStream, DataFileName::Argument)) {
         throw OrderlyStop{1};
       }
     } else {
-      files = AskForDataFile(io, dataStream);
+      files = AskForDataFile(user, messages(), dataStream);
     }
     data = std::make_unique<DataReader>(dataStream, files.dataPath, DATA_FILE_LINE_LIMIT, files.dataText);
-    io.data = data.get();
     // The files written whole at the end may not be the data file either.
     const std::string drawingPath = settings.writeDrawing ? files.drawingPath : std::string();
     std::vector<std::string> endOutputs;
     if (settings.writeDrawing) endOutputs.push_back(files.drawingPath);
     if (settings.writeResults) endOutputs.push_back(files.resultsPath);
-    if (const auto refusal = OpenRunOutputs(files, outputs, endOutputs)) RefuseData(io.messages(), *refusal);
+    if (const auto refusal = OpenRunOutputs(files, outputs, endOutputs)) RefuseData(messages(), *refusal);
     earlierDrawing = drawingPath;  // ours to replace or delete from now on
-    io.plot = &outputs.plot;
-    io.report = &outputs.report;
+    report = &outputs.report;
     record.dataFile = files.dataPath;
     if (settings.writeResults) resultsPath = files.resultsPath;
 
@@ -150,48 +130,25 @@ int RunProgram(const RunSettings& settings) {
 
     progress.Show("lendo os dados");
     std::vector<Station> coordinateRecords;  // --design: the planned positions
-    ReadNetwork(network, io, settings.writeDrawing, settings.design ? &coordinateRecords : nullptr);
-    // Above the classic capacity the lines of the observed pairs only,
-    // unless every pair is asked for.
-    const bool classic = WithinClassicCapacity(network.stationCount, network.observationCount);
-    const bool everyPair = settings.allPairs || classic;
-    if (everyPair) WarnOfManyPairs(io, network.stationCount);
-    // Above the classic capacity the sparse solution, and the external
-    // reliability (a solve per row) of the flagged rows only, unless asked.
-    const DiagnosedRows resultRows =
-        settings.allExternal || classic ? DiagnosedRows::All : DiagnosedRows::AllExternalForSuspects;
-    const auto showProgress = [&](std::string_view what) { progress.Show(what); };
-    const bool sparse = settings.sparse || !classic;
-    if (settings.snoop) {
-      snooped = SnoopBlunders(network, io, SnoopingLimit(network, settings.snoopLimit), sparse, showProgress);
-    }
-    if (settings.design) {
-      design = AnalyseDesign(network, coordinateRecords, io);
-      ReportDesign(io, *design);
-    } else {
-      adjustment = AdjustNetwork(snooped ? snooped->network : network, io,
-                                 {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
-                                  .diagnosedRows = settings.writeResults ? resultRows : DiagnosedRows::Suspects,
-                                  .sparse = sparse,
-                                  .linePairs = everyPair ? LinePairs::All : LinePairs::Observed,
-                                  .progress = showProgress});
-    }
-    if (snooped) ReportSnooping(io, snooped->snooping, network, *adjustment);
+    ReadNetwork(network, *data, messages(), outputs.plot, settings.writeDrawing,
+                settings.design ? &coordinateRecords : nullptr);
+    phase = RunAdjustmentPhase(network, coordinateRecords, settings,
+                               {messages(), outputs.plot, outputs.scratch, user, progress});
     progress.Clear();
-    const bool converged = design || adjustment->converged;
-    WriteClosing(io.messages(), outputs, files, start, converged);
+    const bool converged = phase.converged();
+    WriteClosing(messages(), outputs, files, start, converged);
     if (!converged) status = EXIT_NOT_CONVERGED;
-    record.status = design ? RunStatus::Design : converged ? RunStatus::Converged : RunStatus::NotConverged;
+    record.status = phase.design ? RunStatus::Design : converged ? RunStatus::Converged : RunStatus::NotConverged;
     record.network = &network;
-    if (adjustment) record.adjustment = &*adjustment;
-    if (snooped) record.snooping = &snooped->snooping;
-    if (design) record.design = &*design;
+    if (phase.adjustment) record.adjustment = &*phase.adjustment;
+    if (phase.snooped) record.snooping = &phase.snooped->snooping;
+    if (phase.design) record.design = &*phase.design;
     earlierDrawing.clear();
     if (!drawingPath.empty() &&
-        !WriteDrawingFile(io.messages(), drawingPath, [&] {
-          if (design) return NetworkSvg(PictureOfDesign(network, *design));
-          NetworkPicture picture = PictureOfAdjustment(network, *adjustment);
-          if (snooped) AddLeftOutRows(picture, snooped->snooping);
+        !WriteDrawingFile(messages(), drawingPath, [&] {
+          if (phase.design) return NetworkSvg(PictureOfDesign(network, *phase.design));
+          NetworkPicture picture = PictureOfAdjustment(network, *phase.adjustment);
+          if (phase.snooped) AddLeftOutRows(picture, phase.snooped->snooping);
           return NetworkSvg(picture);
         })) {
       status = 1;
@@ -200,19 +157,19 @@ int RunProgram(const RunSettings& settings) {
     status = stop.exitStatus;
     record.status = RunStatus::Refused;
   } catch (const FileFailure& failure) {
-    ShowFileFailure(io.messages(), outputs, failure);
+    ShowFileFailure(messages(), outputs, failure);
     status = 1;
     record.status = RunStatus::Failed;
   } catch (const std::bad_alloc&) {
-    status = OutOfMemory(io.messages(), record);
+    status = OutOfMemory(messages(), record);
   } catch (const std::exception& fault) {
     // A fault of the program itself: say so instead of crashing.
-    ShowInternalError(io.messages(), fault.what());
+    ShowInternalError(messages(), fault.what());
     status = 2;
     record.status = RunStatus::Failed;
   }
   // Whatever stopped the run: the files closed.
-  if (!CloseAfterStop(io.messages(), outputs) && status == 0) {
+  if (!CloseAfterStop(messages(), outputs) && status == 0) {
     status = 1;
     record = RunRecord{RunStatus::Failed, status, record.dataFile, {}, nullptr, nullptr};
   }
@@ -223,13 +180,13 @@ int RunProgram(const RunSettings& settings) {
     if (status != 0 || settings.console->flush()) return false;
     status = 1;
     record.status = RunStatus::Failed;
-    io.messages().Keep(CONSOLE_WRITE_FAILURE);
+    messages().Keep(CONSOLE_WRITE_FAILURE);
     return true;
   };
   int writtenStatus = -1;  // the exit status the results file gives
   const auto writeResults = [&] {
     record.exitStatus = status;
-    record.messages = messages.messages();
+    record.messages = log.messages();
     // A results file that cannot be written fails a run that had not failed.
     try {
       if (!WriteResultsFile(console, resultsPath, record) && (status == 0 || status == EXIT_NOT_CONVERGED)) status = 1;
@@ -238,9 +195,9 @@ int RunProgram(const RunSettings& settings) {
       // that is gone, the exit status alone says it.
       status = 2;
       try {
-        status = OutOfMemory(io.messages(), record);
+        status = OutOfMemory(messages(), record);
         record.exitStatus = status;
-        record.messages = messages.messages();
+        record.messages = log.messages();
         WriteResultsFile(console, resultsPath, record);
       } catch (const std::bad_alloc&) {
         // Not even the short file fits: the message, if shown, is the last word.
@@ -252,7 +209,7 @@ int RunProgram(const RunSettings& settings) {
   if (!resultsPath.empty()) writeResults();
   if (!earlierDrawing.empty()) RemoveEarlierDrawing(earlierDrawing);
   // Only now, with every output written, the lock ends.
-  if (!ReleaseScratchFile(io.messages(), outputs) && status == 0) {
+  if (!ReleaseScratchFile(messages(), outputs) && status == 0) {
     status = 1;
     record.status = RunStatus::Failed;
   }

@@ -51,11 +51,18 @@ void ProgressLine::StepAside() {
   ownLine_ = false;
 }
 
-std::string IterationProgress(int iteration, std::string_view what, double largestCorrection) {
-  std::string text = "iteracao " + std::to_string(iteration) + ": " + std::string(what);
-  if (largestCorrection >= 0.0) {
+std::string IterationProgress(const AdjustmentStage& stage) {
+  std::string_view step;
+  switch (stage.step) {
+    case AdjustmentStep::NormalEquations: step = "equacoes normais"; break;
+    case AdjustmentStep::Inversion: step = "inversao"; break;
+    case AdjustmentStep::Analyses: step = "analises"; break;
+    case AdjustmentStep::Report: step = "relatorio"; break;
+  }
+  std::string text = "iteracao " + std::to_string(stage.iteration) + ": " + std::string(step);
+  if (stage.largestCorrection >= 0.0) {
     char number[32];
-    std::snprintf(number, sizeof number, "%.3f", largestCorrection);
+    std::snprintf(number, sizeof number, "%.3f", stage.largestCorrection);
     text += std::string(", maior correcao ") + number + " m";
   }
   return text;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "adjustment/iteration_reporter.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
@@ -53,8 +54,8 @@ class ProgressLine {
   bool ownLine_ = false;        // the cursor is on a line of its own
 };
 
-// "iteracao K: WHAT", with ", maior correcao X m" when `largestCorrection`
-// (metres) is given (not negative).
-std::string IterationProgress(int iteration, std::string_view what, double largestCorrection = -1.0);
+// "iteracao K: STEP", with ", maior correcao X m" when the stage's largest
+// correction (metres) is known (not negative).
+std::string IterationProgress(const AdjustmentStage& stage);
 
 }  // namespace kovlan

@@ -7,23 +7,28 @@
 #include <vector>
 
 #include "model/network.h"
-#include "run/run_units.h"
+#include "text/data_reader.h"
+#include "text/messages.h"
+#include "text/report_writer.h"
 
 namespace kovlan {
 
-// Reads the header into `network` (the date and time of the header box are
-// taken before and after it); too few observations for the unknowns show
-// their message on the console and in the report and stop the run (throws
-// OrderlyStop); a free network says so on the console; then the report's
-// header box. A refused record throws InputRefusal.
-void ReadAndReportHeader(Network& network, RunUnits& io);
+// Reads the header from `data` into `network` (the date and time of the
+// header box are taken before and after it) with the title to `plot`; the
+// units of `messages` and `plot` take the form of the network's counts; too
+// few observations for the unknowns show their message on the console and
+// in the report and stop the run (throws OrderlyStop); a free network says
+// so on the console; then the report's header box. A refused record throws
+// InputRefusal.
+void ReadAndReportHeader(Network& network, DataReader& data, const Messages& messages, OutputUnit& plot);
 
 // The header as ReadAndReportHeader reads it, the working memory made
 // present for the network (with its drawing when `drawing`), then the
-// approximate coordinates and the observations. A refused record is shown
-// and stops the run (StopOnInputRefusal).
+// approximate coordinates and the observations, listed in the report. A
+// refused record is shown and stops the run (StopOnInputRefusal).
 // With `coordinateRecords`, the stations as their coordinate records give
 // them (before a fixed observed position moves one).
-void ReadNetwork(Network& network, RunUnits& io, bool drawing, std::vector<Station>* coordinateRecords = nullptr);
+void ReadNetwork(Network& network, DataReader& data, const Messages& messages, OutputUnit& plot, bool drawing,
+                 std::vector<Station>* coordinateRecords = nullptr);
 
 }  // namespace kovlan

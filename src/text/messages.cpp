@@ -40,14 +40,6 @@ void WriteLines(OutputUnit* unit, std::span<const std::string> lines) {
   }
 }
 
-// The form of the first unit that is not null (classic when there is none).
-ReportForm FormOf(std::span<OutputUnit* const> units) {
-  for (const OutputUnit* unit : units) {
-    if (unit != nullptr) return unit->form();
-  }
-  return {};
-}
-
 }  // namespace
 
 void Messages::Show(std::initializer_list<Unit> units, const FormLayout& layout,
@@ -99,17 +91,6 @@ std::vector<std::string> LinesOf(std::string_view text) {
     start = end + 1;
   }
   return lines;
-}
-
-void ShowMessage(MessageLog* log, std::initializer_list<OutputUnit*> units, const Layout& layout,
-                 std::initializer_list<Value> values) {
-  ShowOn(log, std::span<OutputUnit* const>(units.begin(), units.size()), layout, values);
-}
-
-void ShowMessage(MessageLog* log, std::initializer_list<OutputUnit*> units, const FormLayout& layout,
-                 std::initializer_list<Value> values) {
-  const std::span<OutputUnit* const> outs(units.begin(), units.size());
-  ShowOn(log, outs, layout.For(FormOf(outs)), values);
 }
 
 }  // namespace kovlan

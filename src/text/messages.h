@@ -71,14 +71,4 @@ class Messages {
 // `text` cut at each '\n' (a text without one is one line).
 std::vector<std::string> LinesOf(std::string_view text);
 
-// Writes `layout` with `values` to each of `units` (a null unit is passed
-// over) and adds the lines written to `log` first.
-void ShowMessage(MessageLog* log, std::initializer_list<OutputUnit*> units, const Layout& layout,
-                 std::initializer_list<Value> values = {});
-
-// The same with the layout of the form of the first unit that is not null
-// (the units of a run share one form).
-void ShowMessage(MessageLog* log, std::initializer_list<OutputUnit*> units, const FormLayout& layout,
-                 std::initializer_list<Value> values = {});
-
 }  // namespace kovlan

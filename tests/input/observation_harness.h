@@ -21,11 +21,11 @@
 #include "observations/distances.h"
 #include "observations/positions.h"
 #include "run/orderly_stop.h"
-#include "run/read_errors.h"
 #include "run/read_network.h"
-#include "run/run_units.h"
+#include "run/refusals.h"
 #include "support/text_records.h"
 #include "text/data_reader.h"
+#include "text/messages.h"
 #include "text/report_writer.h"
 
 namespace kovlan::testing {
@@ -39,14 +39,10 @@ struct ObservationRun {
   OutputUnit consoleUnit{OutputUnit::Kind::Console, consoleText};
   OutputUnit reportUnit{OutputUnit::Kind::TextFile, reportText};
   OutputUnit plotUnit{OutputUnit::Kind::TextFile, plotText};
-  RunUnits io;
+  // The messages of the run: on the console and in the report (no log).
+  Messages messages{&consoleUnit, &reportUnit, nullptr};
 
-  explicit ObservationRun(const std::string& dataFile) : dataText(dataFile), data(dataText, "teste.dat") {
-    io.console = &consoleUnit;
-    io.report = &reportUnit;
-    io.plot = &plotUnit;
-    io.data = &data;
-  }
+  explicit ObservationRun(const std::string& dataFile) : dataText(dataFile), data(dataText, "teste.dat") {}
 
   // The state of the first iteration of the network read (its approximate
   // coordinates, arrays cleared).
@@ -57,15 +53,15 @@ struct ObservationRun {
 
   // The readers of the four observation groups; a refused record is shown
   // and stops the run (throws OrderlyStop), as in the program.
-  void ReadAngles() { AsTheRun([&] { kovlan::ReadAngles(network, data, reportUnit, consoleUnit, io.log); }); }
+  void ReadAngles() { AsTheRun([&] { kovlan::ReadAngles(network, data, messages); }); }
   void ReadDistances() { AsTheRun([&] { kovlan::ReadDistances(network, data, reportUnit); }); }
   void ReadAzimuths() { AsTheRun([&] { kovlan::ReadAzimuths(network, data, reportUnit); }); }
   void ReadPositions() { AsTheRun([&] { kovlan::ReadPositions(network, data, reportUnit); }); }
 
-  void AsTheRun(const std::function<void()>& read) { StopOnInputRefusal(io.messages(), read); }
+  void AsTheRun(const std::function<void()>& read) { StopOnInputRefusal(messages, read); }
 
   // The network header, as the program reads and reports it.
-  void ReadHeader() { AsTheRun([&] { ReadAndReportHeader(network, io); }); }
+  void ReadHeader() { AsTheRun([&] { ReadAndReportHeader(network, data, messages, plotUnit); }); }
 
   // Counts of a network (angles, distances, azimuths, position rows) and
   // what follows from them, as the header sets them.

@@ -11,22 +11,25 @@
 #                 observation records with their listings, their one refusal
 #   solver        normal equations and their inversion
 #   analysis      the results of an iteration as data
-#   report        the report text (header box, banners, sections, plot records) and
-#                 the text of the results file, written from them
+#   adjustment    the adjustment iterated, data snooping and the pre-analysis:
+#                 compute only, telling an iteration reporter as they go and
+#                 stopping by throwing AdjustmentFailure
+#   report        the report text (header box, banners, sections, plot records,
+#                 the iteration report) and the text of the results file
 #   drawing       the network drawing (SVG) made from them
 #   files         the files of a run: their names from one rule, the data
 #                 file opened, the outputs opened and locked, the drawing and
 #                 the results file written atomically
 #   run           the run: command line and prompt, the order of a run
 # A file may include headers of its own layer and of the layers below it,
-# never of a layer above. Besides, nothing in solver/ or analysis/ includes
-# the console, the run units, a file or a file stream (no platform/ header,
-# no <fstream>, <iostream> or <cstdio>): they compute and return, and the run
-# speaks. Every violation is listed; any makes the check fail.
+# never of a layer above. Besides, nothing in solver/, analysis/ or
+# adjustment/ includes the console, a file or a file stream (no platform/
+# header, no <fstream>, <iostream> or <cstdio>): they compute and return, and
+# the run speaks. Every violation is listed; any makes the check fail.
 cmake_minimum_required(VERSION 3.20)
 
-set(LAYERS model text platform observations input solver analysis report drawing files run)
-set(QUIET_LAYERS solver analysis)
+set(LAYERS model text platform observations input solver analysis adjustment report drawing files run)
+set(QUIET_LAYERS solver analysis adjustment)
 set(QUIET_FORBIDDEN "<fstream>" "<iostream>" "<cstdio>")
 
 if(NOT SOURCE_DIR)

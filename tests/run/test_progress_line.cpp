@@ -19,8 +19,8 @@ TEST(ProgressLine, ShownAfterTheDelayInPlaceAndErased) {
   ProgressLine progress(&out, nullptr, start);
   progress.Show("lendo os dados", start + std::chrono::milliseconds(500));
   EXPECT_EQ(out.str(), "");
-  progress.Show(IterationProgress(1, "inversao"), start + seconds(2));
-  progress.Show(IterationProgress(1, "analises", 0.0123), start + seconds(3));
+  progress.Show(IterationProgress({1, AdjustmentStep::Inversion}), start + seconds(2));
+  progress.Show(IterationProgress({1, AdjustmentStep::Analyses, 0.0123}), start + seconds(3));
   progress.Show("lendo", start + seconds(4));
   progress.Clear();
   EXPECT_EQ(out.str(),

@@ -22,17 +22,19 @@
 #include <string>
 #include <vector>
 
+#include "adjustment/adjustment_failure.h"
+#include "adjustment/driver.h"
 #include "analysis/adjustment_result.h"
 #include "input/input_refusal.h"
 #include "model/limits.h"
 #include "model/network.h"
 #include "platform/scratch_file.h"
-#include "run/driver.h"
+#include "report/iteration_report.h"
 #include "run/orderly_stop.h"
 #include "run/program_run.h"
 #include "run/read_network.h"
-#include "run/run_units.h"
 #include "text/data_reader.h"
+#include "text/messages.h"
 #include "text/report_writer.h"
 
 namespace kovlan {
@@ -261,12 +263,14 @@ LibraryRun RunLibrary(const fs::path& data, const fs::path& folder) {
   DataReader reader(dataStream, data.string());
   ScratchFile tmp;
   EXPECT_TRUE(tmp.Open((folder / "direct.tmp").string()));
-  RunUnits io{
-      .console = &console, .report = &report, .plot = &plot, .data = &reader, .scratch = &tmp, .keyboard = &keys};
+  const Messages messages(&console, &report, nullptr);
+  IterationReport iterations(messages, &plot, ConsoleUser{&console, &keys});
   try {
-    ReadNetwork(network, io, false);
-    run.result = AdjustNetwork(network, io);
+    ReadNetwork(network, reader, messages, plot, false);
+    run.result = AdjustNetwork(network, tmp, &iterations);
   } catch (const OrderlyStop&) {
+    ADD_FAILURE() << "the run stopped:\n" << consoleText.str();
+  } catch (const AdjustmentFailure&) {
     ADD_FAILURE() << "the adjustment stopped:\n" << consoleText.str();
   } catch (const InputRefusal& refusal) {
     ADD_FAILURE() << "the data were refused: " << refusal.record << ": " << refusal.problem;

@@ -60,7 +60,9 @@ std::vector<std::vector<double>> ReadBack(ScratchFile& scratch, const Network& n
 class NormalEquationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = ::testing::TempDir() + "kovlan_solver_scratch.tmp";
+    // A file for each test: CTest runs the tests of this fixture at once.
+    path_ = ::testing::TempDir() + "kovlan_solver_scratch_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".tmp";
     ASSERT_TRUE(scratch_.Open(path_));
   }
   void TearDown() override { scratch_.Close(true); }

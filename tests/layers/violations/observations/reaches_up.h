@@ -3,4 +3,4 @@
 #pragma once
 
 #include "model/network.h"
-#include "run/run_units.h"
+#include "run/refusals.h"

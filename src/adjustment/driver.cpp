@@ -3,27 +3,24 @@
 // until every correction is within the tolerance or ten iterations have run.
 // Method: Gauss-Markov model, N = A'PA, X = N^-1 A'PL (e.g. Ghilani,
 // "Adjustment Computations", ch. 11 and 16).
-#include "run/driver.h"
+#include "adjustment/driver.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
+#include "adjustment/adjustment_failure.h"
+#include "adjustment/finite_results.h"
+#include "adjustment/iteration.h"
 #include "analysis/corrections.h"
-#include "model/limits.h"
-#include "report/corrections_section.h"
-#include "run/finite_results.h"
-#include "run/inversion_failure.h"
-#include "run/iteration.h"
-#include "run/progress_line.h"
 #include "analysis/dense_cofactors.h"
+#include "model/limits.h"
 #include "solver/design_row_memory.h"
 #include "solver/free_network.h"
 #include "solver/inversion.h"
 #include "solver/normal_equations.h"
 #include "solver/sparse_solution.h"
-#include "text/report_writer.h"
 
 namespace kovlan {
 
@@ -58,18 +55,19 @@ std::vector<double> CofactorMatrix(AdjustmentState& state) {
 
 }  // namespace
 
-void InvertForIteration(const Network& network, AdjustmentState& state, RunUnits& io) {
+void InvertForIteration(const Network& network, AdjustmentState& state) {
   if (!network.freeNetwork) {
-    StopOnInversionFailure(io, InvertNormalMatrix(state).NamedBy(network.unknowns));
+    FailOnInversion(InvertNormalMatrix(state).NamedBy(network.unknowns));
     return;
   }
   // A free network's degrees of freedom count its datum defect, found
   // numerically with the pseudo-inverse.
-  StopOnInversionFailure(io, InvertFreeNetworkMatrix(state).NamedBy(network.unknowns));
+  FailOnInversion(InvertFreeNetworkMatrix(state).NamedBy(network.unknowns));
   state.degreesOfFreedom = network.observationCount - state.unknownCount + state.datumDefect;
 }
 
-AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const AdjustmentRequest& request) {
+AdjustmentResult AdjustNetwork(const Network& network, DesignRowStore& scratch, IterationReporter* reporter,
+                               const AdjustmentRequest& request) {
   // From the approximate coordinates, every array sized for this network.
   AdjustmentState state(network, request.sparse ? MatrixStorage::Sparse : MatrixStorage::Dense);
   // The sparse path keeps its design rows in memory instead of the scratch
@@ -77,40 +75,41 @@ AdjustmentResult AdjustNetwork(const Network& network, RunUnits& io, const Adjus
   SparseSolution solution;
   SparseDesignRows designRows(0);
   DesignRowMemory rowsInMemory(designRows);
-  DesignRowSource& rows = request.sparse ? static_cast<DesignRowSource&>(rowsInMemory) : *io.scratch;
+  DesignRowSource& rows = request.sparse ? static_cast<DesignRowSource&>(rowsInMemory) : scratch;
 
-  const auto progress = [&](std::string_view what, double largestCorrection = -1.0) {
-    if (request.progress) request.progress(IterationProgress(state.iteration, what, largestCorrection));
+  const auto progress = [&](AdjustmentStep step, double largestCorrection = -1.0) {
+    if (request.progress) request.progress({state.iteration, step, largestCorrection});
   };
   AdjustmentResult result;
   for (;;) {
-    if (state.iteration != 1 && request.writeReport) WriteIterationBanner(*io.report, state.iteration);
-    progress("equacoes normais");
+    if (reporter != nullptr) reporter->BeginIteration(state.iteration);
+    progress(AdjustmentStep::NormalEquations);
     if (request.sparse) {
       designRows = FormSparseDesignRows(network, state);
-      progress("inversao");
-      StopOnInversionFailure(io, solution.Solve(designRows, state, network.freeNetwork));
+      progress(AdjustmentStep::Inversion);
+      FailOnInversion(solution.Solve(designRows, state, network.freeNetwork));
       if (network.freeNetwork) {
         state.degreesOfFreedom = network.observationCount - state.unknownCount + state.datumDefect;
       }
       state.sparseCofactors = &solution;
     } else {
       ClearIterationArrays(state, network.observationCount);
-      FormNormalEquations(network, state, *io.scratch);
-      progress("inversao");
-      InvertForIteration(network, state, io);
+      FormNormalEquations(network, state, scratch);
+      progress(AdjustmentStep::Inversion);
+      InvertForIteration(network, state);
       MatrixTimesVector(state.NormalMatrix, state.NormalVector, state.CorrectionVector, state.unknownCount,
                         state.unknownCount, state.leadingDimension);
     }
-    CheckFiniteCorrections(network, state, io.messages());
-    progress("analises", LargestCorrection(state));
-    result.iterations.push_back(AnalyseIteration(network, state, rows, request.linePairs));
-    progress("relatorio", result.iterations.back().largestCorrection);
-    if (request.writeReport) {
-      ReportIteration(io, result.iterations.back());
-    } else {
-      CheckFiniteVarianceFactor(result.iterations.back().iteration, io.messages(), result.iterations.back().variance);
-    }
+    CheckFiniteCorrections(network, state);
+    progress(AdjustmentStep::Analyses, LargestCorrection(state));
+    const IterationResult& iteration = result.iterations.emplace_back(AnalyseIteration(network, state, rows, request.linePairs));
+    progress(AdjustmentStep::Report, iteration.largestCorrection);
+    // The residuals are reported before a variance factor that is not
+    // finite stops the adjustment; the analyses only after it is known to
+    // be finite.
+    if (reporter != nullptr) reporter->ReportSolution(iteration);
+    CheckFiniteVarianceFactor(iteration.iteration, iteration.variance);
+    if (reporter != nullptr) reporter->ReportAnalyses(iteration);
 
     result.converged = CorrectionsConverged(state);
     if (result.converged) break;

@@ -1,14 +1,12 @@
 // One iteration of the adjustment after its corrections X = Q U have been
 // formed: the analyses in their order, with the current coordinates and the
-// tau critical value of the adjustment state updated; then the report block, the plot records of the
-// first iteration and the console lines of the analyses, in run order.
+// tau critical value of the adjustment state updated.
 #pragma once
 
 #include "analysis/adjustment_result.h"
 #include "model/adjustment_state.h"
-#include "model/network.h"
 #include "model/design_row_source.h"
-#include "run/run_units.h"
+#include "model/network.h"
 
 namespace kovlan {
 
@@ -19,14 +17,6 @@ namespace kovlan {
 // scratch file, or memory on the sparse path) twice. Writes nothing.
 IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, DesignRowSource& rows,
                                  LinePairs linePairs);
-
-// Writes the report block of the iteration: corrections, residuals, the
-// variance-factor test (after the stop for a factor that is not finite),
-// reliability (after the console line of a tau critical value that cannot
-// be computed; followed, for every angle without reliability, by its
-// console message and a pause), coordinates and ellipses (with the plot
-// records in the first iteration), lines, and angles when there are any.
-void ReportIteration(RunUnits& io, const IterationResult& result);
 
 // True when no correction exceeds CONVERGENCE_TOLERANCE in magnitude.
 bool CorrectionsConverged(const AdjustmentState& state);

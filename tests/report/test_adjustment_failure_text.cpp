@@ -1,12 +1,13 @@
-// The messages of a normal matrix that could not be inverted: exact console
-// and report text for each diagnosis, in their order, then the orderly stop.
+// The messages of an adjustment that stopped: exact console and report text
+// for each diagnosis of a normal matrix that could not be inverted, in their
+// order, with the pause of a negative radicand; and the text of each result
+// that is not finite.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "run/inversion_failure.h"
-#include "run/orderly_stop.h"
+#include "report/adjustment_failure_text.h"
 
 namespace kovlan {
 namespace {
@@ -16,12 +17,8 @@ struct Units {
   std::istringstream keyboard;  // empty: the pause resumes at the end of input
   OutputUnit console{OutputUnit::Kind::Console, consoleText};
   OutputUnit report{OutputUnit::Kind::TextFile, reportText};
-  RunUnits io;
-  Units() {
-    io.console = &console;
-    io.report = &report;
-    io.keyboard = &keyboard;
-  }
+  Messages messages{&console, &report, nullptr};
+  ConsoleUser user{&console, &keyboard};
 };
 
 InversionDiagnosis NonPositive(std::vector<int> unknowns) {
@@ -37,7 +34,7 @@ struct MessageCase {
   std::string report;
 };
 
-TEST(StopOnInversionFailure, MessagesInTheirOrderThenTheStop) {
+TEST(ShowAdjustmentFailure, InversionMessagesInTheirOrder) {
   using Kind = InversionDiagnosis::Kind;
   const std::string closing5 = "Sistema normal singular: a incognita 5 (norte da estacao 3) nao e determinada.";
   const std::string closing2 = "Sistema normal singular: a incognita 2 (este da estacao 1) nao e determinada.";
@@ -63,23 +60,31 @@ TEST(StopOnInversionFailure, MessagesInTheirOrderThenTheStop) {
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(c.name);
     Units u;
-    int status = 0;
-    try {
-      StopOnInversionFailure(u.io, c.diagnosis);
-    } catch (const OrderlyStop& stop) {
-      status = stop.exitStatus;
-    }
-    EXPECT_EQ(status, 1);
+    ShowAdjustmentFailure(u.messages, u.user, {AdjustmentFailure::Kind::Inversion, c.diagnosis, {}});
     EXPECT_EQ(u.consoleText.str(), c.console);
     EXPECT_EQ(u.reportText.str(), c.report);
   }
 }
 
-TEST(StopOnInversionFailure, AnInvertedMatrixSaysNothing) {
-  Units u;
-  StopOnInversionFailure(u.io, InversionDiagnosis{});
-  EXPECT_EQ(u.consoleText.str(), "");
-  EXPECT_EQ(u.reportText.str(), "");
+TEST(NonFiniteResultText, NamesTheIterationAndTheQuantity) {
+  const struct {
+    NonFiniteResult result;
+    const char* quantity;
+  } cases[] = {
+      {{2, NonFinite::CorrectionEast, 2, "P2  "}, "correcao DELTA E da estacao 2 (P2)"},
+      {{2, NonFinite::CorrectionNorth, 1, "P1  "}, "correcao DELTA N da estacao 1 (P1)"},
+      {{4, NonFinite::AdjustedNorth, 3, "    "}, "coordenada NORTE ajustada da estacao 3"},
+      {{4, NonFinite::AdjustedEast, 3, "P 3 "}, "coordenada ESTE ajustada da estacao 3 (P 3)"},
+      {{1, NonFinite::VarianceFactor, 0, ""}, "SIGMA ZERO QUADRADO (fator de variancia a posteriori)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quantity);
+    const std::string text = NonFiniteResultText(c.result);
+    const std::string first = "Resultado nao finito na iteracao " + std::to_string(c.result.iteration) + ": " +
+                              c.quantity + ".\n";
+    EXPECT_EQ(text.find(first), 0u) << text;
+    EXPECT_NE(text.find("\no ajustamento foi interrompido e seus resultados nao podem ser usados."), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The steps of one iteration after the corrections have been formed: apply
 // them, compute the residuals and the variance-factor test, the reliability
 // (with the tau critical value once), the adjusted coordinates, lines and
-// angles; then write their report block and console lines in run order.
-#include "run/iteration.h"
+// angles.
+#include "adjustment/iteration.h"
 
 #include <cstddef>
 #include <vector>
@@ -10,20 +10,6 @@
 #include "analysis/reliability_rows.h"
 #include "analysis/tau.h"
 #include "model/limits.h"
-#include "platform/console.h"
-#include "report/angles_section.h"
-#include "report/coordinates_section.h"
-#include "report/corrections_section.h"
-#include "report/directions_section.h"
-#include "report/lines_section.h"
-#include "report/orientations_section.h"
-#include "report/plot_records.h"
-#include "report/reliability_section.h"
-#include "report/residuals_section.h"
-#include "report/variance_section.h"
-#include "run/finite_results.h"
-#include "text/messages.h"
-#include "text/report_writer.h"
 
 namespace kovlan {
 namespace {
@@ -48,20 +34,6 @@ TauOutcome EnsureTauCriticalValue(int observationCount, AdjustmentState& state) 
   return tau;
 }
 
-void ShowTauNotComputed(RunUnits& io) {
-  io.messages().ShowWritten({Messages::CONSOLE}, WriteTauNotComputedNotice);
-}
-
-// Every angle without reliability: its message on the console, then the
-// pause that waits for the user.
-void ShowAnglesWithoutReliability(RunUnits& io, const ReliabilityResult& reliability) {
-  for (const ObservationReliability& o : reliability.observations) {
-    if (o.listing != ReliabilityListing::WithoutReliability) continue;
-    io.messages().ShowWritten({Messages::CONSOLE}, [&](OutputUnit& unit) { WriteAngleWithoutReliability(unit, o.row); });
-    ConsolePause(io.console, io.keyboard, io.keyboardIsTerminal);
-  }
-}
-
 }  // namespace
 
 IterationResult AnalyseIteration(const Network& network, AdjustmentState& state, DesignRowSource& rows,
@@ -83,25 +55,6 @@ IterationResult AnalyseIteration(const Network& network, AdjustmentState& state,
   result.lines = AdjustedLines(network, state, linePairs);
   if (network.angleCount > 0) result.angles = AdjustedAngles(network, state);
   return result;
-}
-
-void ReportIteration(RunUnits& io, const IterationResult& result) {
-  OutputUnit& report = *io.report;
-  WriteCorrectionsSection(report, result.corrections);
-  if (!result.orientations.empty()) WriteOrientationsSection(report, result.orientations);
-  WriteResidualsSection(report, result.residuals);
-  CheckFiniteVarianceFactor(result.iteration, io.messages(), result.variance);
-  WriteVarianceTestSection(report, result.variance);
-
-  if (!result.reliability.tauComputed) ShowTauNotComputed(io);
-  WriteReliabilitySection(report, result.reliability);
-  ShowAnglesWithoutReliability(io, result.reliability);
-
-  ReportAdjustedCoordinates(report, result.stations);
-  if (result.iteration == 1 && io.plot != nullptr) WritePlotRecords(*io.plot, result.stations);
-  ReportAdjustedLines(report, result.lines);
-  if (!result.angles.empty()) ReportAdjustedAngles(report, result.angles);
-  if (!result.orientations.empty()) ReportAdjustedDirections(report, result.reliability);
 }
 
 bool CorrectionsConverged(const AdjustmentState& state) {

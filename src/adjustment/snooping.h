@@ -7,12 +7,12 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
+#include "adjustment/iteration_reporter.h"
 #include "analysis/adjustment_result.h"
 #include "analysis/data_snooping.h"
+#include "model/design_row_store.h"
 #include "model/network.h"
-#include "run/run_units.h"
 
 namespace kovlan {
 
@@ -29,13 +29,10 @@ struct SnoopingOutcome {
 // stops before a row whose leaving out would leave fewer than 2 degrees of
 // freedom (no tau test) or coordinates that are not determined (a row without
 // redundancy, or a datum that would change from fixed to free). With
-// `sparse` the trial adjustments take the sparse solution.
-SnoopingOutcome SnoopBlunders(const Network& network, RunUnits& io, int limit, bool sparse,
-                              const std::function<void(std::string_view)>& progress);
-
-// After the adjustment `final` of the network without the left-out rows:
-// their residuals against its coordinates (`network` as read), the section
-// at the end of the report and the console lines that name them.
-void ReportSnooping(RunUnits& io, DataSnooping& snooping, const Network& network, const AdjustmentResult& final);
+// `sparse` the trial adjustments take the sparse solution; the dense ones
+// write their design rows to `rows`. Each trial tells `progress` where it
+// is; an adjustment that cannot go on throws AdjustmentFailure.
+SnoopingOutcome SnoopBlunders(const Network& network, DesignRowStore& rows, int limit, bool sparse,
+                              const std::function<void(const AdjustmentStage&)>& progress);
 
 }  // namespace kovlan

@@ -1,14 +1,16 @@
-// Read-error report of a record that could not be read and the refusal of
-// data: exact console and report text, and the orderly stop.
+// Read-error report of a record that could not be read, the stop of an
+// adjustment that cannot go on and the refusal of data: exact console and
+// report text, and the orderly stop.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "adjustment/adjustment_failure.h"
 #include "input/input_refusal.h"
 #include "run/orderly_stop.h"
-#include "run/read_errors.h"
-#include "run/run_units.h"
+#include "run/refusals.h"
+#include "text/messages.h"
 
 namespace kovlan {
 namespace {
@@ -19,20 +21,17 @@ struct Units {
   OutputUnit report{OutputUnit::Kind::TextFile, reportText};
   std::istringstream dataText;
   DataReader data;
-  RunUnits io;
-  explicit Units(const std::string& text) : dataText(text), data(dataText, "rede.dat") {
-    io.console = &console;
-    io.report = &report;
-    io.data = &data;
-  }
+  OutputUnit* shownConsole = &console;  // null: a run without a console unit
+  explicit Units(const std::string& text) : dataText(text), data(dataText, "rede.dat") {}
+  Messages messages() { return Messages(shownConsole, &report, nullptr); }
 };
 
 // Runs `f` as the program reads the data file (a refused record is shown),
 // expecting the orderly stop with exit status 1.
 template <class F>
-void ExpectStop(const Units& u, F f) {
+void ExpectStop(Units& u, F f) {
   try {
-    StopOnInputRefusal(u.io.messages(), f);
+    StopOnInputRefusal(u.messages(), f);
     ADD_FAILURE() << "no OrderlyStop thrown";
   } catch (const OrderlyStop& stop) {
     EXPECT_EQ(stop.exitStatus, 1);
@@ -100,7 +99,7 @@ TEST(ReadRecordOrRefuse, EndOfFileReportAndExpectedKinds) {
 
 TEST(ReadRecordOrRefuse, MissingUnitsAreSkipped) {
   Units u("x\n");
-  u.io.console = nullptr;
+  u.shownConsole = nullptr;
   int a = 0;
   ExpectStop(u, [&] { ReadRecordOrRefuse(u.data, {ReadTarget::Integer(a)}, "registro 1"); });
   EXPECT_EQ(u.reportText.str(),
@@ -110,9 +109,31 @@ TEST(ReadRecordOrRefuse, MissingUnitsAreSkipped) {
 
 TEST(RefuseData, MessageLinesOnConsoleThenReport) {
   Units u("");
-  ExpectStop(u, [&] { RefuseData(u.io.messages(), "A rede tem 31 estacoes;\no limite e 30."); });
+  ExpectStop(u, [&] { RefuseData(u.messages(), "A rede tem 31 estacoes;\no limite e 30."); });
   EXPECT_EQ(u.reportText.str(), "\r\n A rede tem 31 estacoes;\r\n o limite e 30.\r\n");
   EXPECT_EQ(u.consoleText.str(), "\nA rede tem 31 estacoes;\no limite e 30.");
+}
+
+TEST(StopOnAdjustmentFailure, MessagesThenTheStop) {
+  Units u("");
+  int status = 0;
+  try {
+    StopOnAdjustmentFailure(u.messages(), ConsoleUser{&u.console}, [] {
+      throw AdjustmentFailure{AdjustmentFailure::Kind::NonFiniteResult, {}, {3, NonFinite::VarianceFactor, 0, {}}};
+    });
+  } catch (const OrderlyStop& stop) {
+    status = stop.exitStatus;
+  }
+  EXPECT_EQ(status, 1);
+  const std::string first = "Resultado nao finito na iteracao 3: SIGMA ZERO QUADRADO (fator de variancia a posteriori).";
+  EXPECT_EQ(u.consoleText.str().find("\n" + first + "\n"), 0u) << u.consoleText.str();
+  EXPECT_EQ(u.reportText.str().find("\r\n " + first + "\r\n"), 0u) << u.reportText.str();
+
+  Units quiet("");
+  bool ran = false;
+  StopOnAdjustmentFailure(quiet.messages(), ConsoleUser{&quiet.console}, [&] { ran = true; });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(quiet.consoleText.str() + quiet.reportText.str(), "");
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 // The pre-analysis of a plan: one formation of N = A'PA at the planned
 // positions, its inverse (or the pseudo-inverse of a free network), and the
 // analyses of the cofactors.
-#include "run/design.h"
+#include "adjustment/design.h"
 
 #include <cstddef>
 
+#include "adjustment/driver.h"
 #include "analysis/reliability_rows.h"
 #include "analysis/residuals.h"
 #include "model/adjustment_state.h"
-#include "model/limits.h"
-#include "report/design_section.h"
-#include "run/driver.h"
-#include "run/orderly_stop.h"
 #include "solver/normal_equations.h"
 
 namespace kovlan {
@@ -30,17 +27,14 @@ std::vector<double> DenseCofactors(const AdjustmentState& state) {
 
 }  // namespace
 
-DesignAnalysis AnalyseDesign(const Network& network, const std::vector<Station>& coordinateRecords, RunUnits& io) {
-  if (!WithinClassicCapacity(network.stationCount, network.observationCount)) {
-    io.messages().ShowText("A pre-analise (--design) so e feita em redes de ate 99 estacoes e 999 observacoes.");
-    throw OrderlyStop{1};
-  }
+DesignAnalysis AnalyseDesign(const Network& network, const std::vector<Station>& coordinateRecords,
+                             DesignRowStore& rows) {
   Network plan = network;
   plan.stations = coordinateRecords;
   AdjustmentState state(plan);
-  FormNormalEquations(plan, state, *io.scratch);
-  io.scratch->Rewind();  // the design rows are read back from the first
-  InvertForIteration(plan, state, io);
+  FormNormalEquations(plan, state, rows);
+  rows.Rewind();  // the design rows are read back from the first
+  InvertForIteration(plan, state);
 
   DesignAnalysis design;
   design.degreesOfFreedom = state.degreesOfFreedom;
@@ -49,20 +43,15 @@ DesignAnalysis AnalyseDesign(const Network& network, const std::vector<Station>&
   // No residuals: every row's is 0, so nothing is flagged.
   Residuals none;
   for (const ObservationRow& row : plan.rows) none.rows.push_back({row.kind, 0.0});
-  const std::vector<double> q = AdjustedObservationCofactors(state, plan.observationCount, *io.scratch);
+  const std::vector<double> q = AdjustedObservationCofactors(state, plan.observationCount, rows);
   design.reliability = ReliabilityAnalysis(plan, none, q, TauOutcome{});
   design.stations = AdjustedStations(plan, state);
   design.lines = AdjustedLines(plan, state, LinePairs::Observed);
   const std::vector<double> cofactors = DenseCofactors(state);
-  design.diagnostics = BlunderDiagnostics(design.reliability, *io.scratch, cofactors, state.unknownCount,
+  design.diagnostics = BlunderDiagnostics(design.reliability, rows, cofactors, state.unknownCount,
                                           DiagnosedRows::All, plan.unknowns.coordinateCount());
-  design.candidates = CandidateDistances(plan, state.coordinates, cofactors, *io.scratch);
+  design.candidates = CandidateDistances(plan, state.coordinates, cofactors, rows);
   return design;
-}
-
-void ReportDesign(RunUnits& io, const DesignAnalysis& design) {
-  WriteDesignSections(*io.report, design);
-  WriteDesignSummary(*io.console, design);
 }
 
 }  // namespace kovlan

@@ -1,6 +1,6 @@
 // Data snooping after Baarda (1968), with the tau test of Pope (1976) as the
 // test that flags rows: one row left out per trial adjustment.
-#include "run/snooping.h"
+#include "adjustment/snooping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "adjustment/driver.h"
 #include "analysis/blunder_diagnostics.h"
 #include "model/network_without_rows.h"
-#include "report/snooping_section.h"
-#include "run/driver.h"
 
 namespace kovlan {
 namespace {
@@ -81,16 +80,16 @@ SnoopingEnd MayLeaveOut(const Network& network, const std::vector<int>& group, c
 
 int SnoopingLimit(const Network& network, int given) { return given >= 0 ? given : network.observationCount / 10; }
 
-SnoopingOutcome SnoopBlunders(const Network& network, RunUnits& io, int limit, bool sparse,
-                              const std::function<void(std::string_view)>& progress) {
+SnoopingOutcome SnoopBlunders(const Network& network, DesignRowStore& rows, int limit, bool sparse,
+                              const std::function<void(const AdjustmentStage&)>& progress) {
   SnoopingOutcome outcome;
   DataSnooping& snooping = outcome.snooping;
   snooping.limit = limit;
   Network current = NetworkWithoutRows(network, {});
-  const AdjustmentRequest trial{
-      .sparse = sparse, .linePairs = LinePairs::Observed, .writeReport = false, .progress = progress};
+  const AdjustmentRequest trial{.sparse = sparse, .linePairs = LinePairs::Observed, .progress = progress};
   for (;;) {
-    const AdjustmentResult result = AdjustNetwork(current, io, trial);
+    // A trial is told to nobody: only the reported adjustment writes.
+    const AdjustmentResult result = AdjustNetwork(current, rows, nullptr, trial);
     if (!snooping.steps.empty()) snooping.steps.back().after = result.Final().variance;
     const ReliabilityResult& reliability = result.Final().reliability;
     if (!result.converged) {
@@ -120,12 +119,6 @@ SnoopingOutcome SnoopBlunders(const Network& network, RunUnits& io, int limit, b
   }
   outcome.network = std::move(current);
   return outcome;
-}
-
-void ReportSnooping(RunUnits& io, DataSnooping& snooping, const Network& network, const AdjustmentResult& final) {
-  AddFinalResiduals(snooping, network, final.Final().stations, final.Final().orientations);
-  WriteSnoopingSection(*io.report, snooping);
-  WriteSnoopingSummary(*io.console, snooping);
 }
 
 }  // namespace kovlan

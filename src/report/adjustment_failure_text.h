@@ -1,0 +1,27 @@
+// The text of an adjustment stopped before its end (AdjustmentFailure): a
+// normal matrix that could not be inverted, or a result of an iteration that
+// is not a finite number. In Portuguese, ASCII without accents.
+#pragma once
+
+#include <string>
+
+#include "adjustment/adjustment_failure.h"
+#include "platform/console.h"
+#include "text/messages.h"
+
+namespace kovlan {
+
+// The refusal of a result that is not finite: the iteration and the
+// quantity (of a station, with its number and its name when not blank),
+// then why. Three lines separated by '\n'.
+std::string NonFiniteResultText(const NonFiniteResult& result);
+
+// The messages of `failure`, in this order. A failed inversion: every
+// non-positive diagonal element on the console; or the zero pivot on the
+// console; or the negative radicand in the report and on the console, then
+// the pause for `user`; then, on the console and in the report, the unknown
+// the normal equations do not determine. A result that is not finite: its
+// text on the console and then in the report.
+void ShowAdjustmentFailure(const Messages& messages, const ConsoleUser& user, const AdjustmentFailure& failure);
+
+}  // namespace kovlan

@@ -1,0 +1,50 @@
+// The report block of every iteration with its console lines, written as the
+// adjustment tells its results.
+#include "report/iteration_report.h"
+
+#include "report/angles_section.h"
+#include "report/coordinates_section.h"
+#include "report/corrections_section.h"
+#include "report/directions_section.h"
+#include "report/lines_section.h"
+#include "report/orientations_section.h"
+#include "report/plot_records.h"
+#include "report/reliability_section.h"
+#include "report/residuals_section.h"
+#include "report/variance_section.h"
+
+namespace kovlan {
+
+void IterationReport::BeginIteration(int iteration) {
+  if (iteration != 1) WriteIterationBanner(*messages_.report(), iteration);
+}
+
+void IterationReport::ReportSolution(const IterationResult& result) {
+  OutputUnit& report = *messages_.report();
+  WriteCorrectionsSection(report, result.corrections);
+  if (!result.orientations.empty()) WriteOrientationsSection(report, result.orientations);
+  WriteResidualsSection(report, result.residuals);
+}
+
+void IterationReport::ReportAnalyses(const IterationResult& result) {
+  OutputUnit& report = *messages_.report();
+  WriteVarianceTestSection(report, result.variance);
+
+  if (!result.reliability.tauComputed) messages_.ShowWritten({Messages::CONSOLE}, WriteTauNotComputedNotice);
+  WriteReliabilitySection(report, result.reliability);
+  // Every angle without reliability: its message on the console, then the
+  // pause that waits for the user.
+  for (const ObservationReliability& o : result.reliability.observations) {
+    if (o.listing != ReliabilityListing::WithoutReliability) continue;
+    messages_.ShowWritten({Messages::CONSOLE}, [&](OutputUnit& unit) { WriteAngleWithoutReliability(unit, o.row); });
+    user_.Pause();
+  }
+
+  ReportAdjustedCoordinates(report, result.stations);
+  if (result.iteration == 1 && plot_ != nullptr) WritePlotRecords(*plot_, result.stations);
+  ReportAdjustedLines(report, result.lines);
+  if (!result.angles.empty()) ReportAdjustedAngles(report, result.angles);
+  if (!result.orientations.empty()) ReportAdjustedDirections(report, result.reliability);
+}
+
+}  // namespace kovlan

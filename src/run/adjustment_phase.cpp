@@ -1,0 +1,80 @@
+// The adjustment phase of a run: which solution and which outputs the
+// network's size and the options ask for, the adjustments in their order
+// and the report of each.
+#include "run/adjustment_phase.h"
+
+#include <string>
+#include <string_view>
+
+#include "adjustment/design.h"
+#include "adjustment/driver.h"
+#include "model/limits.h"
+#include "report/design_section.h"
+#include "report/iteration_report.h"
+#include "report/snooping_section.h"
+#include "run/refusals.h"
+
+namespace kovlan {
+namespace {
+
+// Every pair of a large network makes a long report: the console says how
+// long before the run starts on it.
+void WarnOfManyPairs(const Messages& messages, int stations) {
+  constexpr long long MANY_LINES = 1000000;
+  const long long pairs = static_cast<long long>(stations) * (stations - 1) / 2;
+  if (pairs <= MANY_LINES) return;
+  messages.WithoutReport().ShowText("Aviso: --all-pairs lista " + std::to_string(pairs) +
+                                    " pares de estacoes em cada iteracao do relatorio.");
+}
+
+}  // namespace
+
+AdjustmentPhase RunAdjustmentPhase(const Network& network, const std::vector<Station>& coordinateRecords,
+                                   const RunSettings& settings, const PhaseOutputs& outputs) {
+  const Messages& messages = outputs.messages;
+  // Above the classic capacity the lines of the observed pairs only,
+  // unless every pair is asked for.
+  const bool classic = WithinClassicCapacity(network.stationCount, network.observationCount);
+  const bool everyPair = settings.allPairs || classic;
+  if (everyPair) WarnOfManyPairs(messages, network.stationCount);
+  // Above the classic capacity the sparse solution, and the external
+  // reliability (a solve per row) of the flagged rows only, unless asked.
+  const DiagnosedRows resultRows =
+      settings.allExternal || classic ? DiagnosedRows::All : DiagnosedRows::AllExternalForSuspects;
+  const bool sparse = settings.sparse || !classic;
+  const auto showProgress = [&](const AdjustmentStage& stage) { outputs.progress.Show(IterationProgress(stage)); };
+
+  AdjustmentPhase phase;
+  StopOnAdjustmentFailure(messages, outputs.user, [&] {
+    if (settings.snoop) {
+      phase.snooped = SnoopBlunders(network, outputs.rows, SnoopingLimit(network, settings.snoopLimit), sparse,
+                                    showProgress);
+    }
+    if (settings.design) {
+      // The pre-analysis is dense.
+      if (!classic) RefuseData(messages, DESIGN_ABOVE_CLASSIC_CAPACITY);
+      phase.design = AnalyseDesign(network, coordinateRecords, outputs.rows);
+      WriteDesignSections(*messages.report(), *phase.design);
+      WriteDesignSummary(*messages.console(), *phase.design);
+      return;
+    }
+    IterationReport report(messages, &outputs.plot, outputs.user);
+    phase.adjustment = AdjustNetwork(phase.snooped ? phase.snooped->network : network, outputs.rows, &report,
+                                     {.blunderDiagnostics = settings.writeResults || settings.writeDrawing,
+                                      .diagnosedRows = settings.writeResults ? resultRows : DiagnosedRows::Suspects,
+                                      .sparse = sparse,
+                                      .linePairs = everyPair ? LinePairs::All : LinePairs::Observed,
+                                      .progress = showProgress});
+  });
+  if (phase.snooped) {
+    // The left-out rows against the final coordinates, in the report and on
+    // the console.
+    DataSnooping& snooping = phase.snooped->snooping;
+    AddFinalResiduals(snooping, network, phase.adjustment->Final().stations, phase.adjustment->Final().orientations);
+    WriteSnoopingSection(*messages.report(), snooping);
+    WriteSnoopingSummary(*messages.console(), snooping);
+  }
+  return phase;
+}
+
+}  // namespace kovlan

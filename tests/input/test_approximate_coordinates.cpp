@@ -1,0 +1,70 @@
+// The approximate coordinates: every station in its slot and listed, and
+// the refusal of a missing or repeated record with its ordinal.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "input/approximate_coordinates.h"
+#include "run/orderly_stop.h"
+#include "run/refusals.h"
+#include "text/data_reader.h"
+#include "text/messages.h"
+#include "text/report_writer.h"
+
+namespace kovlan {
+namespace {
+
+struct CoordinateRun {
+  explicit CoordinateRun(const std::string& records) : dataText(records), data(dataText, "rede.dat") {
+    network.stationCount = 3;
+    network.DeriveFromCounts();
+  }
+  std::istringstream dataText;
+  DataReader data;
+  std::ostringstream reportText, consoleText;
+  OutputUnit report{OutputUnit::Kind::TextFile, reportText};
+  OutputUnit console{OutputUnit::Kind::Console, consoleText};
+  Network network;
+
+  // The records, read as the program reads them: a refused one is shown
+  // and stops the run.
+  void Read() {
+    StopOnInputRefusal(Messages(&console, &report, nullptr), [&] { ReadApproximateCoordinates(network, data, report); });
+  }
+};
+
+TEST(ApproximateCoordinates, StationsLandInTheirSlotsAndAreListed) {
+  CoordinateRun run("3 1086.603 1050.0 P3\n1 1000.0 1000.0 P1\n2 1000.0 1100.0 P2\n");
+  run.Read();
+  EXPECT_EQ(run.network.station(3).name, "P3  ");
+  EXPECT_NE(run.reportText.str().find("       1    P1                1000.000      1000.000\r\n"
+                                      "       2    P2                1000.000      1100.000\r\n"
+                                      "       3    P3                1086.603      1050.000\r\n"),
+            std::string::npos)
+      << run.reportText.str();
+}
+
+TEST(ApproximateCoordinates, MissingRecordStopsWithItsOrdinal) {
+  CoordinateRun run("3 1086.603 1050.0 P3\n1 1000.0 1000.0 P1\n");
+  EXPECT_THROW(run.Read(), OrderlyStop);
+  EXPECT_NE(run.consoleText.str().find("Erro na leitura das coordenadas aproximadas na linha  3\n"), std::string::npos)
+      << run.consoleText.str();
+  // Then the file, the line of the file and the record, on the console and in the report.
+  const std::string detail = "Erro de leitura no arquivo rede.dat, linha 2 (registro de coordenadas 3):";
+  EXPECT_NE(run.consoleText.str().find(detail), std::string::npos) << run.consoleText.str();
+  EXPECT_EQ(run.reportText.str(), "\r\n " + detail + "\r\n o arquivo terminou antes do fim do registro\r\n");
+}
+
+TEST(ApproximateCoordinates, RepeatedStationNamesTheStationsNeverGiven) {
+  CoordinateRun run("1 1000.0 1000.0 P1\n1 1000.0 1100.0 P2\n\n1 1086.603 1050.0 P3\n");
+  EXPECT_THROW(run.Read(), OrderlyStop);
+  EXPECT_NE(run.consoleText.str().find("Erro na leitura das coordenadas aproximadas na linha  2\n"), std::string::npos);
+  // The line of the first repeat, not of the last record read.
+  EXPECT_EQ(run.reportText.str(),
+            "\r\n Erro no arquivo rede.dat, linha 2 (registro de coordenadas 2):\r\n"
+            " a estacao 1 ja foi dada no registro de coordenadas 1; as estacoes 2, 3 nao recebem coordenadas.\r\n");
+}
+
+}  // namespace
+}  // namespace kovlan

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "support/case_names.h"
 
 namespace kovlan::e2e {
 namespace {
@@ -358,7 +359,8 @@ TEST_P(IndependentCheck, CoordinatesAndOrientationsAgree) {
   CheckAgainstIndependentSolution(name, ReadFile(SourcePath("examples/" + name + ".dat")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, IndependentCheck, ::testing::Values("direcoes", "livre_direcoes"));
+INSTANTIATE_TEST_SUITE_P(Examples, IndependentCheck, ::testing::Values("direcoes", "livre_direcoes"),
+                         kovlan::testing::CaseName{});
 
 // The free example without its distances: directions alone leave the scale
 // free too (datum defect 4).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "support/case_names.h"
 
 namespace kovlan::e2e {
 namespace {
@@ -27,7 +28,8 @@ TEST_P(ExampleRun, MatchesTheExpectedFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun,
                          ::testing::Values("poligonal", "quadrilatero", "controle", "livre", "estresse", "direcoes",
-                                           "livre_direcoes"));
+                                           "livre_direcoes"),
+                         kovlan::testing::CaseName{});
 
 }  // namespace
 }  // namespace kovlan::e2e

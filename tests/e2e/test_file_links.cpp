@@ -20,6 +20,7 @@
 
 #include "e2e/e2e_support.h"
 #include "e2e/pausing_network.h"
+#include "support/case_names.h"
 
 namespace kovlan::e2e {
 namespace {
@@ -141,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"svg", Made::SymbolicLink, Outcome::Runs, ""}, Case{"svg", Made::HardLink, Outcome::Runs, ""},
         Case{"svg", Made::WriteProtected, Outcome::Refused, SVG_DENIED.c_str()},
         Case{"json", Made::SymbolicLink, Outcome::Runs, ""}, Case{"json", Made::HardLink, Outcome::Runs, ""},
-        Case{"json", Made::WriteProtected, Outcome::Refused, JSON_DENIED.c_str()}));
+        Case{"json", Made::WriteProtected, Outcome::Refused, JSON_DENIED.c_str()}),
+    kovlan::testing::CaseName{});
 
 // ------------------------------------------ outputs that are each other
 
@@ -151,7 +153,9 @@ struct SharedOutput {
   bool symbolic;
 };
 
-void PrintTo(const SharedOutput& s, std::ostream* out) { *out << s.link << " -> " << s.target; }
+void PrintTo(const SharedOutput& s, std::ostream* out) {
+  *out << s.link << (s.symbolic ? " symbolic link to " : " hard link to ") << s.target;
+}
 
 class OutputsThatAreOneFile : public ::testing::TestWithParam<SharedOutput> {};
 
@@ -181,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Files, OutputsThatAreOneFile,
                          ::testing::Values(SharedOutput{"rede.txt", "rede.svg", true},
                                            SharedOutput{"rede.grf", "rede.json", true},
                                            SharedOutput{"rede.txt", "rede.json", false},
-                                           SharedOutput{"rede.svg", "rede.json", false}));
+                                           SharedOutput{"rede.svg", "rede.json", false}),
+                         kovlan::testing::CaseName{});
 
 // ------------------------------------------------------ the lock's span
 

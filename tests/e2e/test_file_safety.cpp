@@ -16,6 +16,7 @@
 #include "e2e/e2e_support.h"
 #include "e2e/pausing_network.h"
 #include "platform/platform_files.h"
+#include "support/case_names.h"
 
 namespace kovlan::e2e {
 namespace {
@@ -104,7 +105,7 @@ TEST_P(FullDisk, FailedWritesEndTheRunAsAFailure) {
 
 // The scratch file is never written through a link (test_file_links.cpp);
 // its failed writes are those of the scratch store (tests/platform).
-INSTANTIATE_TEST_SUITE_P(Files, FullDisk, ::testing::Values("txt", "grf"));
+INSTANTIATE_TEST_SUITE_P(Files, FullDisk, ::testing::Values("txt", "grf"), kovlan::testing::CaseName{});
 
 // Standard output on a full disk: the console lines are lost, so the run (or
 // --help, --version) ends as a failure with a line on standard error; the
@@ -126,7 +127,8 @@ TEST_P(FullConsole, LostConsoleLinesEndTheRunAsAFailure) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, FullConsole, ::testing::Values("rede.dat", "--help", "--version"));
+INSTANTIATE_TEST_SUITE_P(Lines, FullConsole, ::testing::Values("rede.dat", "--help", "--version"),
+                         kovlan::testing::CaseName{});
 
 // -------------------------------------------------------------- data file
 

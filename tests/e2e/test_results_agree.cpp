@@ -15,6 +15,7 @@
 
 #include "e2e/e2e_support.h"
 #include "e2e/report_lines.h"
+#include "support/case_names.h"
 
 namespace kovlan::e2e {
 namespace {
@@ -304,7 +305,8 @@ TEST_P(ResultsAgreeWithReport, EveryPrintedValueOfTheFinalIteration) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ResultsAgreeWithReport,
                          ::testing::Values("triangulo", "poligonal", "quadrilatero", "controle", "livre",
-                                           "estresse", "direcoes", "livre_direcoes"));
+                                           "estresse", "direcoes", "livre_direcoes"),
+                         kovlan::testing::CaseName{});
 
 }  // namespace
 }  // namespace kovlan::e2e

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -115,6 +116,8 @@ struct Case {
   int u;
   unsigned seed;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class SelectedInversion : public ::testing::TestWithParam<Case> {};
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <istream>
 #include <iterator>
+#include <memory>
 
 namespace kovlan {
 namespace {
@@ -129,21 +130,23 @@ bool IsUtf8Text(std::istream& in, std::size_t lineLimit) {
   const std::streampos start = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
   constexpr std::size_t BLOCK = 64 * 1024;
   std::string pending;  // the bytes not yet checked: a character cut by a block end
-  std::string block(BLOCK, '\0');
+  // Left uninitialised: only the bytes read are ever touched, so a short
+  // file costs no page of the block it does not fill.
+  const std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(BLOCK);
   bool valid = true;
   bool high = false;
   std::size_t scanned = 0;
   std::size_t lineLength = 0;  // characters since the last line end
   bool readerStops = false;    // a line the reader would not read past
   while (!readerStops && scanned < UTF8_SCAN_LIMIT) {
-    const std::streamsize got = buffer->sgetn(block.data(), static_cast<std::streamsize>(BLOCK));
+    const std::streamsize got = buffer->sgetn(block.get(), static_cast<std::streamsize>(BLOCK));
     if (got <= 0) break;
     scanned += static_cast<std::size_t>(got);
     for (std::size_t k = 0; k < static_cast<std::size_t>(got); ++k) {
       lineLength = block[k] == '\n' || block[k] == '\r' ? 0 : lineLength + 1;
       if (lineLength > lineLimit) readerStops = true;
     }
-    pending.append(block, 0, static_cast<std::size_t>(got));
+    pending.append(block.get(), static_cast<std::size_t>(got));
     const std::size_t whole = pending.size() - IncompleteTail(pending);
     const std::string_view checked(pending.data(), whole);
     high = high || HasHighByte(checked);

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <iterator>
-#include <memory>
 
 namespace kovlan {
 namespace {
@@ -128,38 +128,42 @@ bool IsUtf8Text(std::istream& in, std::size_t lineLimit) {
   std::streambuf* buffer = in.rdbuf();
   if (buffer == nullptr) return false;
   const std::streampos start = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-  constexpr std::size_t BLOCK = 64 * 1024;
-  std::string pending;  // the bytes not yet checked: a character cut by a block end
-  // Left uninitialised: only the bytes read are ever touched, so a short
-  // file costs no page of the block it does not fill.
-  const std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(BLOCK);
+  // Small blocks on the stack, checked where they are read: the check
+  // touches no memory of its own beyond them, whatever the file's size.
+  constexpr std::size_t BLOCK = 4096;
+  constexpr std::size_t CARRY = 3;  // at most the bytes of a character cut by a block's end
+  char block[CARRY + BLOCK];
+  std::size_t carried = 0;  // bytes of such a character at the block's start, not yet checked
   bool valid = true;
   bool high = false;
   std::size_t scanned = 0;
   std::size_t lineLength = 0;  // characters since the last line end
   bool readerStops = false;    // a line the reader would not read past
   while (!readerStops && scanned < UTF8_SCAN_LIMIT) {
-    const std::streamsize got = buffer->sgetn(block.get(), static_cast<std::streamsize>(BLOCK));
+    const std::streamsize got = buffer->sgetn(block + carried, static_cast<std::streamsize>(BLOCK));
     if (got <= 0) break;
     scanned += static_cast<std::size_t>(got);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(got); ++k) {
-      lineLength = block[k] == '\n' || block[k] == '\r' ? 0 : lineLength + 1;
+    const std::string_view read(block + carried, static_cast<std::size_t>(got));
+    for (const char ch : read) {
+      lineLength = ch == '\n' || ch == '\r' ? 0 : lineLength + 1;
       if (lineLength > lineLimit) readerStops = true;
     }
-    pending.append(block.get(), static_cast<std::size_t>(got));
-    const std::size_t whole = pending.size() - IncompleteTail(pending);
-    const std::string_view checked(pending.data(), whole);
+    const std::string_view held(block, carried + read.size());
+    const std::size_t whole = held.size() - IncompleteTail(held);
+    const std::string_view checked = held.substr(0, whole);
     high = high || HasHighByte(checked);
     if (!IsValidUtf8(checked)) {
       valid = false;
       break;
     }
-    pending.erase(0, whole);
+    carried = held.size() - whole;
+    std::memmove(block, block + whole, carried);
   }
   // A character cut by the end of the file is not valid (nor one cut where
   // the scan stopped: no text is read there).
-  valid = valid && IsValidUtf8(pending);
-  high = high || HasHighByte(pending);
+  const std::string_view rest(block, carried);
+  valid = valid && IsValidUtf8(rest);
+  high = high || HasHighByte(rest);
   buffer->pubseekpos(start, std::ios::in);
   return valid && high;
 }

@@ -34,8 +34,9 @@ TEST(TextEncoding, Utf8InWindows1252) {
   EXPECT_EQ(Utf8ToWindows1252("\xCE\xA9|\xC2\x81|\xE6\xB8\xAC|\xF0\x9F\x98\x80|\xEF\xBF\xBD"), "?|?|?|?|?");
 }
 
-// Whole files, in blocks of 64 KiB: a character cut by a block end is still
-// one character; a character cut by the end of the file is not valid.
+// Whole files, read in blocks: a character cut by a block end (of 64 KiB or
+// of 4 KiB, after each of its bytes) is still one character; a character
+// cut by the end of the file is not valid.
 TEST(TextEncoding, Utf8TextFiles) {
   struct Case {
     std::string text;
@@ -48,6 +49,10 @@ TEST(TextEncoding, Utf8TextFiles) {
       {"'A\xC7\xC3O'\n", false},                          // Windows-1252
       {"\xEF\xBB\xBF'Rede'\n", true},                     // a byte-order mark
       {pad + "\xC3\x87 " + pad + "\xE2\x82\xAC", true},  // cut by the block ends
+      {std::string(4095, 'x') + "\xE2\x82\xAC", true},      // cut after its first byte
+      {std::string(4094, 'x') + "\xE2\x82\xAC", true},      // after its second
+      {std::string(4093, 'x') + "\xF0\x9F\x98\x80", true},  // after its third
+      {std::string(4095, 'x') + "\xE2\x82" + "x", false},     // cut short across the block end
       {pad + "\xC3", false},                              // cut by the end of the file
       {"'\xC3\x87'\n" + pad + pad + "\xE7", false},        // Windows-1252 far down the file
   };

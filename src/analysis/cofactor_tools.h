@@ -32,10 +32,16 @@ StationCofactors CofactorsOfStation(const AdjustmentState& state, int k);
 // This and PropagatedStdDev are defined here, so that the calls with a fixed
 // count (4 for a line, 6 for an angle) are unrolled where they are made.
 inline void GatherCofactorBlock(const AdjustmentState& state, const int* unknowns, int count, double* B) {
-  for (int r = 0; r < count; ++r) {
-    for (int m = 0; m < count; ++m) {
-      B[r * count + m] = Cofactor(state, unknowns[r], unknowns[m]);
+  // One test of where Q is for the whole block: the dense loads then run
+  // without a call in between.
+  if (state.sparseCofactors != nullptr) {
+    for (int r = 0; r < count; ++r) {
+      for (int m = 0; m < count; ++m) B[r * count + m] = state.sparseCofactors->Cofactor(unknowns[r], unknowns[m]);
     }
+    return;
+  }
+  for (int r = 0; r < count; ++r) {
+    for (int m = 0; m < count; ++m) B[r * count + m] = state.N(unknowns[r], unknowns[m]);
   }
 }
 

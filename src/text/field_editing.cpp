@@ -12,6 +12,7 @@
 #include "model/pinned_arithmetic.h"
 #include "text/digit_pairs.h"
 #include "text/exact_decimal.h"
+#include "text/short_copy.h"
 
 namespace kovlan {
 namespace detail {
@@ -61,7 +62,7 @@ class RightAligned {
     if (length > width) {
       Asterisks(dst, width);
     } else if (width <= SIZE) {
-      std::memcpy(dst, text_ + SIZE - width, static_cast<std::size_t>(width));
+      CopyShort(dst, text_ + SIZE - width, static_cast<std::size_t>(width));
     } else {
       std::memset(dst, ' ', static_cast<std::size_t>(width - SIZE));
       std::memcpy(dst + width - SIZE, text_, SIZE);
@@ -179,11 +180,11 @@ void PutInteger(char* dst, int width, long long value) {
 
 void PutText(char* dst, int width, const char* text, int length) {
   if (length >= width) {
-    std::memcpy(dst, text, static_cast<std::size_t>(width));
+    CopyShort(dst, text, static_cast<std::size_t>(width));
     return;
   }
   Fill(dst, width - length, ' ');
-  std::memcpy(dst + width - length, text, static_cast<std::size_t>(length));
+  CopyShort(dst + width - length, text, static_cast<std::size_t>(length));
 }
 
 void PutFixed(char* dst, int width, double value, int decimals) {

@@ -12,6 +12,7 @@
 
 #include "text/field_editing.h"
 #include "text/layout_compiled.h"
+#include "text/short_copy.h"
 
 namespace kovlan {
 
@@ -106,7 +107,7 @@ void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::span<const Val
     const Layout::Compiled::Instr& in = code[pc];
     switch (in.op) {
       case Op::Text:
-        std::memcpy(rec.Place(in.len), pool + in.off, in.len);
+        detail::CopyShort(rec.Place(in.len), pool + in.off, in.len);
         break;
       case Op::Move:
         rec.Move(static_cast<std::size_t>(in.a));
@@ -144,7 +145,7 @@ void WriteWithLayout(OutputUnit& unit, const Layout& layout, std::span<const Val
             break;
           default:  // Op::TextAll
             if (v.kind != Value::Kind::Text) WrongKind("A", next);
-            if (!v.text.empty()) std::memcpy(rec.Place(v.text.size()), v.text.data(), v.text.size());
+            if (!v.text.empty()) detail::CopyShort(rec.Place(v.text.size()), v.text.data(), v.text.size());
             break;
         }
         ++next;

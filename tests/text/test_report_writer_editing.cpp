@@ -11,8 +11,9 @@
 #include <random>
 #include <string>
 
-#include "text/field_editing.h"
 #include "support/random_cases.h"
+#include "text/field_editing.h"
+#include "text/short_copy.h"
 
 namespace kovlan {
 namespace {
@@ -38,6 +39,16 @@ TEST(EditInteger, Table) {
     EXPECT_EQ(EditInteger(c.value, c.width), c.expected) << c.value << " in I" << c.width;
   }
   EXPECT_EQ(EditInteger(-42, 45), std::string(42, ' ') + "-42");
+}
+
+TEST(CopyShort, CopiesExactlyTheCharactersAskedFor) {
+  std::string source(48, ' ');
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<char>('A' + i % 58);
+  for (std::size_t n = 0; n <= 40; ++n) {
+    std::string target(48, '.');
+    detail::CopyShort(target.data() + 3, source.data() + 5, n);
+    EXPECT_EQ(target, std::string(3, '.') + source.substr(5, n) + std::string(45 - n, '.')) << n;
+  }
 }
 
 TEST(EditInteger, AgreesWithTheLibraryText) {

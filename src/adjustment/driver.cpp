@@ -102,7 +102,8 @@ AdjustmentResult AdjustNetwork(const Network& network, DesignRowStore& scratch, 
     }
     CheckFiniteCorrections(network, state);
     progress(AdjustmentStep::Analyses, LargestCorrection(state));
-    const IterationResult& iteration = result.iterations.emplace_back(AnalyseIteration(network, state, rows, request.linePairs));
+    const IterationResult& iteration =
+        result.iterations.emplace_back(AnalyseIteration(network, state, rows, request.linePairs));
     progress(AdjustmentStep::Report, iteration.largestCorrection);
     // The residuals are reported before a variance factor that is not
     // finite stops the adjustment; the analyses only after it is known to

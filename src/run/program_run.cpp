@@ -100,7 +100,7 @@ int RunProgram(const RunSettings& settings) {
   int status = 0;
   std::string resultsPath;  // set once the outputs of the run are open and a results file is asked for
   RunRecord record;         // what the results file says of the run
-  AdjustmentPhase phase;     // the adjustment or the pre-analysis, with the rows snooping left out
+  AdjustmentPhase phase;    // the adjustment or the pre-analysis, with the rows snooping left out
   std::string earlierDrawing;  // a drawing of an earlier run that this run has not replaced
   try {
     SetUpConsoleWindow(&console, settings.consoleIsTerminal);

@@ -3,8 +3,6 @@
 // analyses of the cofactors.
 #include "adjustment/design.h"
 
-#include <cstddef>
-
 #include "adjustment/driver.h"
 #include "analysis/reliability_rows.h"
 #include "analysis/residuals.h"
@@ -12,20 +10,6 @@
 #include "solver/normal_equations.h"
 
 namespace kovlan {
-namespace {
-
-// Q, u x u column after column (m^2).
-std::vector<double> DenseCofactors(const AdjustmentState& state) {
-  const int u = state.unknownCount;
-  std::vector<double> q;
-  q.reserve(static_cast<std::size_t>(u) * static_cast<std::size_t>(u));
-  for (int j = 1; j <= u; ++j) {
-    for (int i = 1; i <= u; ++i) q.push_back(state.N(i, j));
-  }
-  return q;
-}
-
-}  // namespace
 
 DesignAnalysis AnalyseDesign(const Network& network, const std::vector<Station>& coordinateRecords,
                              DesignRowStore& rows) {
@@ -47,7 +31,7 @@ DesignAnalysis AnalyseDesign(const Network& network, const std::vector<Station>&
   design.reliability = ReliabilityAnalysis(plan, none, q, TauOutcome{});
   design.stations = AdjustedStations(plan, state);
   design.lines = AdjustedLines(plan, state, LinePairs::Observed);
-  const std::vector<double> cofactors = DenseCofactors(state);
+  const std::vector<double> cofactors = TakeCofactorMatrix(state);
   design.diagnostics = BlunderDiagnostics(design.reliability, rows, cofactors, state.unknownCount,
                                           DiagnosedRows::All, plan.unknowns.coordinateCount());
   design.candidates = CandidateDistances(plan, state.coordinates, cofactors, rows);

@@ -38,11 +38,12 @@ void ClearIterationArrays(AdjustmentState& state, int observationCount) {
   std::fill_n(&state.MisclosureVector[1], observationCount, 0.0);
 }
 
-// The cofactor matrix of the coordinates, u x u column after column (m^2).
-// It takes over the memory of the inversion's column store, which the
-// adjustment no longer needs and whose pages are touched already: a fresh
-// copy of a 198 x 198 matrix would fault in 77 pages.
-std::vector<double> CofactorMatrix(AdjustmentState& state) {
+}  // namespace
+
+// Q takes over the memory of the inversion's column store, which is no
+// longer needed and whose pages are touched already: a fresh copy of a
+// 198 x 198 matrix would fault in 77 pages.
+std::vector<double> TakeCofactorMatrix(AdjustmentState& state) {
   const int u = state.unknownCount;
   std::vector<double> q = std::move(state.ColumnStore);
   q.clear();
@@ -52,8 +53,6 @@ std::vector<double> CofactorMatrix(AdjustmentState& state) {
   }
   return q;
 }
-
-}  // namespace
 
 void InvertForIteration(const Network& network, AdjustmentState& state) {
   if (!network.freeNetwork) {
@@ -120,7 +119,7 @@ AdjustmentResult AdjustNetwork(const Network& network, DesignRowStore& scratch, 
   result.freeNetwork = network.freeNetwork;
   result.datumDefect = state.datumDefect;
   result.unknownCount = network.unknownCount();
-  if (!request.sparse) result.cofactors = CofactorMatrix(state);
+  if (!request.sparse) result.cofactors = TakeCofactorMatrix(state);
   result.diagnosedRows = request.diagnosedRows;
   // The design rows of the last iteration are still there to be read.
   if (request.blunderDiagnostics) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "adjustment/iteration_reporter.h"
 #include "analysis/adjustment_result.h"
@@ -31,6 +32,11 @@ struct AdjustmentRequest {
 // pseudo-inverse of the inner constraints, with the degrees of freedom of its
 // datum defect); a matrix that cannot be inverted throws AdjustmentFailure.
 void InvertForIteration(const Network& network, AdjustmentState& state);
+
+// The cofactor matrix Q held in the matrix storage of `state` after its
+// inversion, u x u column after column (m^2); taken out of the state's
+// inversion columns, which are left empty.
+std::vector<double> TakeCofactorMatrix(AdjustmentState& state);
 
 // Iterates from the approximate coordinates of `network` (read whole) and
 // returns the results of every iteration. The dense path writes its design
